@@ -1,0 +1,15 @@
+#pragma once
+// berechneContent: the per-row calculation of rates and megabits, the menu totals and the
+// one-gigabyte menu limit, followed by the usage summary. Every edit runs it in full.
+
+struct ProjectModel;
+struct Row;
+
+// Three passes over rows 0..maxIndex (angle durations; rates, clamps, megabits and warnings;
+// the menu limit), then the usage summary (UpdateGraphicAssets).
+void berechneContent(ProjectModel& m);
+
+// Passes 1 and 2 for one row, whether it is locked or not, without touching the menu totals:
+// what the calculation does to a row that is open at that moment. The file reader uses it to
+// give each row, locked ones included, its results as it is read.
+void calculateRow(ProjectModel& m, int index);

@@ -1,0 +1,94 @@
+#pragma once
+// The fixed catalogues behind every number: disc types, video types, content types, audio
+// formats, and the units in which sizes and rates are held.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace catalog {
+
+// --- Units ---------------------------------------------------------------------------------
+// Sizes are megabits (10^6 bits). Megabytes are decimal; gigabytes are 2^30 bytes.
+inline constexpr double kMbitPerMB = 8.0;
+inline constexpr double kMbitPerGB = 8589.934592;
+inline constexpr double kMenuLimitMbit = 8589.934592; // one gigabyte of menus
+inline constexpr double megabytes(double mbit) { return mbit / kMbitPerMB; }
+inline constexpr double gigabytes(double mbit) { return mbit / kMbitPerGB; }
+inline constexpr double kbitToMbit(int kbit) { return kbit / 1000.0; }
+
+// --- Disc types ------------------------------------------------------------------------------
+inline constexpr int kDiscTypeCount = 11;
+inline constexpr int kDefaultDiscTypeID = 4; // DVD-5
+
+struct DiscTypeInfo {
+    std::string_view name; // the runs of blanks are part of the name
+    int capacityMbit;      // whole disc, both sides together
+    int layers;            // recording layers over all sides
+    int sides;
+    bool secondRomSide;    // ROM data may also go on side 2; the per-side limit is half the disc
+    bool dvdPlusR;         // the DVD+R reduction may be switched on
+};
+
+bool isDiscTypeID(int id);
+// The entry of a valid id; callers check isDiscTypeID for outside input.
+const DiscTypeInfo& discType(int id);
+// The eleven display names as the one comma-separated list the catalogue is held as.
+const std::string& discTypeNameList();
+
+// --- TV standard and video types ------------------------------------------------------------
+inline constexpr int kVideoTypeCount = 9;
+inline constexpr int kVideoSeparatorIndex = 2;
+
+// Which member of each family of per-format settings a video type uses.
+enum class FormatClass { None, F288i, F576i, F576p16zu9, F720p16zu9, F1080i4zu3, F1080i16zu9 };
+
+struct VideoTypeInfo {
+    std::string_view palText;
+    std::string_view ntscText;
+    double minRate;  // MBit/s
+    double maxRate1; // MBit/s with one angle
+    FormatClass formatClass;
+    bool only16zu9; // choosing it sets the 16:9 flag, which then cannot be cleared
+};
+
+bool isVideoTypeIndex(int index); // 0..8 but not the separator
+const VideoTypeInfo& videoType(int index); // 0..8, the separator included
+std::string_view videoTypeText(int index, bool pal);
+// The nine texts of the standard as the comma-separated list the catalogue is held as.
+const std::string& videoTypeList(bool pal);
+// MaxDataRate of a video type for an angle count.
+double maxDataRate(int videoTypeIndex, int angles);
+
+// --- Content types ---------------------------------------------------------------------------
+enum ContentTypeIndex { kVideo = 0, kMotionMenu = 1, kStillMenu = 2, kSlideshow = 3, kTransition = 4 };
+inline constexpr int kContentTypeCount = 5;
+
+bool isContentTypeIndex(int index);
+// The stored name: four fixed names and the localized transition name.
+std::string contentTypeName(int index);
+
+// The kind of a row as the calculation recognises it: by its stored content-type name.
+enum class RowKind { Video, MotionMenu, StillMenu, Slideshow, Transition, Unknown };
+RowKind rowKindFromName(std::string_view contentTypeBez);
+
+// --- Angles, subpicture streams --------------------------------------------------------------
+inline constexpr int kMinAngles = 1;
+inline constexpr int kMaxAngles = 9;
+inline constexpr int kMaxSubpictures = 32;
+
+// --- Audio formats ---------------------------------------------------------------------------
+inline constexpr int kAudioFormatCount = 29; // entry 0 is "no audio"
+inline constexpr int kAudioTracks = 8;
+
+struct AudioFormat {
+    std::string_view name;
+    int kbit;
+};
+
+bool isAudioFormatIndex(int index);
+const AudioFormat& audioFormat(int index);
+// As shown in the audio pop-up: name, two blanks, rate, " kBit/s"; empty for entry 0.
+const std::string& audioDisplayText(int index);
+
+} // namespace catalog

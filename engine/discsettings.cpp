@@ -1,0 +1,233 @@
+#include "discsettings.h"
+
+#include "calculation.h"
+#include "catalogues.h"
+#include "numberformat.h"
+#include "projectmodel.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace catalog;
+
+namespace {
+
+constexpr const char* kFieldPattern = "########.00";
+constexpr const char* kDataRatePattern = "#########.00";
+
+void recalculateUnlessResetting(ProjectModel& m) {
+    if (!m.myReset) berechneContent(m);
+}
+
+std::string fieldText(const ProjectModel& m, double value, const char* pattern = kFieldPattern) {
+    return numfmt::format(value, pattern, m.decimalSeparator);
+}
+
+void showUsableSpace(ProjectModel& m) {
+    const double usable = m.maxDiscSpaceMbit - m.DiscHeadroomValue;
+    m.controls.STnutzbarMbit = fieldText(m, usable) + " MBit";
+    m.controls.STnutzbarMB = fieldText(m, megabytes(usable)) + " MB";
+    m.controls.STNutzbarGB = fieldText(m, gigabytes(usable)) + " GB";
+}
+
+// Disc headroom percent to both fields, the knob and the usable space.
+void showHeadroom(ProjectModel& m) {
+    m.controls.DiscHeadroomProzent = fieldText(m, m.myGBLDiscHeadroomProzent);
+    m.controls.KnobHeadroomDisc = m.myGBLDiscHeadroomProzent;
+    m.controls.DiscHeadroomMbit = fieldText(m, m.DiscHeadroomValue);
+    showUsableSpace(m);
+}
+
+double romKnobPercent(const ProjectModel& m, double romMbit) {
+    const double limit = romLimitMbit(m);
+    return limit > 0 ? romMbit / limit * 100 : 0.0;
+}
+
+double clampRom(const ProjectModel& m, double value) {
+    if (value < 0) value = 0;
+    const double limit = romLimitMbit(m);
+    if (value > limit) value = limit;
+    return value;
+}
+
+void showRom1(ProjectModel& m) {
+    m.controls.RomDataValue = fieldText(m, megabytes(m.myROMMBit1));
+    m.controls.KnobRomData = romKnobPercent(m, m.myROMMBit1);
+}
+
+void showRom2(ProjectModel& m) {
+    m.controls.RomDataValue2 = fieldText(m, megabytes(m.myROMMBit2));
+    m.controls.KnobRomData2 = romKnobPercent(m, m.myROMMBit2);
+}
+
+} // namespace
+
+double romLimitMbit(const ProjectModel& m) {
+    return std::max(0.0, m.myROMMaxMBit - m.DiscHeadroomValue);
+}
+
+void BuildDiscTypePopUp(ProjectModel& m) {
+    DiscTypePopUpChanged(m, kDefaultDiscTypeID);
+    m.DiscTypeID = kDefaultDiscTypeID;
+    m.DiscType = std::string(discType(kDefaultDiscTypeID).name);
+}
+
+void DiscTypePopUpChanged(ProjectModel& m, int discTypeID) {
+    if (!isDiscTypeID(discTypeID)) return;
+    m.controls.DiscTypePopUp = discTypeID;
+    if (m.myReset) return;
+    ShowDiscKapazitaet(m);
+    HeadroomGlobalDiscProzentChange(m);
+    m.myModified = true;
+}
+
+void ShowDiscKapazitaet(ProjectModel& m) {
+    DiscControls& c = m.controls;
+    c.GroupBoxROMData2Enabled = false;
+    m.myROMMBit2 = 0;
+
+    const int id = isDiscTypeID(c.DiscTypePopUp) ? c.DiscTypePopUp : kDefaultDiscTypeID;
+    const DiscTypeInfo& disc = discType(id);
+    m.DiscType = std::string(disc.name);
+    m.DiscTypeID = id;
+    m.maxDiscSpaceMbit = disc.capacityMbit;
+    m.AnzahlLayer = disc.layers;
+
+    if (disc.dvdPlusR) {
+        c.ChbDVDPlusREnabled = true;
+    } else {
+        c.ChbDVDPlusREnabled = false;
+        const bool wasChecked = c.ChbDVDPlusRChecked;
+        c.ChbDVDPlusRChecked = false;
+        m.myDVDplusR = false;
+        if (wasChecked) ChbDVDPlusRChanged(m, false);
+    }
+
+    if (!disc.secondRomSide) {
+        c.GroupBoxROMData2Enabled = false;
+        c.KnobRomData2 = 0;
+        c.RomDataValue2 = "0";
+        m.myROMMBit2 = 0;
+        m.myROMMaxMBit = m.maxDiscSpaceMbit;
+    } else {
+        c.GroupBoxROMData2Enabled = true;
+        m.myROMMaxMBit = m.maxDiscSpaceMbit / 2.0;
+        ROMFieldChange2(m);
+    }
+
+    c.STMaxMbit = "max: " + std::to_string(m.maxDiscSpaceMbit) + " MBit";
+    c.STMaxGigabyte =
+        "max: " + numfmt::format(gigabytes(m.maxDiscSpaceMbit), "########.000", m.decimalSeparator) +
+        " GB";
+}
+
+void HeadroomGlobalDiscProzentChange(ProjectModel& m) {
+    double percent = numfmt::parseTypedNumber(m.controls.DiscHeadroomProzent);
+    if (!(percent > 0)) percent = 0;
+    if (!(percent < kMaxHeadroomPercent)) percent = kMaxHeadroomPercent;
+    m.myGBLDiscHeadroomProzent = percent;
+    m.DiscHeadroomValue = m.maxDiscSpaceMbit * percent / 100;
+    showHeadroom(m);
+    recalculateUnlessResetting(m);
+}
+
+void HeadroomGlobalDiscFieldChange(ProjectModel& m) {
+    double value = numfmt::parseTypedNumber(m.controls.DiscHeadroomMbit);
+    if (!(value >= 0)) value = 0;
+    if (value > m.maxDiscSpaceMbit - 1) value = m.maxDiscSpaceMbit - 1;
+    m.DiscHeadroomValue = value;
+    m.myGBLDiscHeadroomProzent = m.maxDiscSpaceMbit > 0 ? value / m.maxDiscSpaceMbit * 100 : 0.0;
+    m.controls.DiscHeadroomMbit = fieldText(m, m.DiscHeadroomValue);
+    m.controls.DiscHeadroomProzent = fieldText(m, m.myGBLDiscHeadroomProzent);
+    m.controls.KnobHeadroomDisc = m.myGBLDiscHeadroomProzent;
+    showUsableSpace(m);
+    recalculateUnlessResetting(m);
+}
+
+void HeadroomGlobalDiscSliderChange(ProjectModel& m, double p) {
+    double percent = std::clamp(p, 0.0, 100.0);
+    if (!(percent < kMaxHeadroomPercent)) percent = kMaxHeadroomPercent;
+    m.myGBLDiscHeadroomProzent = percent;
+    m.DiscHeadroomValue = m.maxDiscSpaceMbit / 100.0 * percent;
+    m.controls.DiscHeadroomProzent = fieldText(m, percent);
+    m.controls.DiscHeadroomMbit = fieldText(m, m.DiscHeadroomValue);
+    m.controls.KnobHeadroomDisc = p;
+    showUsableSpace(m);
+    recalculateUnlessResetting(m);
+}
+
+void HeadroomGlobalFieldChange(ProjectModel& m) {
+    double value = numfmt::parseTypedNumber(m.controls.HeadroomDataRateMbit);
+    if (!(value >= 0)) value = 0;
+    if (value > kMaxDataRateHeadroom) value = kMaxDataRateHeadroom;
+    m.myGlobalHeadroomValue = value;
+    m.controls.HeadroomDataRateMbit = fieldText(m, value, kDataRatePattern);
+    m.controls.KnobHeadroomDataRate = value / kMaxDataRateHeadroom * 100;
+    recalculateUnlessResetting(m);
+}
+
+void HeadroomGlobalSliderChange(ProjectModel& m, double p) {
+    p = std::clamp(p, 0.0, 100.0);
+    m.myGlobalHeadroomValue = kMaxDataRateHeadroom / 100 * p;
+    m.controls.HeadroomDataRateMbit = fieldText(m, m.myGlobalHeadroomValue, kDataRatePattern);
+    m.controls.KnobHeadroomDataRate = p;
+    recalculateUnlessResetting(m);
+}
+
+void ROMFieldChange(ProjectModel& m) {
+    m.myROMMBit1 = clampRom(m, numfmt::parseTypedNumber(m.controls.RomDataValue) * kMbitPerMB);
+    showRom1(m);
+    recalculateUnlessResetting(m);
+}
+
+void ROMFieldChange2(ProjectModel& m) {
+    m.myROMMBit2 = clampRom(m, numfmt::parseTypedNumber(m.controls.RomDataValue2) * kMbitPerMB);
+    showRom2(m);
+    recalculateUnlessResetting(m);
+}
+
+void ROMSliderChange(ProjectModel& m, double p) {
+    p = std::clamp(p, 0.0, 100.0);
+    m.myROMMBit1 = romLimitMbit(m) / 100 * p;
+    m.controls.RomDataValue = fieldText(m, megabytes(m.myROMMBit1));
+    m.controls.KnobRomData = p;
+    recalculateUnlessResetting(m);
+}
+
+void ROMSliderChange2(ProjectModel& m, double p) {
+    p = std::clamp(p, 0.0, 100.0);
+    m.myROMMBit2 = romLimitMbit(m) / 100 * p;
+    m.controls.RomDataValue2 = fieldText(m, megabytes(m.myROMMBit2));
+    m.controls.KnobRomData2 = p;
+    recalculateUnlessResetting(m);
+}
+
+void SetDVDPlusR(ProjectModel& m) {
+    m.myDVDplusR = m.controls.ChbDVDPlusRChecked;
+    const int last = clampMaxIndex(m.maxIndex);
+    for (int i = 0; i <= last; ++i) {
+        Row& r = m.row(i);
+        r.MaxDataRateDVDPlusR =
+            m.myDVDplusR ? r.MaxDataRate * (m.prfDVDplusRProzent / 100) : r.MaxDataRate;
+        r.display.STMaxDataRate = numfmt::generalNumber(r.MaxDataRateDVDPlusR);
+    }
+}
+
+void ChbDVDPlusRChanged(ProjectModel& m, bool checked) {
+    m.controls.ChbDVDPlusRChecked = checked;
+    if (m.myReset) return;
+    SetDVDPlusR(m);
+    berechneContent(m);
+}
+
+int knobLeftForPercent(int trackLeft, double p, int trackWidth, int knobWidth) {
+    return trackLeft + static_cast<int>((trackWidth + 1 - knobWidth) / 100.0 * p);
+}
+
+double percentForKnobLeft(int knobLeft, int trackLeft, int trackWidth, int knobWidth) {
+    return static_cast<double>(knobLeft - trackLeft) / (trackWidth + 1 - knobWidth) * 100;
+}
+
+int knobLeftForPointer(int pointerX, int trackLeft, int trackWidth, int knobWidth) {
+    return std::clamp(pointerX - 5, trackLeft, trackLeft + trackWidth + 1 - knobWidth);
+}

@@ -1,0 +1,116 @@
+#include "rowcontrols.h"
+
+#include "catalogues.h"
+#include "numberformat.h"
+#include "projectmodel.h"
+#include "sprachmodul.h"
+
+using namespace catalog;
+
+RowControlStates rowControlStates(const Row& r) {
+    RowControlStates s;
+    if (!r.ContentOpen) {
+        s = RowControlStates{};
+        s.locked = true;
+        s.nameField = s.countField = s.timeField = false;
+        s.contentLabel = s.videoLabel = false;
+        s.averageDrag = s.maxRateField = s.anglePopup = false;
+        s.mixedAngleBox = s.mixedAngleField = false;
+        for (bool& a : s.audio) a = false;
+        s.subsPopup = false;
+        s.box16zu9 = s.boxLetterbox = s.boxPanScan = false;
+        s.aspectIconsOn = false;
+        s.trackValues = false;
+        s.audioPopupAvailable = false;
+        return s;
+    }
+
+    const int type = r.ContentTypeIndex;
+    const bool videoLike = type == kVideo || type == kTransition;
+    s.averageDrag = s.maxRateField = (type == kVideo || type == kMotionMenu || type == kTransition);
+    s.anglePopup = videoLike;
+    if (videoLike) {
+        s.mixedAngleBox = r.Angles >= 2;
+        s.mixedAngleField = r.Angles >= 2 && r.MixedAngle;
+    }
+    for (int k = 1; k < 8; ++k) s.audio[k] = videoLike;
+    s.audio[0] = true;
+    s.subsPopup = videoLike;
+    s.audioPopupAvailable = videoLike;
+
+    const bool only16zu9 = isVideoTypeIndex(r.VideoTypeIndex) && videoType(r.VideoTypeIndex).only16zu9;
+    s.box16zu9 = !only16zu9;
+    return s;
+}
+
+std::string rowBackdropName(const Row& r, int j, std::string_view lang, const std::string& current) {
+    const std::string suffix = lang == "de" ? "" : "EN";
+    const bool odd = (j % 2) != 0;
+    auto pick = [&](const char* light, const char* dark) {
+        return std::string(odd ? light : dark) + suffix;
+    };
+    if (!r.ContentOpen || r.VideoTypeBez == "No Video")
+        return pick("BackHellAllInAktiv", "BackDunkelAllInAktiv");
+    switch (rowKindFromName(r.ContentTypeBez)) {
+    case RowKind::Video:
+    case RowKind::Transition: return pick("BackHellAllAktiv", "BackDunkelAllAktiv");
+    case RowKind::MotionMenu:
+    case RowKind::StillMenu:
+    case RowKind::Slideshow: return pick("BackMenuHellAllAktiv", "BackMenuDunkelAllAktiv");
+    case RowKind::Unknown: break;
+    }
+    return current;
+}
+
+std::string inactiveBackdropName(std::string_view lang) {
+    return lang == "de" ? "BackDunkelAllInAktiv" : "BackDunkelAllInAktivEN";
+}
+
+std::string countFieldHelp(const Row& r) {
+    switch (rowKindFromName(r.ContentTypeBez)) {
+    case RowKind::Video: return SprachModul::helpCountVideo();
+    case RowKind::MotionMenu: return SprachModul::helpCountMotionMenu();
+    case RowKind::StillMenu: return SprachModul::helpCountStillMenu();
+    case RowKind::Slideshow: return SprachModul::helpCountStillImage();
+    case RowKind::Transition: return SprachModul::helpCountTransition();
+    case RowKind::Unknown: break;
+    }
+    return {};
+}
+
+std::string timeFieldHelp(const Row& r) {
+    const std::string& t = SprachModul::helpTime();
+    switch (rowKindFromName(r.ContentTypeBez)) {
+    case RowKind::Video:
+        return t + " Video-Stream V1\n" + t + " Audio-Stream A1 - A8\n" + t + " Subtitle-Stream S1 - S32";
+    case RowKind::MotionMenu:
+        return t + "Video-Stream V1\n" + t + " Audio-Stream A1\n" + t + " Subtitle-Stream S1";
+    case RowKind::StillMenu: return t + "Audio-Stream A1 pro Menü";
+    case RowKind::Slideshow: return t + "Audio-Stream A1 pro Bild";
+    case RowKind::Transition:
+        return t + "Video-Stream V1\n" + t + " Audio-Stream A1 - A8\n" + t + " Subtitle-Stream S1 - S32";
+    case RowKind::Unknown: break;
+    }
+    return {};
+}
+
+std::string mixedAngleFieldHelp(const Row& r, const std::string& previous) {
+    const RowKind kind = rowKindFromName(r.ContentTypeBez);
+    if (kind == RowKind::Video || kind == RowKind::Transition)
+        return SprachModul::helpTime() + " Video-Streams V2 - V8";
+    return previous;
+}
+
+std::string normalizedCountText(std::string_view text) {
+    if (text.empty() || text <= std::string_view("1")) return "1";
+    return std::string(text);
+}
+
+int countValue(std::string_view text) {
+    return numfmt::truncateToInt(numfmt::parseTypedNumber(normalizedCountText(text)));
+}
+
+std::string filledNameText(std::string_view text, int rowIndex) {
+    if (!text.empty()) return std::string(text);
+    return SprachModul::txtTitle() + " " + std::to_string(rowIndex + 1);
+}

@@ -1,0 +1,95 @@
+#include "summary.h"
+
+#include "catalogues.h"
+#include "numberformat.h"
+#include "projectmodel.h"
+
+#include <cmath>
+
+using namespace catalog;
+
+namespace {
+
+constexpr const char* kPattern = "########.00";
+
+void fillLabels(SummaryLabels& l, double mbit, char sep) {
+    numfmt::formatInto(l.mbit, mbit, kPattern, sep);
+    l.mbit += " MBit";
+    numfmt::formatInto(l.mb, megabytes(mbit), kPattern, sep);
+    l.mb += " MB";
+    numfmt::formatInto(l.gb, gigabytes(mbit), kPattern, sep);
+    l.gb += " GB";
+}
+
+int roundPixels(double x) { return static_cast<int>(std::lround(x)); }
+
+} // namespace
+
+UsageSummary computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g) {
+    UsageSummary s;
+    const char sep = m.decimalSeparator;
+    const double capacity = m.maxDiscSpaceMbit;
+
+    // Category totals over the included rows, locked or not.
+    auto& t = s.total;
+    t[static_cast<int>(SummaryCategory::Headroom)] = m.DiscHeadroomValue;
+    const int last = clampMaxIndex(m.maxIndex);
+    for (int i = 0; i <= last; ++i) {
+        const Row& r = m.row(i);
+        if (!r.ContentBerechne) continue;
+        switch (rowKindFromName(r.ContentTypeBez)) {
+        case RowKind::StillMenu: t[static_cast<int>(SummaryCategory::Menus)] += r.myContentMBitVideo; break;
+        case RowKind::MotionMenu: t[static_cast<int>(SummaryCategory::MotionMenus)] += r.myContentMBitVideo; break;
+        case RowKind::Transition: t[static_cast<int>(SummaryCategory::Transitions)] += r.myContentMBitVideo; break;
+        case RowKind::Video: t[static_cast<int>(SummaryCategory::Video)] += r.myContentMBitVideo; break;
+        case RowKind::Slideshow: t[static_cast<int>(SummaryCategory::Slideshows)] += r.myContentMBitVideo; break;
+        case RowKind::Unknown: break;
+        }
+        t[static_cast<int>(SummaryCategory::Audio)] += r.myContentMBitAudio;
+        t[static_cast<int>(SummaryCategory::Subpictures)] += r.myContentMBitSubs;
+    }
+    t[static_cast<int>(SummaryCategory::Rom)] = m.myROMMBit1 + m.myROMMBit2;
+
+    // The headroom segment is laid by its percentage and never cut.
+    SummarySegment& head = s.segments[0];
+    head.left = g.discLeft;
+    head.width = roundPixels(g.discWidth / 100.0 * m.myGBLDiscHeadroomProzent);
+    head.lineLeft = head.left;
+    head.lineRight = head.left + head.width;
+    fillLabels(s.labels[0], m.DiscHeadroomValue, sep);
+
+    int right = head.left + head.width;
+    for (int c = 1; c < kSummaryCategoryCount; ++c) {
+        fillLabels(s.labels[c], t[c], sep);
+        const double p = capacity > 0 ? t[c] / capacity * 100 : 0.0;
+        SummarySegment& seg = s.segments[c];
+        seg.left = right;
+        seg.width = roundPixels(g.discWidth / 100.0 * p);
+        seg.lineLeft = seg.left;
+        seg.lineRight = seg.left + seg.width;
+        // Cut at the end of the over-100 % area; a segment never gets a negative width.
+        if (seg.left + seg.width > g.over100Right) seg.width = std::max(0, g.over100Right - seg.left);
+        if (p > 0 && seg.width < 1) seg.width = 1;
+        right = seg.left + seg.width;
+    }
+
+    s.linieLast = right - 1;
+    if (s.linieLast > g.discLeft + g.discWidth) s.linieLast = g.discLeft + g.discWidth - 1;
+
+    double used = 0;
+    for (double v : t) used += v;
+    s.used = std::trunc(used);
+    s.free = capacity - s.used;
+    s.fits = s.used < capacity;
+    s.utilisation = capacity > 0 ? s.used / capacity * 100 : 0.0;
+    fillLabels(s.usedLabels, s.used, sep);
+    fillLabels(s.freeLabels, s.free, sep);
+    numfmt::formatInto(s.utilisationText, s.utilisation, kPattern, sep);
+    s.utilisationText += " % ";
+    return s;
+}
+
+void UpdateGraphicAssets(ProjectModel& m) {
+    m.myROMMBit = m.myROMMBit1 + m.myROMMBit2;
+    m.summary = computeUsageSummary(m, m.summaryGeometry);
+}

@@ -1,0 +1,41 @@
+# Shared set-up of ./run and ./test: install what is missing, configure and build into build/.
+# Sourced, not run; expects to be called from the repository root.
+
+QUORVEX_PACKAGES=(
+  cmake make g++ pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-qpa-plugins libpugixml-dev nlohmann-json3-dev
+  fonts-dejavu-core clang libclang-rt-14-dev
+)
+
+quorvex_missing_packages() {
+  local missing=() p
+  for p in "${QUORVEX_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  echo "${missing[@]:-}"
+}
+
+quorvex_install_packages() {
+  local missing
+  missing=$(quorvex_missing_packages)
+  [ -z "$missing" ] && return 0
+  echo "quorvex: installing $missing" >&2
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "quorvex: need root (or sudo) to install: $missing" >&2; return 1; }
+    sudo="sudo"
+  fi
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  # shellcheck disable=SC2086
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+}
+
+quorvex_build() {
+  local jobs
+  jobs=$(nproc 2>/dev/null || echo 2)
+  if [ ! -f build/CMakeCache.txt ]; then
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
+  fi
+  cmake --build build --parallel "$jobs"
+}

@@ -1,0 +1,236 @@
+#include "calculation.h"
+#include "discsettings.h"
+#include "projectmodel.h"
+#include "testutil.h"
+
+#include <gtest/gtest.h>
+
+using testutil::RowSetup;
+
+namespace {
+
+// A project with no headroom so that the rows alone decide.
+ProjectModel project() {
+    ProjectModel m = testutil::newProject();
+    return m;
+}
+
+TEST(Calculation, WorkedVideoRowAndTheSecondRunReadingTheField) {
+    ProjectModel m = project();
+    RowSetup s;
+    s.seconds = 3600;
+    s.audio[0] = 11; // AC-3 448
+    testutil::setRow(m, 0, s);
+    berechneContent(m);
+    const Row& r = m.row(0);
+    EXPECT_DOUBLE_EQ(r.MaxAvarageDataRate, 9.8 - 0.0 - 0.448 - 0.0);
+    EXPECT_DOUBLE_EQ(r.AvarageDataRate, r.MaxAvarageDataRate);
+    EXPECT_EQ(r.EditFieldAvarage, "9.35");
+    EXPECT_DOUBLE_EQ(r.myContentMBitVideo, 9.352 * 1 * 3600);
+    EXPECT_NEAR(r.myContentMBitVideo, 33667.2, 1e-9);
+    EXPECT_NEAR(r.myContentMBitAudio, 1612.8, 1e-9);
+    EXPECT_NEAR(r.myContentMBitTotal, 35280.0, 1e-9);
+    EXPECT_EQ(r.display.StaticTextVideoTrackValue, "33667.20 MBit");
+    EXPECT_EQ(r.display.EditFieldMaxDataRate, "9.35");
+    EXPECT_FALSE(r.display.CanvasAchtung);
+
+    berechneContent(m); // reads "9.35" back
+    EXPECT_DOUBLE_EQ(m.row(0).AvarageDataRate, 9.35);
+    EXPECT_NEAR(m.row(0).myContentMBitVideo, 33660.0, 1e-9);
+}
+
+TEST(Calculation, ThreeAngleRow) {
+    ProjectModel m = project();
+    RowSetup s;
+    s.seconds = 3600;
+    s.audio[0] = 11;
+    s.angles = 3;
+    testutil::setRow(m, 0, s);
+    berechneContent(m);
+    const Row& r = m.row(0);
+    EXPECT_DOUBLE_EQ(r.MaxDataRate, 8.0);
+    EXPECT_DOUBLE_EQ(r.MaxAvarageDataRate, 8.0 - 0.448);
+    EXPECT_NEAR(r.myContentMBitVideo, 81561.6, 1e-9);
+    EXPECT_NEAR(r.myContentMBitVideoAngle, 54374.4, 1e-9);
+    EXPECT_NEAR(r.myContentMBitAudio, 4838.4, 1e-9);
+    EXPECT_EQ(r.SekundeMixedAngle[3], 3600);
+    EXPECT_EQ(r.SekundeMixedAngle[4], 0);
+}
+
+TEST(Calculation, StillMenuAndSlideshowRows) {
+    ProjectModel m = project();
+    RowSetup menu;
+    menu.contentType = 2;
+    menu.count = 4;
+    menu.wide = true;
+    menu.letterbox = true;
+    testutil::setRow(m, 0, menu);
+    RowSetup slides;
+    slides.contentType = 3;
+    slides.videoType = 0;
+    slides.count = 20;
+    slides.seconds = 5;
+    slides.audio[0] = 1; // MPEG-1 64
+    testutil::setRow(m, 1, slides);
+    berechneContent(m);
+
+    EXPECT_EQ(m.row(0).Subpictures, 2);
+    EXPECT_NEAR(m.row(0).myContentMBitVideo, 9.36, 1e-12);
+    EXPECT_NEAR(m.row(0).myContentMBitSubs, 0.08, 1e-12);
+    EXPECT_NEAR(m.row(1).myContentMBitVideo, 7.8, 1e-12);
+    EXPECT_NEAR(m.row(1).myContentMBitAudio, 6.4, 1e-12);
+    EXPECT_EQ(m.row(1).myContentMBitSubs, 0.0);
+    EXPECT_NEAR(m.Menu16zu9TotalMbit, 9.44, 1e-12);
+    EXPECT_EQ(m.Menu4zu3TotalMbit, 0.0);
+}
+
+TEST(Calculation, LimitChainWithDvdPlusR) {
+    struct Case {
+        bool plusR;
+        double link4;
+        bool warning;
+        double average;
+    };
+    const Case cases[] = {
+        {true, 9.8 * (81.63 / 100) - 0 - 6.144 - 0.01 * 4, true, 2.0},
+        {false, 9.8 - 0 - 6.144 - 0.01 * 4, false, 9.8 - 0 - 6.144 - 0.01 * 4},
+    };
+    for (const Case& c : cases) {
+        ProjectModel m = project();
+        RowSetup s;
+        s.seconds = 60;
+        s.audio[0] = 26; // PCM 6144
+        s.subpictures = 4;
+        testutil::setRow(m, 0, s);
+        ChbDVDPlusRChanged(m, c.plusR);
+        const Row& r = m.row(0);
+        EXPECT_NEAR(r.MaxDataRateDVDPlusR, c.plusR ? 7.99974 : 9.8, 1e-12);
+        EXPECT_EQ(r.display.CanvasAchtung, c.warning);
+        EXPECT_EQ(r.AchtungMinDataRate.empty(), !c.warning);
+        EXPECT_NEAR(r.MaxAvarageDataRate, c.warning ? 2.0 : c.link4, 1e-12);
+        EXPECT_NEAR(r.AvarageDataRate, c.average, 1e-12);
+    }
+}
+
+TEST(Calculation, SubpictureWarningByDisplayForms) {
+    struct Case {
+        bool wide, letterbox, panScan;
+        int streams;
+        bool warning;
+    };
+    const Case cases[] = {
+        {true, true, true, 2, true}, {true, true, true, 3, false}, {true, true, false, 1, true},
+        {true, true, false, 2, false}, {true, true, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        ProjectModel m = project();
+        RowSetup s;
+        s.wide = c.wide;
+        s.letterbox = c.letterbox;
+        s.panScan = c.panScan;
+        s.subpictures = c.streams;
+        testutil::setRow(m, 0, s);
+        berechneContent(m);
+        EXPECT_EQ(m.row(0).display.CanvasAchtungSubs, c.warning) << c.streams;
+    }
+}
+
+// Two 16:9 still menus of 5000 megabits each: both carry the stop sign until one is excluded.
+TEST(Calculation, MenuGigabyteLimit) {
+    ProjectModel m = project();
+    m.prf.prfMenuBildMBit = 5000;
+    for (int i : {0, 1}) {
+        RowSetup s;
+        s.contentType = 2;
+        s.wide = true;
+        testutil::setRow(m, i, s);
+    }
+    RowSetup fourByThree;
+    fourByThree.contentType = 2;
+    testutil::setRow(m, 2, fourByThree);
+    berechneContent(m);
+    EXPECT_TRUE(m.row(0).display.CanvasStop16zu9);
+    EXPECT_TRUE(m.row(1).display.CanvasStop16zu9);
+    EXPECT_EQ(m.row(1).Achtung16zu9Menu, "The 1Gigabyte-Limit for 16:9 Menu is overshoot! Check your Menu-Properties.");
+    EXPECT_FALSE(m.row(2).display.CanvasStop4zu3);
+    EXPECT_FALSE(m.row(2).display.CanvasStop16zu9);
+
+    m.curIndex = 1;
+    ContentAusschliessen(m);
+    berechneContent(m);
+    EXPECT_DOUBLE_EQ(m.Menu16zu9TotalMbit, 5000 + 0.01);
+    EXPECT_FALSE(m.row(0).display.CanvasStop16zu9);
+    EXPECT_FALSE(m.row(1).display.CanvasStop16zu9);
+    EXPECT_TRUE(m.row(1).Achtung16zu9Menu.empty());
+}
+
+TEST(Calculation, MenuLimitIsStrict) {
+    ProjectModel m = project();
+    m.prf.prfMenuBildMBit = 8589.934592;
+    m.prf.prfSubMenu4zu3 = 0;
+    RowSetup s;
+    s.contentType = 2;
+    testutil::setRow(m, 0, s);
+    berechneContent(m);
+    EXPECT_FALSE(m.row(0).display.CanvasStop4zu3);
+    m.prf.prfMenuBildMBit = 8589.935;
+    berechneContent(m);
+    EXPECT_TRUE(m.row(0).display.CanvasStop4zu3);
+}
+
+// A locked menu keeps its results, still counts in the usage summary, adds nothing to the menu
+// totals, and its stop sign follows the other menus.
+TEST(Calculation, LockedRows) {
+    ProjectModel m = project();
+    m.prf.prfMenuBildMBit = 5000;
+    for (int i : {0, 1}) {
+        RowSetup s;
+        s.contentType = 2;
+        testutil::setRow(m, i, s);
+    }
+    berechneContent(m);
+    EXPECT_TRUE(m.row(0).display.CanvasStop4zu3);
+    m.curIndex = 0;
+    LockUnlock(m);
+    EXPECT_FALSE(m.row(0).ContentOpen);
+    EXPECT_NEAR(m.Menu4zu3TotalMbit, 5000.01, 1e-9);
+    EXPECT_FALSE(m.row(0).display.CanvasStop4zu3);
+    EXPECT_NEAR(m.summary.categoryTotal(SummaryCategory::Menus), 10000, 1e-9);
+
+    // A changed setting leaves the locked row alone; its rate is still read from its field.
+    m.prf.prfMenuBildMBit = 1;
+    m.row(0).EditFieldAvarage = "3,5";
+    berechneContent(m);
+    EXPECT_DOUBLE_EQ(m.row(0).myContentMBitVideo, 5000);
+    EXPECT_DOUBLE_EQ(m.row(0).AvarageDataRate, 3.5);
+    EXPECT_DOUBLE_EQ(m.row(1).myContentMBitVideo, 1);
+
+    LockUnlock(m); // unlocking recalculates the row
+    EXPECT_DOUBLE_EQ(m.row(0).myContentMBitVideo, 1);
+}
+
+TEST(Calculation, NonNumericAverageRisesToTheMinimumAndAnglesAreCopied) {
+    ProjectModel m = project();
+    RowSetup s;
+    s.seconds = 100;
+    s.angles = 7;
+    s.averageField = "abc";
+    testutil::setRow(m, 0, s);
+    berechneContent(m);
+    const Row& r = m.row(0);
+    EXPECT_DOUBLE_EQ(r.AvarageDataRate, 2.0);
+    EXPECT_EQ(r.EditFieldAvarage, "2.00");
+    for (int k = 3; k <= 7; ++k) EXPECT_EQ(r.SekundeMixedAngleString[k], "00:01:40") << k;
+    EXPECT_EQ(r.SekundeMixedAngleString[8], "00:00:00");
+    EXPECT_EQ(r.SekundeMixedAngle[9], 0);
+}
+
+TEST(Calculation, DataRateHeadroomLowersTheMaximum) {
+    ProjectModel m = project();
+    m.controls.HeadroomDataRateMbit = "1,5";
+    HeadroomGlobalFieldChange(m);
+    EXPECT_DOUBLE_EQ(m.row(3).MaxAvarageDataRate, 9.8 - 1.5);
+    EXPECT_EQ(m.row(3).EditFieldAvarage, "8.30");
+}
+
+} // namespace

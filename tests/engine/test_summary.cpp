@@ -1,0 +1,111 @@
+#include "summary.h"
+#include "testutil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Summary, EmptyDvdFive) {
+    ProjectModel m = testutil::newProject();
+    const UsageSummary& s = m.summary;
+    EXPECT_EQ(s.usedLabels.mbit, "1504.00 MBit");
+    EXPECT_EQ(s.usedLabels.mb, "188.00 MB");
+    EXPECT_EQ(s.usedLabels.gb, ".18 GB");
+    EXPECT_EQ(s.freeLabels.mbit, "36096.00 MBit");
+    EXPECT_EQ(s.utilisationText, "4.00 % ");
+    EXPECT_TRUE(s.fits);
+    EXPECT_EQ(s.labels[0].mbit, "1504.00 MBit");
+    EXPECT_EQ(s.labels[1].mbit, ".00 MBit");
+    const SummarySegment& head = s.segment(SummaryCategory::Headroom);
+    EXPECT_EQ(head.left, 40);
+    EXPECT_EQ(head.width, 35); // 880 / 100 * 4 = 35.2
+    EXPECT_EQ(head.lineRight, 75);
+    for (int c = 1; c < kSummaryCategoryCount; ++c) {
+        EXPECT_EQ(s.segments[c].width, 0);
+        EXPECT_EQ(s.segments[c].left, 75);
+    }
+    EXPECT_EQ(s.linieLast, 74);
+}
+
+// 40000 megabits used on a DVD-5: red, 106.38 %, free shown without a sign.
+TEST(Summary, OverfullDisc) {
+    ProjectModel m = testutil::newProject();
+    m.controls.DiscHeadroomProzent = "0";
+    HeadroomGlobalDiscProzentChange(m);
+    testutil::RowSetup s;
+    s.seconds = 4000;
+    s.averageField = "10"; // clamped to 9.8: 39200 megabits
+    testutil::setRow(m, 0, s);
+    m.controls.RomDataValue = "100"; // 800 megabits
+    ROMFieldChange(m);
+    const UsageSummary& u = m.summary;
+    EXPECT_DOUBLE_EQ(u.used, 40000);
+    EXPECT_EQ(u.freeLabels.mbit, "2400.00 MBit");
+    EXPECT_FALSE(u.fits);
+    EXPECT_EQ(u.utilisationText, "106.38 % ");
+
+    // Video: p = 104.26 %, 917 px from 40: cut at 1040 is not reached; ROM follows at 957.
+    const SummarySegment& video = u.segment(SummaryCategory::Video);
+    EXPECT_EQ(video.left, 40);
+    EXPECT_EQ(video.width, 917);
+    const SummarySegment& rom = u.segment(SummaryCategory::Rom);
+    EXPECT_EQ(rom.left, 957);
+    EXPECT_EQ(rom.width, 19);
+    EXPECT_EQ(u.linieLast, 919); // beyond the disc canvas: its right edge less one
+}
+
+TEST(Summary, SegmentsAreCutAtTheOverflowEndButLinesStay) {
+    ProjectModel m = testutil::newProject();
+    testutil::RowSetup s;
+    s.seconds = 7200;
+    s.count = 2;
+    testutil::setRow(m, 0, s);
+    berechneContent(m);
+    const SummarySegment& video = m.summary.segment(SummaryCategory::Video);
+    EXPECT_EQ(video.left, 75);
+    EXPECT_EQ(video.width, 1040 - 75);
+    EXPECT_GT(video.lineRight, 1040);
+    EXPECT_EQ(m.summary.segment(SummaryCategory::Audio).left, 1040);
+}
+
+TEST(Summary, ExactCapacityIsRedAndSmallCategoriesShowOnePixel) {
+    ProjectModel m = testutil::newProject();
+    m.controls.DiscHeadroomMbit = "37599";
+    HeadroomGlobalDiscFieldChange(m);
+    m.controls.RomDataValue = "1";
+    ROMFieldChange(m); // limit is 1 megabit: ROM = 1
+    EXPECT_DOUBLE_EQ(m.myROMMBit1, 1);
+    EXPECT_DOUBLE_EQ(m.summary.used, 37600);
+    EXPECT_EQ(m.summary.utilisationText, "100.00 % ");
+    EXPECT_FALSE(m.summary.fits);
+    EXPECT_EQ(m.summary.segment(SummaryCategory::Rom).width, 1);
+}
+
+TEST(Summary, ExcludedRowsAndTruncatedUsedSpace) {
+    ProjectModel m = testutil::newProject();
+    m.controls.DiscHeadroomProzent = "0";
+    HeadroomGlobalDiscProzentChange(m);
+    testutil::RowSetup s;
+    s.seconds = 11;
+    s.averageField = "9.19"; // 101.09 megabits
+    testutil::setRow(m, 0, s);
+    testutil::setRow(m, 1, s);
+    m.curIndex = 1;
+    ContentAusschliessen(m);
+    berechneContent(m);
+    EXPECT_NEAR(m.summary.categoryTotal(SummaryCategory::Video), 101.09, 1e-9);
+    EXPECT_EQ(m.summary.usedLabels.mbit, "101.00 MBit");
+}
+
+TEST(Summary, LockedIncludedRowCountsWithItsLastResults) {
+    ProjectModel m = testutil::newProject();
+    testutil::RowSetup s;
+    s.seconds = 100;
+    testutil::setRow(m, 0, s);
+    berechneContent(m);
+    m.curIndex = 0;
+    LockUnlock(m);
+    EXPECT_NEAR(m.summary.categoryTotal(SummaryCategory::Video), 980, 1e-9);
+}
+
+} // namespace
