@@ -5,11 +5,14 @@
 #include "sprachmodul.h"
 #include "summary.h"
 
+#include <array>
+
 using namespace catalog;
 
 namespace {
 
 constexpr const char* kRowPattern = "######.00";
+const std::string kZeroCode = "00:00:00";
 
 // Pass 1: angles 3..9 copy angle 2's duration up to the angle count; one angle clears angle 2.
 void angleDurations(Row& r) {
@@ -20,13 +23,10 @@ void angleDurations(Row& r) {
         r.SekundeMixedAngleString[2] = "00:00:00";
     }
     for (int k = 3; k <= kMaxAngles; ++k) {
-        if (k <= n) {
-            r.SekundeMixedAngle[k] = r.SekundeMixedAngle[2];
-            r.SekundeMixedAngleString[k] = r.SekundeMixedAngleString[2];
-        } else {
-            r.SekundeMixedAngle[k] = 0;
-            r.SekundeMixedAngleString[k] = "00:00:00";
-        }
+        const bool copy = k <= n;
+        r.SekundeMixedAngle[k] = copy ? r.SekundeMixedAngle[2] : 0;
+        const std::string& code = copy ? r.SekundeMixedAngleString[2] : kZeroCode;
+        if (r.SekundeMixedAngleString[k] != code) r.SekundeMixedAngleString[k] = code;
     }
 }
 
@@ -51,14 +51,28 @@ double pictureSize(const FormatRates& prf, const Row& r, RowKind kind) {
     return kind == RowKind::StillMenu ? prf.menuPicture(cls) : prf.slidePicture(cls);
 }
 
-void setLabel(std::string& label, double mbit, char sep) {
-    numfmt::formatInto(label, mbit, kRowPattern, sep);
-    label += " MBit";
+// Formats `value` into `text` unless the text already shows exactly this value.
+void showNumber(Row::FormatCache& cache, int slot, std::string& text, double value, char sep,
+                bool withUnit) {
+    (void)sep;
+    if (cache.valid[slot] && cache.value[slot] == value) return;
+    numfmt::formatInto(text, value, kRowPattern, sep);
+    if (withUnit) text += " MBit";
+    cache.value[slot] = value;
+    cache.valid[slot] = true;
+}
+
+// The chosen rate, read from the average-rate field; the text the calculation wrote itself is
+// not parsed again.
+double readAverageField(Row& r) {
+    Row::FormatCache& c = r.formatCache;
+    if (c.valid[0] && r.EditFieldAvarage == c.averageText) return c.averageParsed;
+    c.valid[0] = false;
+    return numfmt::parseTypedNumber(r.EditFieldAvarage);
 }
 
 // Pass 2 for an open row: rates, clamps, warnings, megabits and what the row shows.
-void rowRatesAndMegabits(ProjectModel& m, Row& r) {
-    const RowKind kind = rowKindFromName(r.ContentTypeBez);
+void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind) {
     const bool videoLike = kind == RowKind::Video || kind == RowKind::Transition;
     const bool menuOrSlide =
         kind == RowKind::MotionMenu || kind == RowKind::StillMenu || kind == RowKind::Slideshow;
@@ -147,18 +161,30 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r) {
 
     // Steps 13 and 14: what the row shows.
     const char sep = m.decimalSeparator;
-    numfmt::formatInto(r.EditFieldAvarage, r.AvarageDataRate, kRowPattern, sep);
-    numfmt::formatInto(r.display.EditFieldMaxDataRate, r.MaxAvarageDataRate, kRowPattern, sep);
-    setLabel(r.display.StaticTextVideoTrackValue, r.myContentMBitVideo, sep);
-    setLabel(r.display.StaticTextAudioTrackValue, r.myContentMBitAudio, sep);
-    setLabel(r.display.StaticTextSubsTrackValue, r.myContentMBitSubs, sep);
+    Row::FormatCache& cache = r.formatCache;
+    if (cache.separator != sep) {
+        cache.valid.fill(false);
+        cache.separator = sep;
+    }
+    const bool averageShown = cache.valid[0] && cache.value[0] == r.AvarageDataRate &&
+                              r.EditFieldAvarage == cache.averageText;
+    if (!averageShown) {
+        numfmt::formatInto(r.EditFieldAvarage, r.AvarageDataRate, kRowPattern, sep);
+        cache.averageText = r.EditFieldAvarage;
+        cache.averageParsed = numfmt::parseTypedNumber(r.EditFieldAvarage);
+        cache.value[0] = r.AvarageDataRate;
+        cache.valid[0] = true;
+    }
+    showNumber(cache, 1, r.display.EditFieldMaxDataRate, r.MaxAvarageDataRate, sep, false);
+    showNumber(cache, 2, r.display.StaticTextVideoTrackValue, r.myContentMBitVideo, sep, true);
+    showNumber(cache, 3, r.display.StaticTextAudioTrackValue, r.myContentMBitAudio, sep, true);
+    showNumber(cache, 4, r.display.StaticTextSubsTrackValue, r.myContentMBitSubs, sep, true);
     r.myContentMBitTotal = r.myContentMBitVideo + r.myContentMBitAudio + r.myContentMBitSubs;
-    setLabel(r.display.StaticTextTotalTrackValue, r.myContentMBitTotal, sep);
+    showNumber(cache, 5, r.display.StaticTextTotalTrackValue, r.myContentMBitTotal, sep, true);
 }
 
-void addToMenuTotals(ProjectModel& m, const Row& r) {
+void addToMenuTotals(ProjectModel& m, const Row& r, RowKind kind) {
     if (!r.ContentBerechne) return;
-    const RowKind kind = rowKindFromName(r.ContentTypeBez);
     if (kind != RowKind::MotionMenu && kind != RowKind::StillMenu) return;
     if (!r.SechzehnZuNeun) {
         m.Menu4zu3VideoMbit += r.myContentMBitVideo;
@@ -174,8 +200,7 @@ void addToMenuTotals(ProjectModel& m, const Row& r) {
 }
 
 // Pass 3: the one-gigabyte limit of the menus of each aspect ratio, on every menu row.
-void menuLimit(const ProjectModel& m, Row& r) {
-    const RowKind kind = rowKindFromName(r.ContentTypeBez);
+void menuLimit(const ProjectModel& m, Row& r, RowKind kind) {
     if (kind == RowKind::MotionMenu || kind == RowKind::StillMenu) {
         if (r.SechzehnZuNeun) {
             const bool over = m.Menu16zu9TotalMbit / kMenuLimitMbit > 1.0;
@@ -199,30 +224,32 @@ void menuLimit(const ProjectModel& m, Row& r) {
 void calculateRow(ProjectModel& m, int index) {
     Row& r = m.row(index);
     angleDurations(r);
-    r.AvarageDataRate = numfmt::parseTypedNumber(r.EditFieldAvarage);
-    rowRatesAndMegabits(m, r);
+    r.AvarageDataRate = readAverageField(r);
+    rowRatesAndMegabits(m, r, rowKindFromName(r.ContentTypeBez));
 }
 
 void berechneContent(ProjectModel& m) {
     m.Menu4zu3VideoMbit = m.Menu4zu3AudioMbit = m.Menu4zu3SubsMbit = m.Menu4zu3TotalMbit = 0;
     m.Menu16zu9VideoMbit = m.Menu16zu9AudioMbit = m.Menu16zu9SubsMbit = m.Menu16zu9TotalMbit = 0;
     const int last = clampMaxIndex(m.maxIndex);
+    std::array<RowKind, ProjectModel::kRowCapacity> kinds{};
     for (int i = 0; i <= last; ++i) {
         m.row(i).display.CanvasStop4zu3 = false;
         m.row(i).display.CanvasStop16zu9 = false;
+        kinds[i] = rowKindFromName(m.row(i).ContentTypeBez);
     }
 
     for (int i = 0; i <= last; ++i) angleDurations(m.row(i));
 
     for (int i = 0; i <= last; ++i) {
         Row& r = m.row(i);
-        r.AvarageDataRate = numfmt::parseTypedNumber(r.EditFieldAvarage);
+        r.AvarageDataRate = readAverageField(r);
         if (!r.ContentOpen) continue;
-        rowRatesAndMegabits(m, r);
-        addToMenuTotals(m, r);
+        rowRatesAndMegabits(m, r, kinds[i]);
+        addToMenuTotals(m, r, kinds[i]);
     }
 
-    for (int i = 0; i <= last; ++i) menuLimit(m, m.row(i));
+    for (int i = 0; i <= last; ++i) menuLimit(m, m.row(i), kinds[i]);
 
-    UpdateGraphicAssets(m);
+    UpdateGraphicAssets(m, kinds.data());
 }

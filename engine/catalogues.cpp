@@ -120,10 +120,22 @@ std::string contentTypeName(int index) {
 }
 
 RowKind rowKindFromName(std::string_view bez) {
-    if (textutil::equalsIgnoreCase(bez, "Video")) return RowKind::Video;
-    if (textutil::equalsIgnoreCase(bez, "Motion-Menu")) return RowKind::MotionMenu;
-    if (textutil::equalsIgnoreCase(bez, "Still-Menu")) return RowKind::StillMenu;
-    if (textutil::equalsIgnoreCase(bez, "Slideshow")) return RowKind::Slideshow;
+    // Sizes differ between the four fixed names, so one comparison decides among them.
+    switch (bez.size()) {
+    case 5:
+        if (textutil::equalsIgnoreCase(bez, "Video")) return RowKind::Video;
+        break;
+    case 11:
+        if (textutil::equalsIgnoreCase(bez, "Motion-Menu")) return RowKind::MotionMenu;
+        break;
+    case 10:
+        if (textutil::equalsIgnoreCase(bez, "Still-Menu")) return RowKind::StillMenu;
+        break;
+    case 9:
+        if (textutil::equalsIgnoreCase(bez, "Slideshow")) return RowKind::Slideshow;
+        break;
+    default: break;
+    }
     if (textutil::equalsIgnoreCase(bez, SprachModul::helpTransition())) return RowKind::Transition;
     return RowKind::Unknown;
 }

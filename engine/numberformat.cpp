@@ -1,5 +1,6 @@
 #include "numberformat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -82,58 +83,87 @@ double convertSpan(std::string_view span) {
     return negative ? -value : value;
 }
 
+constexpr double kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// Fixed-point digits as printf("%.*f") would give them (the exact binary value rounded half to
+// even), for the common case of moderate values and few decimals: scale, round, and only fall
+// back to the general conversion where the scaled value lies too close to a rounding tie to be
+// sure which way the exact value goes.
+bool fastFixed(char* buf, double magnitude, int fracDigits, std::to_chars_result& r) {
+    if (fracDigits > 6 || !(magnitude < 1e9)) return false;
+    const double scaled = magnitude * kPow10[fracDigits];
+    // Below 2^32 the scaled product is off by at most half a unit of 2^-20, well inside the
+    // tie window below.
+    if (!(scaled < 4294967296.0)) return false;
+    const double floorPart = std::floor(scaled);
+    const double frac = scaled - floorPart;
+    if (std::fabs(frac - 0.5) < 1e-6) return false;
+    auto units = static_cast<unsigned long long>(frac > 0.5 ? floorPart + 1 : floorPart);
+
+    char tmp[32];
+    int n = 0;
+    do {
+        tmp[n++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    while (n <= fracDigits) tmp[n++] = '0'; // at least one integer digit
+    char* out = buf;
+    for (int i = n - 1; i >= fracDigits; --i) *out++ = tmp[i];
+    if (fracDigits > 0) {
+        *out++ = '.';
+        for (int i = fracDigits - 1; i >= 0; --i) *out++ = tmp[i];
+    }
+    r.ptr = out;
+    r.ec = std::errc();
+    return true;
+}
+
 } // namespace
 
 void formatInto(std::string& out, double value, std::string_view pattern, char sep) {
     const Pattern pat = parsePattern(pattern);
-    out.clear();
     if (std::isnan(value)) value = 0.0;
     const bool negative = std::signbit(value);
-    const double magnitude = std::fabs(value);
+    double magnitude = std::fabs(value);
+    // No finite digits to print for infinity; show the largest finite value rather than letters.
+    if (std::isinf(magnitude)) magnitude = std::numeric_limits<double>::max();
 
     char buf[400];
     std::to_chars_result r;
-    if (std::isinf(magnitude)) {
-        // No finite digits to print; show the largest finite value rather than letters.
-        r = std::to_chars(buf, buf + sizeof buf, std::numeric_limits<double>::max(),
-                          std::chars_format::fixed, pat.fracDigits);
-    } else {
-        r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed,
-                          pat.fracDigits);
-    }
-    std::string_view digits(buf, static_cast<std::size_t>(r.ptr - buf));
-    std::string_view intPart = digits.substr(0, digits.find('.'));
-    std::string_view fracPart;
-    if (pat.fracDigits > 0) fracPart = digits.substr(intPart.size() + 1);
+    if (!fastFixed(buf, magnitude, pat.fracDigits, r))
+        r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, pat.fracDigits);
+    const char* const end = r.ptr;
+    const char* const point = pat.fracDigits > 0 ? end - pat.fracDigits - 1 : end;
 
     // "#" positions print no leading zeros; "0" positions keep a minimum of digits.
-    std::size_t firstSignificant = intPart.find_first_not_of('0');
-    if (firstSignificant == std::string_view::npos) firstSignificant = intPart.size();
-    std::size_t keep = intPart.size() - firstSignificant;
-    if (keep < static_cast<std::size_t>(pat.minIntDigits)) keep = static_cast<std::size_t>(pat.minIntDigits);
-    std::string_view shownInt = intPart.substr(intPart.size() - std::min(keep, intPart.size()));
+    const char* intBegin = buf;
+    while (intBegin < point && *intBegin == '0') ++intBegin;
+    const char* const firstSignificant = intBegin;
+    if (point - intBegin < pat.minIntDigits) intBegin = std::max<const char*>(buf, point - pat.minIntDigits);
 
-    std::size_t fracLen = fracPart.size();
-    while (fracLen > static_cast<std::size_t>(pat.minFracDigits) && fracPart[fracLen - 1] == '0')
-        --fracLen;
-    if (pat.hasSeparator && pat.fracDigits > pat.minFracDigits) fracPart = fracPart.substr(0, fracLen);
+    // Trailing zeros at "#" positions of the fraction are dropped.
+    const char* fracBegin = pat.fracDigits > 0 ? point + 1 : end;
+    const char* fracEnd = end;
+    while (fracEnd > fracBegin + pat.minFracDigits && fracEnd[-1] == '0') --fracEnd;
 
-    const bool allZero = intPart.find_first_not_of('0') == std::string_view::npos &&
-                         fracPart.find_first_not_of('0') == std::string_view::npos;
-    if (pat.signAllowed && negative && !allZero) out.push_back('-');
-    out.append(shownInt);
-    if (!fracPart.empty()) {
-        out.push_back(sep);
-        out.append(fracPart);
-    } else if (pat.hasSeparator && pat.minFracDigits > 0) {
-        out.push_back(sep);
+    bool allZero = firstSignificant == point;
+    for (const char* c = fracBegin; allZero && c < end; ++c) allZero = *c == '0';
+
+    char text[420];
+    char* o = text;
+    if (pat.signAllowed && negative && !allZero) *o++ = '-';
+    for (const char* c = intBegin; c < point; ++c) *o++ = *c;
+    if (fracEnd > fracBegin || (pat.hasSeparator && pat.minFracDigits > 0)) {
+        *o++ = sep;
+        for (const char* c = fracBegin; c < fracEnd; ++c) *o++ = *c;
     }
-    // A pattern without a decimal part and with nothing significant still shows the value.
-    if (shownInt.empty() && fracPart.empty()) {
-        if (!pat.hasSeparator || pat.fracDigits > pat.minFracDigits) {
-            if (out.empty() || out == "-") out = "0";
-        }
+    // A pattern with nothing significant left to show (an integer pattern, or one whose
+    // decimals are all optional) still shows the value.
+    if (o == text || (o == text + 1 && text[0] == '-')) {
+        o = text;
+        *o++ = '0';
     }
+    out.assign(text, static_cast<std::size_t>(o - text));
 }
 
 std::string format(double value, std::string_view pattern, char sep) {

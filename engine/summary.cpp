@@ -12,32 +12,51 @@ namespace {
 
 constexpr const char* kPattern = "########.00";
 
-void fillLabels(SummaryLabels& l, double mbit, char sep) {
-    numfmt::formatInto(l.mbit, mbit, kPattern, sep);
-    l.mbit += " MBit";
-    numfmt::formatInto(l.mb, megabytes(mbit), kPattern, sep);
-    l.mb += " MB";
-    numfmt::formatInto(l.gb, gigabytes(mbit), kPattern, sep);
-    l.gb += " GB";
-}
+// Formats a label unless it already shows exactly this number.
+struct LabelWriter {
+    UsageSummary& s;
+    char sep;
+    int slot = 0;
+
+    void number(std::string& text, double value, const char* unit) {
+        const auto i = static_cast<std::size_t>(slot++);
+        if (s.formatted[i] && s.formattedFrom[i] == value) return;
+        numfmt::formatInto(text, value, kPattern, sep);
+        text += unit;
+        s.formattedFrom[i] = value;
+        s.formatted[i] = true;
+    }
+    void labels(SummaryLabels& l, double mbit) {
+        number(l.mbit, mbit, " MBit");
+        number(l.mb, megabytes(mbit), " MB");
+        number(l.gb, gigabytes(mbit), " GB");
+    }
+};
 
 int roundPixels(double x) { return static_cast<int>(std::lround(x)); }
 
 } // namespace
 
-UsageSummary computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g) {
-    UsageSummary s;
+void computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g, UsageSummary& s,
+                         const RowKind* rowKinds) {
     const char sep = m.decimalSeparator;
+    if (s.formattedSeparator != sep) {
+        s.formatted.fill(false);
+        s.formattedSeparator = sep;
+    }
+    LabelWriter write{s, sep};
     const double capacity = m.maxDiscSpaceMbit;
 
     // Category totals over the included rows, locked or not.
     auto& t = s.total;
+    t.fill(0.0);
     t[static_cast<int>(SummaryCategory::Headroom)] = m.DiscHeadroomValue;
     const int last = clampMaxIndex(m.maxIndex);
     for (int i = 0; i <= last; ++i) {
         const Row& r = m.row(i);
         if (!r.ContentBerechne) continue;
-        switch (rowKindFromName(r.ContentTypeBez)) {
+        const RowKind kind = rowKinds ? rowKinds[i] : rowKindFromName(r.ContentTypeBez);
+        switch (kind) {
         case RowKind::StillMenu: t[static_cast<int>(SummaryCategory::Menus)] += r.myContentMBitVideo; break;
         case RowKind::MotionMenu: t[static_cast<int>(SummaryCategory::MotionMenus)] += r.myContentMBitVideo; break;
         case RowKind::Transition: t[static_cast<int>(SummaryCategory::Transitions)] += r.myContentMBitVideo; break;
@@ -56,11 +75,11 @@ UsageSummary computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g
     head.width = roundPixels(g.discWidth / 100.0 * m.myGBLDiscHeadroomProzent);
     head.lineLeft = head.left;
     head.lineRight = head.left + head.width;
-    fillLabels(s.labels[0], m.DiscHeadroomValue, sep);
+    write.labels(s.labels[0], m.DiscHeadroomValue);
 
     int right = head.left + head.width;
     for (int c = 1; c < kSummaryCategoryCount; ++c) {
-        fillLabels(s.labels[c], t[c], sep);
+        write.labels(s.labels[c], t[c]);
         const double p = capacity > 0 ? t[c] / capacity * 100 : 0.0;
         SummarySegment& seg = s.segments[c];
         seg.left = right;
@@ -82,14 +101,18 @@ UsageSummary computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g
     s.free = capacity - s.used;
     s.fits = s.used < capacity;
     s.utilisation = capacity > 0 ? s.used / capacity * 100 : 0.0;
-    fillLabels(s.usedLabels, s.used, sep);
-    fillLabels(s.freeLabels, s.free, sep);
-    numfmt::formatInto(s.utilisationText, s.utilisation, kPattern, sep);
-    s.utilisationText += " % ";
+    write.labels(s.usedLabels, s.used);
+    write.labels(s.freeLabels, s.free);
+    write.number(s.utilisationText, s.utilisation, " % ");
+}
+
+UsageSummary computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g) {
+    UsageSummary s;
+    computeUsageSummary(m, g, s);
     return s;
 }
 
-void UpdateGraphicAssets(ProjectModel& m) {
+void UpdateGraphicAssets(ProjectModel& m, const RowKind* rowKinds) {
     m.myROMMBit = m.myROMMBit1 + m.myROMMBit2;
-    m.summary = computeUsageSummary(m, m.summaryGeometry);
+    computeUsageSummary(m, m.summaryGeometry, m.summary, rowKinds);
 }

@@ -3,6 +3,8 @@
 // gigabytes, used and free space, utilisation, the green/red decision, and the usage bar laid out
 // as plain pixel numbers that the window copies onto its canvases.
 
+#include "catalogues.h"
+
 #include <array>
 #include <string>
 
@@ -57,6 +59,11 @@ struct UsageSummary {
     SummaryLabels freeLabels;
     std::string utilisationText; // "########.00 % " (with the trailing blank)
 
+    // The numbers the labels were last formatted from (by label, in the order above).
+    std::array<double, 3 * kSummaryCategoryCount + 7> formattedFrom{};
+    std::array<bool, 3 * kSummaryCategoryCount + 7> formatted{};
+    char formattedSeparator = 0;
+
     double categoryTotal(SummaryCategory c) const { return total[static_cast<int>(c)]; }
     const SummarySegment& segment(SummaryCategory c) const { return segments[static_cast<int>(c)]; }
 };
@@ -68,7 +75,11 @@ struct Rgb {
 inline constexpr Rgb kSummaryGreen{0, 110, 20};
 inline constexpr Rgb kSummaryRed{211, 0, 20};
 
-// Brings myROMMBit up to date and fills m.summary for m.summaryGeometry.
-void UpdateGraphicAssets(ProjectModel& m);
+// Brings myROMMBit up to date and fills m.summary for m.summaryGeometry. `rowKinds`, when given,
+// holds the kind of each row as the calculation just recognised it.
+void UpdateGraphicAssets(ProjectModel& m, const catalog::RowKind* rowKinds = nullptr);
 // The same summary for another bar geometry (the model is not changed).
 UsageSummary computeUsageSummary(const ProjectModel& m, const SummaryGeometry& geometry);
+// The same, updating `s` in place (unchanged labels are not formatted again).
+void computeUsageSummary(const ProjectModel& m, const SummaryGeometry& geometry, UsageSummary& s,
+                         const catalog::RowKind* rowKinds = nullptr);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -63,6 +65,34 @@ TEST(NumberFormat, GeneralAndShortestForms) {
     EXPECT_EQ(numfmt::truncateToInt(7.9), 7);
     EXPECT_EQ(numfmt::truncateToInt(-7.9), -7);
     EXPECT_EQ(numfmt::truncateToInt(1e12), 2147483647);
+}
+
+} // namespace
+
+namespace {
+
+// The quick path for ordinary values must agree digit for digit with the exact conversion.
+TEST(NumberFormat, QuickPathMatchesExactRounding) {
+    std::uint64_t state = 88172645463325252ull;
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const double scale = std::pow(10.0, static_cast<int>(next() % 9) - 3);
+        double v = static_cast<double>(next() % 100000000) / 1000.0 * scale;
+        if (i % 7 == 0) v = static_cast<double>(next() % 100000) / 200.0; // exact ties
+        for (int digits : {2, 3, 4}) {
+            char exact[400];
+            auto r = std::to_chars(exact, exact + sizeof exact, v, std::chars_format::fixed, digits);
+            std::string expected(exact, r.ptr);
+            if (expected.rfind("0.", 0) == 0) expected.erase(0, 1);
+            const std::string pattern = "########." + std::string(static_cast<std::size_t>(digits), '0');
+            ASSERT_EQ(numfmt::format(v, pattern), expected) << v << " " << digits;
+        }
+    }
 }
 
 } // namespace

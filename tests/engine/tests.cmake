@@ -1,0 +1,11 @@
+quorvex_gtest(test_engine
+  SOURCES
+    engine/test_numberformat.cpp
+    engine/test_timecode.cpp
+    engine/test_catalogues.cpp
+    engine/test_projectmodel.cpp
+    engine/test_calculation.cpp
+    engine/test_discsettings.cpp
+    engine/test_summary.cpp
+    engine/test_rowcontrols.cpp
+  LIBS quorvex_engine)
