@@ -1,0 +1,231 @@
+#include "layerbreakgeometry.h"
+#include "layerbreaktestutil.h"
+#include "sprachmodul.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace lbtest;
+
+namespace {
+
+// The disc bar at its design place.
+constexpr int L = 40, T = 820, W = 880;
+
+LayerBreakGeometry geometryOf(const ProjectSpec& spec, bool show = true) {
+    const ProjectModel m = buildProject(spec);
+    return layerBreakGeometry(CheckForLayerBreak(m, show), m, L, T, W);
+}
+
+void expectBar(const Bar& bar, int left, int width, const char* what) {
+    EXPECT_TRUE(bar.visible) << what;
+    EXPECT_EQ(bar.left, left) << what;
+    EXPECT_EQ(bar.width, width) << what;
+    EXPECT_EQ(bar.top, T) << what;
+}
+
+TEST(MegabitsToPixels, RoundsAgainstTheWholeDisc) {
+    EXPECT_EQ(megabitsToPixels(10000, 68320, 880), 129); // 128.81
+    EXPECT_EQ(megabitsToPixels(1, 240000, 880), 0);
+    EXPECT_EQ(megabitsToPixels(68320, 68320, 880), 880);
+    EXPECT_EQ(megabitsToPixels(136640, 68320, 880), 1760);
+    EXPECT_EQ(megabitsToPixels(500, 0, 880), 0);
+}
+
+// H = 2000 on DVD-9: each layer's headroom is 1.46 % of the bar, 13 px.
+TEST(LayerBreakGeometry, DVD9DataFitLayer0) {
+    const LayerBreakGeometry g = geometryOf({kDVD9, 4, 2000.0, 0, 0, {10000, 5, 20000}, {1}});
+    expectBar(g.headroom[0], 40, 13, "headroom 0");
+    expectBar(g.headroom[1], 907, 13, "headroom 1");
+    EXPECT_EQ(g.headroom[2].width, 0);
+    EXPECT_EQ(g.headroom[3].width, 0);
+    EXPECT_EQ(g.LinieLB5.left, 40);
+    EXPECT_EQ(g.LinieLB6.left, 53);
+    EXPECT_EQ(g.LinieLB7.left, 907);
+    EXPECT_EQ(g.LinieLB8.left, 919);
+    EXPECT_FALSE(g.LinieLB9.visible || g.LinieLB11.visible || g.LinieLB12.visible);
+
+    expectBar(g.assetBars[0], 53, 129, "10 000 Mbit");
+    expectBar(g.assetBars[1], 0, 0, "excluded row");
+    expectBar(g.assetBars[2], 182, 258, "20 000 Mbit");
+    EXPECT_EQ(g.LinieLBLastLinie1.left, 440);
+    expectBar(g.rom1, 440, 0, "no ROM data");
+    // P = 16 001 is 206 px in; the range reaches the end of the data.
+    expectBar(g.CanvasLayerBreak0, 246, 194, "range");
+    EXPECT_FALSE(g.CanvasLayerBreak2.visible);
+}
+
+TEST(LayerBreakGeometry, DVD9DataPassLayer0RangeEndsAtTheStrip) {
+    const LayerBreakGeometry g = geometryOf({kDVD9, 4, 2000.0, 0, 0, {20000, 30000}, {}});
+    expectBar(g.assetBars[1], 311, 386, "30 000 Mbit");
+    EXPECT_EQ(g.LinieLBLastLinie1.left, 697);
+    expectBar(g.CanvasLayerBreak0, 375, 480 - 375, "range to the end of layer 0");
+
+    const LayerBreakGeometry off = geometryOf({kDVD9, 4, 2000.0, 0, 0, {20000, 30000}, {}}, false);
+    EXPECT_FALSE(off.CanvasLayerBreak0.visible);
+    EXPECT_FALSE(off.ChbShowLayerbreakChecked);
+    EXPECT_TRUE(off.ChbShowLayerbreakEnabled);
+}
+
+TEST(LayerBreakGeometry, TinyAssetsDoNotMoveTheRun) {
+    const LayerBreakGeometry g = geometryOf({kHD30, 4, std::nullopt, 0, 0, {1, 1, 1}, {}});
+    expectBar(g.headroom[0], 40, 35, "headroom 0");
+    for (int i = 0; i < 3; ++i) expectBar(g.assetBars[i], 75, 0, "1 Mbit");
+    EXPECT_EQ(g.LinieLBLastLinie1.left, 75);
+}
+
+TEST(LayerBreakGeometry, OverfullDiscRunsPastTheEnd) {
+    const LayerBreakGeometry g = geometryOf({kDVD5, 4, std::nullopt, 2000, 0, {30000, 30000}, {}});
+    expectBar(g.assetBars[0], 75, 702, "first");
+    expectBar(g.assetBars[1], 777, 702, "second");
+    expectBar(g.rom1, 1479, 47, "ROM data");
+    EXPECT_EQ(g.LinieLBLastLinie1.left, 1526);
+    EXPECT_GT(g.LinieLBLastLinie1.left, L + W);
+}
+
+TEST(LayerBreakGeometry, SingleLayerParksTheOtherHeadroomBars) {
+    const LayerBreakGeometry g = geometryOf({kDVD5, 4, std::nullopt, 0, 0, {1000}, {}});
+    expectBar(g.headroom[0], 40, 35, "headroom 0");
+    for (int k = 1; k < 4; ++k) EXPECT_EQ(g.headroom[k].width, 0) << k;
+    EXPECT_EQ(g.LinieLB5.left, 40);
+    EXPECT_EQ(g.LinieLB6.left, 75);
+    EXPECT_EQ(g.LinieLBLastLinie2.left, 75);
+    EXPECT_FALSE(g.LinieLB7.visible || g.LinieLB8.visible);
+    EXPECT_FALSE(g.CanvasLayerBreak0.visible || g.CanvasLayerBreak2.visible);
+    EXPECT_FALSE(g.ChbShowLayerbreakEnabled || g.ChbShowLayerbreakChecked);
+}
+
+// h = 4 on DVD-18: 2 % of each 440 px side, 9 px per layer.
+TEST(LayerBreakGeometry, DVD18TwoSides) {
+    const LayerBreakGeometry g =
+        geometryOf({kDVD18, 4, std::nullopt, 0, 0, {30000, 30000, 10000, 1}, {}});
+    expectBar(g.headroom[0], 40, 9, "headroom 0");
+    expectBar(g.headroom[1], 471, 10, "headroom 1, one pixel wider");
+    expectBar(g.headroom[2], 480, 9, "headroom 2");
+    expectBar(g.headroom[3], 911, 9, "headroom 3");
+    const std::vector<std::pair<const Bar*, int>> lines = {
+        {&g.LinieLB5, 40},  {&g.LinieLB6, 49},   {&g.LinieLB7, 471},  {&g.LinieLB8, 480},
+        {&g.LinieLB9, 480}, {&g.LinieLB11, 911}, {&g.LinieLB12, 919},
+    };
+    for (const auto& [line, left] : lines) {
+        EXPECT_TRUE(line->visible);
+        EXPECT_EQ(line->left, left);
+    }
+
+    expectBar(g.assetBars[0], 49, 193, "side 1");
+    expectBar(g.assetBars[1], 242, 193, "side 1");
+    expectBar(g.assetBars[2], 489, 64, "taken back to side 2");
+    expectBar(g.assetBars[3], 553, 0, "side 2 after closing side 1");
+    EXPECT_EQ(g.LinieLBLastLinie1.left, 435);
+    EXPECT_EQ(g.LinieLBLastLinie2.left, 553);
+    expectBar(g.CanvasLayerBreak0, 242, 260 - 242, "side 1 range to the end of layer 0");
+    expectBar(g.CanvasLayerBreak2, 521, 553 - 521, "side 2 range to the end of its data");
+}
+
+TEST(LayerBreakGeometry, DVD18RomBarsFollowEachSide) {
+    const LayerBreakGeometry g =
+        geometryOf({kDVD18, 4, std::nullopt, 1000, 2000, {70000, 100}, {}});
+    EXPECT_EQ(g.assetBars[0].left, 489); // side 1 stays empty
+    expectBar(g.rom1, 49, 6, "ROM side 1");
+    EXPECT_EQ(g.LinieLBLastLinie1.left, 55);
+    expectBar(g.rom2, 489 + 451 + 1, 13, "ROM side 2");
+    EXPECT_EQ(g.LinieLBLastLinie2.left, 954);
+}
+
+TEST(LayerBreakGeometry, DVD14HidesEveryBar) {
+    const LayerBreakGeometry g = geometryOf({kDVD14, 4, std::nullopt, 100, 0, {1000, 2000}, {}});
+    EXPECT_TRUE(g.STSorryDVD14Visible);
+    EXPECT_FALSE(g.ChbShowLayerbreakEnabled);
+    EXPECT_TRUE(g.ChbShowLayerbreakChecked);
+    std::vector<const Bar*> bars = {&g.rom1,
+                                    &g.rom2,
+                                    &g.LinieLBLastLinie1,
+                                    &g.LinieLBLastLinie2,
+                                    &g.CanvasLayerBreak0,
+                                    &g.CanvasLayerBreak2,
+                                    &g.LinieLB5,
+                                    &g.LinieLB12};
+    for (const Bar& b : g.headroom) bars.push_back(&b);
+    for (int i = 0; i < g.rowCount; ++i) bars.push_back(&g.assetBars[i]);
+    EXPECT_EQ(g.rowCount, 2);
+    for (const Bar* b : bars) EXPECT_FALSE(b->visible);
+    for (const LayerStrip& s : g.layout.strips) EXPECT_TRUE(s.visible);
+}
+
+struct StripCase {
+    int disc;
+    int W;
+    std::vector<int> lefts, widths, labelLefts;
+    std::vector<std::string> labels;
+};
+
+TEST(StripLayout, StripsAndCentredLabelsByLayerCount) {
+    const std::vector<StripCase> cases = {
+        {kDVD5, 880, {40}, {880}, {420}, {"Layer 0, Side 1"}},
+        {kHD15, 880, {40}, {880}, {420}, {"Layer 0, Side 1"}},
+        {kDVD9, 880, {40, 480}, {440, 440}, {200, 640}, {"Layer 0, Side 1", "Layer 1, Side 1"}},
+        {kDVD9, 883, {40, 481}, {441, 441}, {200, 641}, {"Layer 0, Side 1", "Layer 1, Side 1"}},
+        {kDVD10, 880, {40, 480}, {440, 440}, {200, 640}, {"Layer 0, Side 1", "Layer 0, Side 2"}},
+        {kDVD3, 880, {40, 480}, {440, 440}, {200, 640}, {"Layer 0, Side 1", "Layer 0, Side 2"}},
+        {kDVD18,
+         880,
+         {40, 260, 480, 700},
+         {220, 220, 220, 220},
+         {90, 310, 530, 750},
+         {"Layer 0, Side 1", "Layer 1, Side 1", "Layer 0, Side 2", "Layer 1, Side 2"}},
+        {kDVD14,
+         883,
+         {40, 260, 480, 700},
+         {220, 220, 220, 220},
+         {90, 310, 530, 750},
+         {"Layer 0, Side 1", "Layer 1, Side 1", "Layer 0, Side 2", "unused"}},
+    };
+    for (const StripCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "disc " << c.disc << " W " << c.W);
+        const ProjectModel m = buildProject({c.disc, 4, std::nullopt, 0, 0, {0}, {}});
+        const StripLayout s = stripLayout(m, L, c.W);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const bool shown = k < c.lefts.size();
+            EXPECT_EQ(s.strips[k].visible, shown) << k;
+            EXPECT_EQ(s.labels[k].visible, shown) << k;
+            if (!shown) continue;
+            EXPECT_EQ(s.strips[k].left, c.lefts[k]) << k;
+            EXPECT_EQ(s.strips[k].width, c.widths[k]) << k;
+            EXPECT_EQ(s.labels[k].left, c.labelLefts[k]) << k;
+            EXPECT_EQ(s.labels[k].text, c.labels[k]) << k;
+        }
+    }
+}
+
+TEST(AssetBarToolTip, PrefixByContentType) {
+    ProjectModel m = makeNewProject(5);
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"Video", "Video: Intro"},           {"Motion-Menu", "Motion-Menu: Intro"},
+        {"still-menu", "Still-Menu: Intro"}, {"Slideshow", "Slideshow: Intro"},
+        {"Transition", "Transition: Intro"}, {"Trailer", std::nullopt},
+    };
+    for (const auto& [type, want] : cases) {
+        Row& r = m.row(0);
+        r.ContentTypeBez = type;
+        r.ContentName = "Intro";
+        EXPECT_EQ(assetBarToolTip(r), want) << type;
+    }
+}
+
+TEST(AssetBarToolTip, TransitionUsesTheLocalizedText) {
+    SprachModul::setLanguage("de");
+    ProjectModel m = makeNewProject(1);
+    m.curIndex = 1;
+    SetContentTypePopUp(m, catalog::kTransition);
+    m.row(1).ContentName = "Blende";
+    const LayerBreakGeometry g = layerBreakGeometry(CheckForLayerBreak(m, true), m, L, T, W);
+    const std::optional<std::string> tip = g.toolTips[1];
+    const std::optional<std::string> video = g.toolTips[0];
+    SprachModul::setLanguage("default");
+    EXPECT_EQ(tip, "Übergang: Blende");
+    EXPECT_EQ(video, "Video: " + m.row(0).ContentName);
+}
+
+} // namespace
