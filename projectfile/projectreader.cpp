@@ -1,0 +1,395 @@
+#include "projectreader.h"
+
+#include "calculation.h"
+#include "discsettings.h"
+#include "elementnames.h"
+#include "fileio.h"
+#include "numberformat.h"
+#include "projectwriter.h"
+#include "sprachmodul.h"
+#include "textutil.h"
+#include "xmlerror.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <climits>
+#include <cmath>
+
+namespace OpenSaveProject {
+
+std::string LoadError::dialogText() const {
+    if (parseError)
+        return message + ": \n\n" + SprachModul::msgErrorInLine() + ": " + std::to_string(line) +
+               "\n" + SprachModul::msgErrorInKnot() + ": " + node;
+    if (node.empty() && detail.empty()) return message;
+    std::string s = message + "\n\n";
+    if (!node.empty()) s += node;
+    if (!detail.empty()) s += (node.empty() ? "" : ": ") + detail;
+    return s;
+}
+
+std::string LoadError::oneLine() const {
+    if (parseError) {
+        std::string s = message + ": line " + std::to_string(line);
+        if (!node.empty()) s += ", element " + node;
+        if (!detail.empty()) s += ": " + detail;
+        return s;
+    }
+    std::string s = message;
+    if (!node.empty()) s += ": " + node;
+    if (!detail.empty()) s += (node.empty() ? ": " : " ") + detail;
+    return s;
+}
+
+namespace {
+
+// No rate, size or percent of a disc plan comes near this; larger values in a file can only
+// be damage and would overflow the sums.
+constexpr double kMaxRealMagnitude = 1e9;
+
+// Carries the first failure out of the nested reading steps; it never leaves this file.
+struct Failure {
+    LoadError error;
+};
+
+LoadError elementError(std::string node, std::string detail) {
+    LoadError e;
+    e.message = SprachModul::msgErrorLoad();
+    e.node = std::move(node);
+    e.detail = std::move(detail);
+    return e;
+}
+
+// The children of a node by position, as a reader that counts every child sees them.
+template <std::size_t N>
+int childrenInto(pugi::xml_node parent, std::array<pugi::xml_node, N>& out) {
+    int n = 0;
+    for (pugi::xml_node c = parent.first_child(); c && n < static_cast<int>(N);
+         c = c.next_sibling())
+        out[static_cast<std::size_t>(n++)] = c;
+    for (std::size_t k = static_cast<std::size_t>(n); k < N; ++k) out[k] = pugi::xml_node();
+    return n;
+}
+
+pugi::xml_node childAt(pugi::xml_node parent, int pos) {
+    pugi::xml_node c = parent.first_child();
+    for (int i = 0; c && i < pos; ++i) c = c.next_sibling();
+    return c;
+}
+
+bool startsNonFinite(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\r' || t[i] == '\n')) ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::string_view rest = t.substr(i);
+    return rest.size() >= 3 && (textutil::equalsIgnoreCase(rest.substr(0, 3), "nan") ||
+                                textutil::equalsIgnoreCase(rest.substr(0, 3), "inf"));
+}
+
+// Reads the values of one block; the first failure is recorded and reading stops.
+class BlockReader {
+  public:
+    // `where(pos)` names the element at a position for messages.
+    BlockReader(std::function<std::string(int)> where) : where_(std::move(where)) {}
+
+    std::string_view text(pugi::xml_node n, int pos) {
+        if (!n) fail(pos, "is missing");
+        const char* v = n.first_child().value();
+        if (!v || !*v) fail(pos, "is empty");
+        return v;
+    }
+    double real(pugi::xml_node n, int pos) {
+        const std::string_view t = text(n, pos);
+        const double v = numfmt::parseLeadingNumber(t);
+        if (startsNonFinite(t) || !std::isfinite(v) || std::fabs(v) > kMaxRealMagnitude)
+            fail(pos, "holds a number out of range");
+        return v;
+    }
+    int whole(pugi::xml_node n, int pos, long long lo = INT_MIN, long long hi = INT_MAX) {
+        const std::string_view t = text(n, pos);
+        const double v = numfmt::parseLeadingNumber(t);
+        if (startsNonFinite(t) || !std::isfinite(v)) fail(pos, "holds a number out of range");
+        const double w = std::trunc(v);
+        if (w < static_cast<double>(lo) || w > static_cast<double>(hi))
+            fail(pos, "holds a number out of range");
+        return static_cast<int>(w);
+    }
+    bool flag(pugi::xml_node n, int pos) {
+        return textutil::equalsIgnoreCase(text(n, pos), "True");
+    }
+
+    [[noreturn]] void fail(int pos, const char* what) {
+        throw Failure{elementError(where_(pos), what)};
+    }
+
+  private:
+    std::function<std::string(int)> where_;
+};
+
+class ProjectReader {
+  public:
+    ProjectReader(ProjectModel& m, const ProgressCallback& progress) : m_(m), progress_(progress) {}
+
+    void read(pugi::xml_node root) {
+        report(2, "");
+        std::array<pugi::xml_node, 4> top;
+        childrenInto(root, top);
+        const char* topNames[] = {"Version", "ProjectPrefs", "ProjectSettings",
+                                  "WholeProjectContent"};
+        BlockReader rootReader([&](int pos) { return std::string(topNames[pos]); });
+        for (int i = 0; i < 4; ++i)
+            if (!top[static_cast<std::size_t>(i)]) rootReader.fail(i, "is missing");
+        report(10, "Project Settings");
+        rootReader.text(top[0], 0); // the version is read but neither compared nor used
+        readRates(top[1]);
+        readSettings(top[2]);
+        refreshDiscSettings();
+        report(50, "Content");
+        readRows(top[3]);
+        report(90, "Programmoberfläche anpassen");
+        report(95, "Fertigstellen");
+        m_.myReset = false;
+        berechneContent(m_);
+        m_.myModified = false;
+        report(100, "Fertig");
+    }
+
+  private:
+    void report(int percent, std::string_view status) {
+        if (progress_) progress_(percent, status);
+    }
+
+    void readRates(pugi::xml_node prefs) {
+        std::array<pugi::xml_node, 7> blocks;
+        childrenInto(prefs, blocks);
+        const char* blockNames[] = {"PrefDisctype",    "PrefVideoType", "PrefAudioType",
+                                    "PrefContentType", "PrefMenu",      "PrefSubpicture",
+                                    "PrefSlideshow"};
+        BlockReader br([&](int pos) { return "ProjectPrefs/" + std::string(blockNames[pos]); });
+        for (int i = 0; i < 7; ++i)
+            if (!blocks[static_cast<std::size_t>(i)]) br.fail(i, "is missing");
+
+        int indexInBlock = 0;
+        std::string_view currentBlock;
+        for (const FormatRateField& f : formatRateFields()) {
+            if (f.block != currentBlock) {
+                currentBlock = f.block;
+                indexInBlock = 0;
+            }
+            const int blockPos = f.block == "PrefMenu" ? 4 : f.block == "PrefSubpicture" ? 5 : 6;
+            const int pos = indexInBlock++;
+            BlockReader rr([&](int p) {
+                return "ProjectPrefs/" + std::string(f.block) + "/" + std::string(f.elementName) +
+                       " (position " + std::to_string(p) + ")";
+            });
+            m_.prf.*f.member =
+                rr.real(childAt(blocks[static_cast<std::size_t>(blockPos)], pos), pos);
+        }
+    }
+
+    void readSettings(pugi::xml_node settings) {
+        std::array<pugi::xml_node, kSettingsChildren> c;
+        childrenInto(settings, c);
+        BlockReader br([](int pos) {
+            return "ProjectSettings/" + settingsElementNames()[static_cast<std::size_t>(pos)] +
+                   " (position " + std::to_string(pos) + ")";
+        });
+        auto at = [&](int pos) { return c[static_cast<std::size_t>(pos)]; };
+        m_.NameEFProjet = unescapeName(br.text(at(kProjectName), kProjectName));
+        m_.NameEFAuthor = unescapeName(br.text(at(kProjectAuthor), kProjectAuthor));
+        m_.NameEFBeschreibung = unescapeName(br.text(at(kProjectNotes), kProjectNotes));
+        m_.PAL = br.flag(at(kStandardPAL), kStandardPAL);
+        m_.DiscTypeID =
+            br.whole(at(kProjectDiscTypeID), kProjectDiscTypeID, 0, catalog::kDiscTypeCount - 1);
+        m_.DiscType = std::string(br.text(at(kProjectDiscTypeName), kProjectDiscTypeName));
+        m_.maxDiscSpaceMbit = br.whole(at(kProjectDiscMaxMBit), kProjectDiscMaxMBit);
+        m_.prfDVDplusRProzent = br.real(at(kProjectDVDplusRPercent), kProjectDVDplusRPercent);
+        m_.myDVDplusR = br.flag(at(kProjectDVDplusR), kProjectDVDplusR);
+        m_.myGBLDiscHeadroomProzent =
+            br.real(at(kProjectDiscHeadroomPercent), kProjectDiscHeadroomPercent);
+        m_.myGlobalHeadroomValue = br.real(at(kProjectDataRateHeadroom), kProjectDataRateHeadroom);
+        m_.myROMMBit1 = br.real(at(kProjectRomData1), kProjectRomData1);
+        m_.myROMMBit2 = br.real(at(kProjectRomData2), kProjectRomData2);
+        const int rows = br.whole(at(kProjectNumberOfContent), kProjectNumberOfContent, 1,
+                                  ProjectModel::kMaxRowIndex + 1);
+        m_.maxIndex = rows - 1;
+    }
+
+    // The disc settings go through their field rules, as if typed: the loaded side-2 ROM data
+    // is put into its field before the disc type is applied, so that applying it keeps them.
+    void refreshDiscSettings() {
+        DiscControls& c = m_.controls;
+        c.DiscHeadroomProzent = numfmt::shortestNumber(m_.myGBLDiscHeadroomProzent);
+        c.HeadroomDataRateMbit = numfmt::shortestNumber(m_.myGlobalHeadroomValue);
+        c.RomDataValue = numfmt::shortestNumber(catalog::megabytes(m_.myROMMBit1));
+        c.RomDataValue2 = numfmt::shortestNumber(catalog::megabytes(m_.myROMMBit2));
+        const bool loadedPlusR = m_.myDVDplusR;
+        c.DiscTypePopUp = m_.DiscTypeID;
+        ShowDiscKapazitaet(m_);
+        c.ChbDVDPlusRChecked = c.ChbDVDPlusREnabled && loadedPlusR;
+        m_.myDVDplusR = c.ChbDVDPlusRChecked;
+        HeadroomGlobalDiscProzentChange(m_);
+        HeadroomGlobalFieldChange(m_);
+        ROMFieldChange(m_);
+        ROMFieldChange2(m_);
+    }
+
+    void readRows(pugi::xml_node content) {
+        pugi::xml_node block = content.first_child();
+        for (int i = 0; i <= m_.maxIndex; ++i, block = block.next_sibling()) {
+            if (!block) {
+                BlockReader br([](int pos) {
+                    return "WholeProjectContent/ProjectContent " + std::to_string(pos);
+                });
+                br.fail(i, "is missing");
+            }
+            readRow(block, i);
+            refreshRow(i);
+            report(std::min(89, 50 + 2 * (i + 1)),
+                   m_.row(i).ContentTypeBez + " " + m_.row(i).ContentName);
+        }
+    }
+
+    void readRow(pugi::xml_node block, int i) {
+        std::array<pugi::xml_node, kRowChildren> c;
+        childrenInto(block, c);
+        BlockReader br([i](int pos) {
+            return "ProjectContent " + std::to_string(i) + "/" +
+                   rowElementNames()[static_cast<std::size_t>(pos)] + " (position " +
+                   std::to_string(pos) + ")";
+        });
+        auto at = [&](int pos) { return c[static_cast<std::size_t>(pos)]; };
+        Row& r = m_.row(i);
+        r.ContentName = unescapeName(br.text(at(kContentName), kContentName));
+        r.ContentBerechne = br.flag(at(kContentComputing), kContentComputing);
+        r.ContentOpen = br.flag(at(kContentOpen), kContentOpen);
+        r.AnzahlVideo = br.whole(at(kContentCount), kContentCount, 0);
+        r.ContentTypeIndex = br.whole(at(kContentContentTypeID), kContentContentTypeID, 0,
+                                      catalog::kContentTypeCount - 1);
+        r.ContentTypeBez =
+            std::string(br.text(at(kContentContentTypeName), kContentContentTypeName));
+        r.VideoTypeIndex =
+            br.whole(at(kContentVideoTypeID), kContentVideoTypeID, 0, catalog::kVideoTypeCount - 1);
+        if (!catalog::isVideoTypeIndex(r.VideoTypeIndex))
+            br.fail(kContentVideoTypeID, "holds a number out of range");
+        r.VideoTypeBez = std::string(br.text(at(kContentVideoTypeName), kContentVideoTypeName));
+        r.MinDataRate = br.real(at(kContentVideoTypeMinMBit), kContentVideoTypeMinMBit);
+        r.MaxDataRate = br.real(at(kContentVideoTypeMaxMBit), kContentVideoTypeMaxMBit);
+        r.MaxAvarageDataRate =
+            br.real(at(kContentComputedMaxDataRate), kContentComputedMaxDataRate);
+        r.AvarageDataRate = br.real(at(kContentAvarageDataRate), kContentAvarageDataRate);
+        r.Angles =
+            br.whole(at(kContentAngles), kContentAngles, catalog::kMinAngles, catalog::kMaxAngles);
+        r.MixedAngle = br.flag(at(kMixedAngles), kMixedAngles);
+        r.SekundeVideo = br.whole(at(angleSecondsPos(1)), angleSecondsPos(1), 0);
+        r.SekundeVideoString = std::string(br.text(at(angleCodePos(1)), angleCodePos(1)));
+        for (int k = 2; k <= catalog::kMaxAngles; ++k) {
+            r.SekundeMixedAngle[k] = br.whole(at(angleSecondsPos(k)), angleSecondsPos(k), 0);
+            r.SekundeMixedAngleString[k] =
+                std::string(br.text(at(angleCodePos(k)), angleCodePos(k)));
+        }
+        for (int k = 1; k <= catalog::kAudioTracks; ++k) {
+            AudioTrack& t = r.audio(k);
+            t.Index = br.whole(at(audioPos(k, kAudioIndex)), audioPos(k, kAudioIndex), 0,
+                               catalog::kAudioFormatCount - 1);
+            t.Bez = std::string(br.text(at(audioPos(k, kAudioName)), audioPos(k, kAudioName)));
+            // The eight rates are added up as whole numbers.
+            t.MBit = br.whole(at(audioPos(k, kAudioKBit)), audioPos(k, kAudioKBit), 0,
+                              INT_MAX / catalog::kAudioTracks);
+            t.Sec = br.whole(at(audioPos(k, kAudioSec)), audioPos(k, kAudioSec), 0);
+            t.SecString = std::string(
+                br.text(at(audioPos(k, kAudioSecString)), audioPos(k, kAudioSecString)));
+        }
+        r.SechzehnZuNeun = br.flag(at(kContentSubs16to9), kContentSubs16to9);
+        r.SechzehnZuNeunLetterbox = br.flag(at(kContentSubsLetterbox), kContentSubsLetterbox);
+        r.SechzehnZuNeunPanScan = br.flag(at(kContentSubsPanScan), kContentSubsPanScan);
+        r.Subpictures =
+            br.whole(at(kContentSubsCount), kContentSubsCount, 0, catalog::kMaxSubpictures);
+    }
+
+    // What the window shows of a loaded row, then its content type applied with its own loaded
+    // type as the previous one, and the row calculated once, locked or not.
+    void refreshRow(int i) {
+        Row& r = m_.row(i);
+        r.EditFieldName = r.ContentName;
+        r.EditFieldAnzahl = std::to_string(r.AnzahlVideo);
+        r.EditFieldAvarage = numfmt::shortestNumber(r.AvarageDataRate);
+        r.formatCache = Row::FormatCache{};
+        r.display.STMinDataRate = numfmt::generalNumber(r.MinDataRate);
+        r.display.STMaxDataRate = numfmt::generalNumber(r.MaxDataRate);
+        r.PopUpAngleSleep = r.Angles <= 1;
+        m_.curIndex = i;
+        m_.myOldContentType = r.ContentTypeIndex;
+        SetContentTypePopUp(m_, r.ContentTypeIndex);
+        calculateRow(m_, i);
+    }
+
+    ProjectModel& m_;
+    const ProgressCallback& progress_;
+};
+
+LoadError parseFailure(std::string_view text, std::size_t offset, std::string detail) {
+    LoadError e;
+    e.message = SprachModul::msgErrorLoad();
+    e.parseError = true;
+    e.line = xmlerror::lineAt(text, offset);
+    e.node = xmlerror::elementAt(text, offset);
+    e.detail = std::move(detail);
+    return e;
+}
+
+} // namespace
+
+LoadResult readProjectText(std::string_view text, const ProjectModel& current,
+                           const ProgressCallback& progress) {
+    LoadResult result;
+    if (text.size() > kMaxProjectFileBytes) {
+        result.error = elementError("", "the file is larger than 16 MB");
+        return result;
+    }
+    if (const auto bad = xmlerror::firstInvalidUtf8(text)) {
+        result.error = parseFailure(text, *bad, "the text is not valid UTF-8");
+        return result;
+    }
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) {
+        const auto offset = parsed.offset < 0 ? 0 : static_cast<std::size_t>(parsed.offset);
+        result.error = parseFailure(text, offset, parsed.description());
+        return result;
+    }
+    const pugi::xml_node root = doc.document_element();
+    if (!textutil::equalsIgnoreCase(root.name(), "quorvexProject")) {
+        result.error.message = SprachModul::msgErrorNotAquorvexFile();
+        return result;
+    }
+
+    auto fresh = std::make_unique<ProjectModel>(current);
+    SetContentVariables(*fresh);
+    fresh->myReset = true;
+    try {
+        ProjectReader(*fresh, progress).read(root);
+    } catch (Failure& f) {
+        result.error = std::move(f.error);
+        return result;
+    }
+    result.model = std::move(fresh);
+    return result;
+}
+
+LoadResult readProjectFile(const std::string& path, const ProjectModel& current,
+                           const ProgressCallback& progress) {
+    bool tooLarge = false;
+    const auto text = fileio::readWholeFile(path, kMaxProjectFileBytes, &tooLarge);
+    if (!text) {
+        LoadResult result;
+        result.error = elementError("", tooLarge ? "the file is larger than 16 MB"
+                                                 : "the file cannot be read");
+        return result;
+    }
+    return readProjectText(*text, current, progress);
+}
+
+} // namespace OpenSaveProject

@@ -1,0 +1,49 @@
+#pragma once
+// Reading a project file (module OpenSaveProject). The file is read into a fresh model; only a
+// file read completely gives a model, so a failure leaves the caller's calculation as it was.
+
+#include "projectmodel.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace OpenSaveProject {
+
+// Files larger than this are refused before parsing: a 100-row project is about 350 kB.
+inline constexpr std::size_t kMaxProjectFileBytes = 16u * 1024u * 1024u;
+
+struct LoadError {
+    std::string message; // the localized message: "Error while loading File", ...
+    int line = 0;        // the parser's line, for a text that is not well-formed XML
+    std::string node;    // the element the parser stopped in, or the element that failed
+    std::string detail;  // what went wrong, in a few words
+    bool parseError = false;
+
+    // The text of the message box: for parse errors with line and element as the open
+    // workflow shows them, otherwise the message and the failing element.
+    std::string dialogText() const;
+    // The same on one line, for the command-line report.
+    std::string oneLine() const;
+};
+
+// Progress of a read: percent (0..100) and the status text.
+using ProgressCallback = std::function<void(int percent, std::string_view status)>;
+
+struct LoadResult {
+    std::unique_ptr<ProjectModel> model; // set when the file was read completely
+    LoadError error;                     // meaningful when model is empty
+    bool ok() const { return model != nullptr; }
+};
+
+// Reads a project text (either form, any line ends) into a new model that starts from `current`
+// put back to its initial values (so the preferences, the decimal separator and the summary
+// geometry carry over), then refreshes the disc settings and every row and recalculates.
+LoadResult readProjectText(std::string_view text, const ProjectModel& current,
+                           const ProgressCallback& progress = {});
+LoadResult readProjectFile(const std::string& path, const ProjectModel& current,
+                           const ProgressCallback& progress = {});
+
+} // namespace OpenSaveProject

@@ -1,0 +1,56 @@
+#pragma once
+// Writing a project file (module OpenSaveProject). The formatted form is built as text, byte for
+// byte: TAB indentation, CR line ends, no LF, no CR after the root's end tag. The project form is
+// the same text parsed and serialized again by the XML library.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct ProjectModel;
+
+namespace OpenSaveProject {
+
+// The escaping of the four free-text fields (project name, author, notes, row names):
+// "&" -> "%26", "<" -> "%3C", ">" -> "%3E", undone in the same order.
+std::string escapeName(std::string_view text);
+std::string unescapeName(std::string_view text);
+
+// The moment of saving as the ProjectDate element shows it: short date, "-", long time.
+std::string currentDateText();
+
+// The block builders: each returns its block from the start tag to the end tag, without its own
+// leading indentation and trailing CR. The row builder returns every row block, each beginning
+// with two TABs and ending with a CR.
+std::string aCreateStringPrefDisctype();
+std::string aCreateStringPrefVideoType();
+std::string aCreateStringPrefAudioType();
+std::string aCreateStringPrefContentType();
+std::string aCreateStringPrefMenu(const ProjectModel& m);
+std::string aCreateStringPrefSubpicture(const ProjectModel& m);
+std::string aCreateStringPrefSlideshow(const ProjectModel& m);
+// Both builders first run the writer's preparation pass on the model (default names, the DVD+R
+// flag from its box; per row the video time code and the audio tracks).
+std::string aCreateStringProjectSettings(ProjectModel& m, const std::string& dateText);
+std::string aCreateStringProjectContent(ProjectModel& m);
+
+// The whole formatted form. The version text is Globals::myVersionShort.
+std::string bCreateStringProject(ProjectModel& m, const std::string& dateText);
+
+// The project form of a formatted text; nothing when the text does not parse.
+std::optional<std::string> projectFormText(const std::string& formatted);
+
+// Which form a file name asks for, by its last three characters (letter case disregarded).
+enum class FileVariant { ProjectForm, Formatted };
+std::optional<FileVariant> fileVariantFor(std::string_view fileName);
+// The last three characters of a file name (all of it when shorter).
+std::string lastThreeCharacters(std::string_view fileName);
+
+// Save and Save As: builds the document and writes it atomically in the form the path's ending
+// chooses. Returns the message to show, or nothing on success. An unknown ending writes nothing:
+// Save As reports "Unknown File-Format: xyz", Save "Error while saving File.".
+enum class SaveKind { Save, SaveAs };
+std::optional<std::string> saveProjectFile(ProjectModel& m, const std::string& path, SaveKind kind,
+                                           const std::string& dateText);
+
+} // namespace OpenSaveProject
