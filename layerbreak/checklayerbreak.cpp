@@ -2,6 +2,8 @@
 
 #include "catalogues.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kDVD1 = 0, kDVD2 = 1, kDVD3 = 2, kDVD4 = 3, kDVD5 = 4, kDVD9 = 5, kDVD10 = 6,
@@ -16,7 +18,7 @@ void resetWorkingValues(const ProjectModel& m, LayerBreakAnalysis& a) {
     a.LayerIstVoll = {};
     a.myMinPointMBitForLBLayer = {};
     a.myMaxPointMBitForLBLayer = {};
-    a.rowCount = m.rowCount();
+    a.rowCount = lastRow(m) + 1;
     a.side = {};
     a.rowStart = {};
     a.rom = {};
@@ -24,6 +26,11 @@ void resetWorkingValues(const ProjectModel& m, LayerBreakAnalysis& a) {
     a.sideStart = {};
     a.range0.reset();
     a.range2.reset();
+}
+
+// The last row to scan, kept inside the row array whatever maxIndex says.
+int lastRow(const ProjectModel& m) {
+    return std::min(m.maxIndex, ProjectModel::kRowCapacity - 1);
 }
 
 double romOf(double r) {
@@ -34,7 +41,7 @@ double romOf(double r) {
 double layRowsInOrder(const ProjectModel& m, double start, LayerBreakAnalysis& a) {
     double pos = start;
     double sum = 0;
-    for (int i = 0; i <= m.maxIndex; ++i) {
+    for (int i = 0; i <= lastRow(m); ++i) {
         const Row& r = m.row(i);
         if (!r.ContentBerechne) continue;
         a.side[static_cast<std::size_t>(i)] = LayerBreakSide::Side1;
@@ -126,7 +133,7 @@ LayerBreakFamily layerBreakFamily(int discTypeID) {
 
 LayerBreakAnalysis CheckForLayerBreak(const ProjectModel& m, bool showLayerbreakChecked) {
     LayerBreakAnalysis a;
-    a.rowCount = m.rowCount();
+    a.rowCount = lastRow(m) + 1;
     a.STSorryDVD14Visible = false;
     a.ChbShowLayerbreakEnabled = true;
     a.ChbShowLayerbreakChecked = showLayerbreakChecked;
@@ -206,7 +213,7 @@ void LayerBreakDVD18(const ProjectModel& m, bool showLayerbreak, LayerBreakAnaly
     const double side1Budget = static_cast<double>(a.myMaxLayer[0]) + a.myMaxLayer[1];
     double side1Pos = a.myHeadroomLayer[0];
     double side2Pos = a.myHeadroomLayer[2];
-    for (int i = 0; i <= m.maxIndex; ++i) {
+    for (int i = 0; i <= lastRow(m); ++i) {
         const Row& r = m.row(i);
         if (!r.ContentBerechne) continue;
         const double t = r.myContentMBitTotal;
