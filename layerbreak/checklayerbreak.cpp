@@ -9,6 +9,11 @@ namespace {
 constexpr int kDVD1 = 0, kDVD2 = 1, kDVD3 = 2, kDVD4 = 3, kDVD5 = 4, kDVD9 = 5, kDVD10 = 6,
               kDVD14 = 7, kDVD18 = 8, kHD15 = 9, kHD30 = 10;
 
+// The last row to scan, kept inside the row array whatever maxIndex says.
+int lastRow(const ProjectModel& m) {
+    return std::min(m.maxIndex, ProjectModel::kRowCapacity - 1);
+}
+
 // Clears the working values and the placement, keeping the box and note states of the dispatch.
 void resetWorkingValues(const ProjectModel& m, LayerBreakAnalysis& a) {
     a.myMaxLayer = {};
@@ -26,11 +31,6 @@ void resetWorkingValues(const ProjectModel& m, LayerBreakAnalysis& a) {
     a.sideStart = {};
     a.range0.reset();
     a.range2.reset();
-}
-
-// The last row to scan, kept inside the row array whatever maxIndex says.
-int lastRow(const ProjectModel& m) {
-    return std::min(m.maxIndex, ProjectModel::kRowCapacity - 1);
 }
 
 double romOf(double r) {
