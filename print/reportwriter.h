@@ -1,0 +1,57 @@
+#pragma once
+// The drawing state of a report being planned: the page, the current row bottom D, the top K of
+// the current block, and the primitives every block is drawn with. Internal to the plan.
+
+#include "reportplan.h"
+
+#include <initializer_list>
+#include <string>
+
+struct ProjectModel;
+
+namespace report {
+
+class ReportWriter {
+  public:
+    ReportWriter(ReportPlan& plan, const TextMeasure& measure, int printableHeight);
+
+    double D = 12;         // bottom line of the current row
+    double K = 0;          // top of the current block
+    int page = 1;          // 1-based
+    bool beganPage = true; // the current block opened its page (page 1 counts as opened)
+    int printableHeight() const { return h_; }
+
+    // A row's bottom line, its separators and its grey label at 3.
+    void rowFrame(std::initializer_list<double> separators, const std::string& label);
+    void nextRow() { D += kRowHeight; }
+
+    // Texts on the current row's baseline; positions relative to x0. `inset` is how far before
+    // its anchor a right-aligned text ends.
+    void left(double n, const std::string& text, Colour colour, bool bold);
+    void centred(double n, const std::string& text, Colour colour, bool bold);
+    void right(double n, const std::string& text, Colour colour, bool bold, double inset);
+    // A warning sign in the current row.
+    void picture(const std::string& name);
+
+    void fill(double x, double y, double w, double h, Colour colour);
+    // Frames the block of height F and moves K below it.
+    void closeBlock(BlockExtent::Kind kind, int row, double F);
+    // Starts a new page: D = 12, K = 0.
+    void newPage();
+    void pageFoot(const std::string& version);
+
+  private:
+    void add(DrawOp op);
+    void text(double x, double baseline, const std::string& text, Colour colour, bool bold,
+              Align align, double anchor);
+
+    ReportPlan& plan_;
+    const TextMeasure& measure_;
+    int h_;
+};
+
+// Plans the block of asset row i at the current position, breaking the page first if it does
+// not fit, and draws the page foot after it when it opened a page.
+void drawAssetBlock(ReportWriter& w, const ProjectModel& m, int i, const std::string& version);
+
+} // namespace report

@@ -1,0 +1,636 @@
+#include "calculation.h"
+#include "discsettings.h"
+#include "engine/testutil.h"
+#include "globals.h"
+#include "projectmodel.h"
+#include "reportplan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace report;
+using testutil::RowSetup;
+
+namespace {
+
+constexpr int kA4Height = 770; // A4 less 36 units at top and bottom
+constexpr double x0 = kLeft;
+
+// A deterministic font: 5 units per byte, 6 in bold.
+double measure(const std::string& text, bool bold) {
+    return static_cast<double>(text.size()) * (bold ? 6 : 5);
+}
+
+ReportPlan plan(const ProjectModel& m, int height = kA4Height) {
+    return buildReportPlan(m, height, "12/13/26 - 18:00:00", measure);
+}
+
+std::vector<TextOp> texts(const ReportPage& page) {
+    std::vector<TextOp> out;
+    for (const DrawOp& op : page.ops)
+        if (const auto* t = std::get_if<TextOp>(&op)) out.push_back(*t);
+    return out;
+}
+
+std::optional<TextOp> findTextOpt(const ReportPage& page, const std::string& text) {
+    for (const TextOp& t : texts(page))
+        if (t.text == text) return t;
+    return std::nullopt;
+}
+
+// The text on a baseline placed at an anchor (x0 + n).
+std::optional<TextOp> textAtOpt(const ReportPage& page, double baseline, double n) {
+    for (const TextOp& t : texts(page))
+        if (t.baseline == baseline && t.anchor == x0 + n) return t;
+    return std::nullopt;
+}
+
+// The same for texts that must be there: a missing one fails the test and reads as "<missing>".
+TextOp required(std::optional<TextOp> t, const std::string& what) {
+    if (t) return *t;
+    ADD_FAILURE() << "no text " << what;
+    return TextOp{-1000, -1000, "<missing>", false, kBlack, Align::Left, -1000};
+}
+TextOp findText(const ReportPage& page, const std::string& text) {
+    return required(findTextOpt(page, text), text);
+}
+TextOp textAt(const ReportPage& page, double baseline, double n) {
+    return required(textAtOpt(page, baseline, n),
+                    "on baseline " + std::to_string(baseline) + " at " + std::to_string(n));
+}
+
+std::vector<double> separatorsOfRow(const ReportPage& page, double D) {
+    std::vector<double> out;
+    for (const DrawOp& op : page.ops)
+        if (const auto* l = std::get_if<LineOp>(&op))
+            if (l->x1 == l->x2 && l->y1 == D - 12 && l->y2 == D) out.push_back(l->x1 - x0);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<FrameOp> frames(const ReportPage& page) {
+    std::vector<FrameOp> out;
+    for (const DrawOp& op : page.ops)
+        if (const auto* f = std::get_if<FrameOp>(&op)) out.push_back(*f);
+    return out;
+}
+
+const BlockExtent* assetBlock(const ReportPlan& p, int row) {
+    for (const BlockExtent& b : p.blocks)
+        if (b.kind == BlockExtent::Kind::Asset && b.row == row) return &b;
+    return nullptr;
+}
+
+double endOf(const TextOp& t) {
+    return t.x + measure(t.text, t.bold);
+}
+
+ProjectModel projectWith(std::initializer_list<RowSetup> rows) {
+    ProjectModel m = testutil::newProject();
+    int i = 0;
+    for (const RowSetup& s : rows) testutil::setRow(m, i++, s);
+    berechneContent(m);
+    return m;
+}
+
+RowSetup video(int seconds, int audio1 = 11) {
+    RowSetup s;
+    s.seconds = seconds;
+    s.audio[0] = audio1;
+    return s;
+}
+
+// --- Header and summary -------------------------------------------------------------------------
+
+TEST(ReportPlan, HeaderAndSummaryCoordinates) {
+    struct Case {
+        const char* name;
+        int seconds;
+        double summaryHeight;
+    };
+    for (const Case c : {Case{"fits", 600, 120}, Case{"overfull", 4000, 132}}) {
+        SCOPED_TRACE(c.name);
+        ProjectModel m = projectWith({video(c.seconds)});
+        m.NameEFProjet = "Feature";
+        m.NameEFAuthor = "J. Doe";
+        const ReportPlan p = plan(m);
+        const ReportPage& page = p.pages.at(0);
+
+        ASSERT_GE(p.blocks.size(), 2u);
+        EXPECT_EQ(p.blocks[0].top, 0);
+        EXPECT_EQ(p.blocks[0].height, 24);
+        EXPECT_EQ(p.blocks[1].top, 41); // K after the header
+        EXPECT_EQ(p.blocks[1].height, c.summaryHeight);
+        const std::vector<FrameOp> f = frames(page);
+        ASSERT_GE(f.size(), 2u);
+        EXPECT_EQ(f[0].x, x0);
+        EXPECT_EQ(f[0].w, 502);
+        EXPECT_EQ(f[0].h, 25);
+        EXPECT_EQ(f[1].y, 41);
+        EXPECT_EQ(f[1].h, c.summaryHeight + 1);
+        EXPECT_EQ(f[1].colour, kBlack);
+        // The first asset block follows at K = 41 + F + 17.
+        EXPECT_EQ(assetBlock(p, 0)->top, 41 + c.summaryHeight + 17);
+
+        // Header rows: labels at 3, values at 50, the date ending exactly at 497.
+        const TextOp project = findText(page, "Project");
+        EXPECT_EQ(project.x, x0 + 3);
+        EXPECT_EQ(project.baseline, 10);
+        EXPECT_EQ(project.colour, kGrey);
+        const TextOp name = findText(page, "Feature");
+        EXPECT_EQ(name.x, x0 + 50);
+        EXPECT_TRUE(name.bold);
+        EXPECT_EQ(name.colour, kBlack);
+        EXPECT_EQ(endOf(findText(page, "12/13/26 - 18:00:00")), x0 + 497);
+        EXPECT_EQ(findText(page, "J. Doe").baseline, 22);
+        EXPECT_FALSE(findTextOpt(page, "J. Doe")->bold);
+        EXPECT_EQ(separatorsOfRow(page, 12), std::vector<double>{45});
+
+        // Summary rows: bottom lines from D = 53 on, baselines 2 above.
+        const char* labels[] = {"Disc-Type",     "Videostandard", nullptr,  "Disc-Space",
+                                "Headroom/Side", "ROM-DATA",      "Usable", "Content",
+                                "Used",          "Free"};
+        for (int row = 0; row < 10; ++row) {
+            const double D = 53 + 12 * row;
+            if (labels[row]) {
+                SCOPED_TRACE(labels[row]);
+                const TextOp label = findText(page, labels[row]);
+                EXPECT_EQ(label.baseline, D - 2);
+                EXPECT_EQ(label.x, x0 + 3);
+            }
+            const std::vector<double> seps = separatorsOfRow(page, D);
+            if (row < 2)
+                EXPECT_EQ(seps, std::vector<double>{70});
+            else
+                EXPECT_EQ(seps, (std::vector<double>{70, 177, 286, 393}));
+            // Summary values end exactly at their anchors.
+            if (row >= 3)
+                for (double n : {144.0, 246.0, 360.0, 470.0}) {
+                    const auto v = textAtOpt(page, D - 2, n);
+                    ASSERT_TRUE(v) << "row " << row << " column " << n;
+                    EXPECT_EQ(endOf(*v), x0 + n);
+                }
+        }
+        EXPECT_EQ(findText(page, "DVD-5      ss/sl      12cm").x, x0 + 75);
+        EXPECT_TRUE(findTextOpt(page, "PAL")->bold);
+        const TextOp percentHead = findText(page, "Percent");
+        EXPECT_EQ(percentHead.x, static_cast<int>(x0 + 123 - 35 / 2.0)); // fraction dropped
+        EXPECT_EQ(percentHead.colour, kGrey);
+        EXPECT_EQ(textAt(page, 87, 144).text, "100,00 %");
+        EXPECT_EQ(textAt(page, 87, 470).text, "37600.00 MBit");
+        EXPECT_EQ(textAt(page, 87, 246).text, "4.38 GB");
+        EXPECT_EQ(textAt(page, 87, 360).text, "4700.00 MB");
+    }
+}
+
+TEST(ReportPlan, HeadroomIsShownTwiceOnDiscsWithTwoHeadroomSides) {
+    struct Case {
+        int disc;
+        const char* headroomMbit; // the MBit column of Headroom/Side
+        const char* usable;       // counts the headroom once
+    };
+    const Case cases[] = {
+        {8, "10931.20 MBit", "131174.40 MBit"},  // DVD-18
+        {6, "6016.00 MBit", "72192.00 MBit"},    // DVD-10
+        {7, "8473.60 MBit", "101683.20 MBit"},   // DVD-14
+        {10, "19200.00 MBit", "230400.00 MBit"}, // HD-30
+        {5, "2732.80 MBit", "65587.20 MBit"},    // DVD-9: once
+        {9, "4800.00 MBit", "115200.00 MBit"},   // HD-15: once
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.disc);
+        ProjectModel m = testutil::newProject();
+        testutil::chooseDisc(m, c.disc);
+        const ReportPlan p = plan(m);
+        const ReportPage& page = p.pages.at(0);
+        const double headroomBaseline = 53 + 4 * 12 - 2;
+        EXPECT_EQ(textAt(page, headroomBaseline, 470).text, c.headroomMbit);
+        EXPECT_EQ(textAt(page, headroomBaseline, 144).text, "4.00 %");
+        EXPECT_EQ(textAt(page, headroomBaseline + 24, 470).text, c.usable);
+        // Used counts the headroom once as well; Free is what Usable leaves.
+        const double H = m.DiscHeadroomValue;
+        char used[32];
+        std::snprintf(used, sizeof used, "%.2f MBit", H);
+        EXPECT_EQ(textAt(page, headroomBaseline + 48, 470).text, used);
+        EXPECT_EQ(textAt(page, headroomBaseline + 60, 470).text, c.usable);
+    }
+}
+
+TEST(ReportPlan, AllZeroProjectPrintsHeaderSummaryAndFootOnly) {
+    ProjectModel m = testutil::newProject();
+    const ReportPlan p = plan(m);
+    ASSERT_EQ(p.pages.size(), 1u);
+    ASSERT_EQ(p.blocks.size(), 2u);
+    EXPECT_EQ(frames(p.pages[0]).size(), 2u);
+    const TextOp pageNo = findText(p.pages[0], "Page 1");
+    EXPECT_EQ(pageNo.baseline, kA4Height - 3);
+    EXPECT_EQ(endOf(pageNo), x0 + 499);
+    EXPECT_EQ(pageNo.colour, kBlack);
+    EXPECT_FALSE(pageNo.bold);
+    const TextOp version = findText(p.pages[0], "calculate with Quorvex vers. 0.5.2 BETA");
+    EXPECT_EQ(version.x, x0);
+    EXPECT_EQ(version.baseline, kA4Height - 1);
+    EXPECT_FALSE(findTextOpt(p.pages[0], "Video"));
+    EXPECT_FALSE(findTextOpt(p.pages[0], "Name 1"));
+}
+
+TEST(ReportPlan, OverfullDiscPrintsDiscIsFullAndNegativeFree) {
+    ProjectModel m = projectWith({video(4000)});
+    const ReportPlan p = plan(m);
+    const ReportPage& page = p.pages.at(0);
+    const TextOp full =
+        findText(page, "Disc is full. The assets don't fit to the selected Disc-Format");
+    EXPECT_EQ(full.colour, kRed);
+    EXPECT_TRUE(full.bold);
+    EXPECT_EQ(full.x, x0 + 14);
+    EXPECT_EQ(full.baseline, 53 + 10 * 12 - 2);
+    EXPECT_TRUE(separatorsOfRow(page, 53 + 10 * 12).empty());
+    const auto sign = std::find_if(page.ops.begin(), page.ops.end(), [](const DrawOp& op) {
+        const auto* pic = std::get_if<PictureOp>(&op);
+        return pic && pic->name == "Achtung_01";
+    });
+    ASSERT_NE(sign, page.ops.end());
+    const PictureOp& pic = std::get<PictureOp>(*sign);
+    EXPECT_EQ(pic.x, x0 + 3);
+    EXPECT_EQ(pic.y, 53 + 10 * 12 - 9);
+    EXPECT_EQ(pic.w, 7);
+    EXPECT_EQ(pic.h, 7);
+
+    const double usedBaseline = 53 + 8 * 12 - 2, freeBaseline = usedBaseline + 12;
+    for (double n : {144.0, 246.0, 360.0, 470.0}) {
+        EXPECT_EQ(textAt(page, usedBaseline, n).colour, kRed);
+        EXPECT_TRUE(textAtOpt(page, usedBaseline, n)->bold);
+        EXPECT_EQ(textAt(page, freeBaseline, n).colour, kRed);
+        EXPECT_EQ(textAt(page, freeBaseline, n).text.front(), '-');
+    }
+    // 4000 s at 9.8 MBit/s of video and audio together, the headroom of 1504: 40704 used.
+    EXPECT_EQ(textAt(page, freeBaseline, 470).text, "-3104.00 MBit");
+    EXPECT_EQ(textAt(page, freeBaseline, 144).text, "-8.26 %");
+}
+
+TEST(ReportPlan, ColoursOfTheSummaryFollowTheirLimits) {
+    ProjectModel m = projectWith({video(600)});
+    const ReportPlan p = plan(m);
+    const ReportPage& page = p.pages.at(0);
+    for (int row = 3; row < 10; ++row)
+        for (double n : {144.0, 470.0})
+            EXPECT_EQ(textAt(page, 53 + 12 * row - 2, n).colour, kBlack) << row;
+    EXPECT_FALSE(
+        findTextOpt(page, "Disc is full. The assets don't fit to the selected Disc-Format"));
+    EXPECT_TRUE(textAtOpt(page, 53 + 8 * 12 - 2, 470)->bold);  // Used
+    EXPECT_FALSE(textAtOpt(page, 53 + 7 * 12 - 2, 470)->bold); // Content
+}
+
+// --- Asset blocks -------------------------------------------------------------------------------
+
+TEST(ReportPlan, ThreeAnglesTwoAudioTracks) {
+    RowSetup s = video(3600);
+    s.angles = 3;
+    s.audio[1] = 4; // AC-3 128
+    ProjectModel m = projectWith({s});
+    m.row(0).ContentName = "Main";
+    const ReportPlan p = plan(m);
+    const ReportPage& page = p.pages.at(0);
+    const BlockExtent& b = *assetBlock(p, 0);
+    EXPECT_EQ(b.height, 12 * 12); // 11 + tracks 2 and 3, less one
+
+    const double K = b.top;
+    // Head, Format, Rate, Quantity, Track head, then the tracks.
+    const double track1 = K + 6 * 12, track2 = track1 + 12, track3 = track2 + 12;
+    for (const auto& [D, v, a] : {std::tuple{track1, "V1", "A1"}, std::tuple{track2, "V2", "A2"},
+                                  std::tuple{track3, "V3", "A3"}}) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(textAt(page, D - 2, 3).text, v);
+        EXPECT_EQ(textAt(page, D - 2, 220).text, a);
+        EXPECT_EQ(textAt(page, D - 2, 220).colour, kGrey);
+        EXPECT_EQ(separatorsOfRow(page, D),
+                  (std::vector<double>{18, 70, 128, 186, 217, 234, 284, 384, 442}));
+        // Every track has its V-part: angles 2 and 3 share the angle megabits.
+        EXPECT_EQ(textAt(page, D - 2, 44).text, "01:00:00");
+        const TextOp total = textAt(page, D - 2, 186);
+        EXPECT_EQ(total.text, "26726.40");
+        EXPECT_TRUE(total.bold);
+        EXPECT_EQ(endOf(total), x0 + 186 - 3);
+        EXPECT_EQ(endOf(textAt(page, D - 2, 128)), x0 + 128 - 3);
+    }
+    // A1 and A2 carry their A-parts; A3 has none.
+    EXPECT_EQ(textAt(page, track1 - 2, 442).text, "1612.80");
+    EXPECT_EQ(textAt(page, track2 - 2, 442).text, "460.80");
+    EXPECT_EQ(textAt(page, track2 - 2, 334).text, m.row(0).audio(2).Bez);
+    EXPECT_EQ(endOf(textAt(page, track2 - 2, 500)), x0 + 497);
+    for (double n : {259.0, 334.0, 442.0, 500.0}) EXPECT_FALSE(textAtOpt(page, track3 - 2, n)) << n;
+    EXPECT_FALSE(findTextOpt(page, "V4"));
+
+    // The quantity row names the track type; the head names the kind.
+    EXPECT_EQ(findText(page, "Track-Type:").x, x0 + 220);
+    EXPECT_EQ(findText(page, "Multi-Angle").x, x0 + 325);
+    EXPECT_TRUE(findTextOpt(page, "Main")->bold);
+    EXPECT_EQ(endOf(findText(page, "Video")), x0 + 497);
+    const TextOp rate = findText(page, "\u00D8 Video-Datarate");
+    EXPECT_EQ(rate.colour, kGrey);
+    EXPECT_EQ(textAt(page, rate.baseline, 103).text, "7.42 MBit/s");
+    EXPECT_TRUE(textAtOpt(page, rate.baseline, 103)->bold);
+    EXPECT_EQ(textAt(page, rate.baseline, 325).text, "7.42 MBit/s");
+}
+
+TEST(ReportPlan, ExcludedRowIsGreyWithItsNoteAndLeftOutOfContent) {
+    ProjectModel m = projectWith({video(600), video(1200)});
+    m.curIndex = 1;
+    ContentAusschliessen(m);
+    berechneContent(m);
+    ASSERT_FALSE(m.row(1).ContentBerechne);
+    ASSERT_GT(m.row(1).myContentMBitTotal, 0);
+    const ReportPlan p = plan(m);
+    const ReportPage& page = p.pages.at(0);
+
+    const char* contentText = nullptr;
+    const double contentBaseline = 53 + 7 * 12 - 2;
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%.2f MBit", m.row(0).myContentMBitTotal);
+    contentText = expected;
+    EXPECT_EQ(textAt(page, contentBaseline, 470).text, contentText);
+
+    const BlockExtent& b = *assetBlock(p, 1);
+    EXPECT_EQ(b.height, 11 * 12);
+    // The background comes first, under the block's whole area.
+    const auto fill = std::find_if(page.ops.begin(), page.ops.end(), [](const DrawOp& op) {
+        return std::holds_alternative<FillOp>(op);
+    });
+    ASSERT_NE(fill, page.ops.end());
+    const FillOp& f = std::get<FillOp>(*fill);
+    EXPECT_EQ(f.colour, kExcludedGrey);
+    EXPECT_EQ(f.x, x0);
+    EXPECT_EQ(f.y, b.top);
+    EXPECT_EQ(f.w, 502);
+    EXPECT_EQ(f.h, b.height + 1);
+    const auto name = std::find_if(page.ops.begin(), page.ops.end(), [](const DrawOp& op) {
+        const auto* t = std::get_if<TextOp>(&op);
+        return t && t->text == "Name 2";
+    });
+    EXPECT_LT(fill, name);
+
+    const TextOp note = findText(page, "This asset is excluded from the calculation!");
+    EXPECT_EQ(note.baseline, b.top + 24 - 2); // right below the head
+    EXPECT_EQ(note.colour, kRed);
+    EXPECT_TRUE(note.bold);
+    EXPECT_EQ(note.x, x0 + 14);
+    // The included row has no background.
+    EXPECT_EQ(std::count_if(page.ops.begin(), page.ops.end(),
+                            [](const DrawOp& op) { return std::holds_alternative<FillOp>(op); }),
+              1);
+}
+
+TEST(ReportPlan, BlockThatDoesNotFitStartsPageTwoWithItsFootAfterIt) {
+    ProjectModel m = projectWith({video(600), video(600)});
+    // 400 units: the summary ends at D = 173 and the first block (F = 120) fits below it; the
+    // second no longer does.
+    const ReportPlan p = plan(m, 400);
+    ASSERT_EQ(p.pages.size(), 2u);
+    EXPECT_EQ(assetBlock(p, 0)->page, 1);
+    EXPECT_EQ(assetBlock(p, 0)->top, 178);
+    EXPECT_EQ(assetBlock(p, 1)->page, 2);
+    EXPECT_EQ(assetBlock(p, 1)->top, 0);
+
+    const ReportPage& second = p.pages[1];
+    EXPECT_EQ(textAt(second, 10, 3).text, "Name 2"); // first row at D = 12
+    const auto frameAt = std::find_if(second.ops.begin(), second.ops.end(), [](const DrawOp& op) {
+        return std::holds_alternative<FrameOp>(op);
+    });
+    const auto footAt = std::find_if(second.ops.begin(), second.ops.end(), [](const DrawOp& op) {
+        const auto* t = std::get_if<TextOp>(&op);
+        return t && t->text == "Page 2";
+    });
+    ASSERT_NE(footAt, second.ops.end());
+    EXPECT_LT(frameAt, footAt);
+    EXPECT_EQ(std::get<TextOp>(*footAt).baseline, 400 - 3);
+    EXPECT_EQ(findText(second, "calculate with Quorvex vers. 0.5.2 BETA").baseline, 400 - 3);
+    // Page 1 has exactly one foot, after the summary.
+    EXPECT_TRUE(findTextOpt(p.pages[0], "Page 1"));
+    EXPECT_FALSE(findTextOpt(p.pages[0], "Page 2"));
+    EXPECT_FALSE(findTextOpt(second, "Page 1"));
+}
+
+TEST(ReportPlan, BlockTallerThanAPageRunsPastItsFoot) {
+    RowSetup s = video(600);
+    s.angles = 9;
+    ProjectModel m = projectWith({s, video(600)});
+    const ReportPlan p = plan(m, 150);
+    ASSERT_EQ(p.pages.size(), 3u);
+    EXPECT_EQ(assetBlock(p, 0)->page, 2);
+    EXPECT_EQ(assetBlock(p, 0)->height, 18 * 12);
+    EXPECT_EQ(assetBlock(p, 1)->page, 3);
+    EXPECT_TRUE(findTextOpt(p.pages[1], "Page 2"));
+    EXPECT_TRUE(findTextOpt(p.pages[2], "Page 3"));
+    EXPECT_TRUE(findTextOpt(p.pages[1], "V9"));
+}
+
+TEST(ReportPlan, LastRowInUseIsPrinted) {
+    ProjectModel m = testutil::newProject(4);
+    testutil::setRow(m, 4, video(60));
+    berechneContent(m);
+    const ReportPlan p = plan(m);
+    ASSERT_TRUE(assetBlock(p, 4));
+    EXPECT_TRUE(findTextOpt(p.pages[0], "Name 5"));
+}
+
+TEST(ReportPlan, BlockHeightsForEveryKind) {
+    struct Case {
+        const char* name;
+        RowSetup setup;
+        int rows;
+        void (*tweak)(Row&);
+    };
+    auto noTweak = [](Row&) {};
+    RowSetup slideshow;
+    slideshow.contentType = 3;
+    slideshow.count = 10;
+    slideshow.seconds = 5;
+    RowSetup still;
+    still.contentType = 2;
+    RowSetup motion = video(60);
+    motion.contentType = 1;
+    RowSetup transition = video(5);
+    transition.contentType = 4;
+    RowSetup threeAngles = video(600);
+    threeAngles.angles = 3;
+    RowSetup nineAngles = video(600);
+    nineAngles.angles = 9;
+    RowSetup audioOnlyTracks = video(600);
+    audioOnlyTracks.audio[4] = 4; // track 5 only: one extra row
+    RowSetup wideStill = still;
+    wideStill.wide = true;
+
+    const Case cases[] = {
+        {"video", video(600), 10, noTweak},
+        {"slideshow", slideshow, 9, noTweak},
+        {"still menu", still, 10, noTweak},
+        {"motion menu", motion, 10, noTweak},
+        {"transition", transition, 10, noTweak},
+        {"three angles", threeAngles, 12, noTweak},
+        {"nine angles", nineAngles, 18, noTweak},
+        {"audio track 5", audioOnlyTracks, 11, noTweak},
+        {"excluded", video(600), 11, [](Row& r) { r.ContentBerechne = false; }},
+        {"rate warning", video(600), 11, [](Row& r) { r.AchtungMinDataRate = "too low"; }},
+        {"4:3 menu warning", still, 11, [](Row& r) { r.Achtung4zu3Menu = "4:3 over"; }},
+        {"4:3 warning on a 16:9 menu", wideStill, 10, [](Row& r) { r.Achtung4zu3Menu = "4:3"; }},
+        {"16:9 menu warning", wideStill, 11, [](Row& r) { r.Achtung16zu9Menu = "16:9 over"; }},
+        {"every warning", video(600), 13,
+         [](Row& r) {
+             r.ContentBerechne = false;
+             r.AchtungMinDataRate = "too low";
+             r.Achtung4zu3Menu = "4:3 over";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectModel m = projectWith({c.setup});
+        c.tweak(m.row(0));
+        ASSERT_GT(m.row(0).myContentMBitTotal, 0);
+        EXPECT_EQ(assetBlockHeight(m, 0), c.rows * 12);
+        const ReportPlan p = plan(m);
+        const BlockExtent& b = *assetBlock(p, 0);
+        EXPECT_EQ(b.height, c.rows * 12);
+        // The frame closes exactly under the last row drawn.
+        const ReportPage& page = p.pages.at(static_cast<std::size_t>(b.page - 1));
+        double lowest = 0;
+        for (const DrawOp& op : page.ops)
+            if (const auto* l = std::get_if<LineOp>(&op)) lowest = std::max(lowest, l->y2);
+        EXPECT_EQ(lowest, b.top + b.height);
+    }
+}
+
+TEST(ReportPlan, WarningRowsCarryTheirSignAndText) {
+    struct Case {
+        const char* name;
+        bool wide;
+        void (*tweak)(Row&);
+        const char* picture;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"rate", false, [](Row& r) { r.AchtungMinDataRate = "Rate too low"; }, "Achtung_01",
+         "Rate too low"},
+        {"4:3", false, [](Row& r) { r.Achtung4zu3Menu = "4:3 limit"; }, "STOP_01", "4:3 limit"},
+        {"16:9", true, [](Row& r) { r.Achtung16zu9Menu = "16:9 limit"; }, "STOP_01", "16:9 limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RowSetup s;
+        s.contentType = 2;
+        s.wide = c.wide;
+        ProjectModel m = projectWith({s});
+        c.tweak(m.row(0));
+        const ReportPlan p = plan(m);
+        const ReportPage& page = p.pages[0];
+        const BlockExtent& b = *assetBlock(p, 0);
+        const TextOp t = findText(page, c.text);
+        EXPECT_EQ(t.baseline, b.top + b.height - 2); // the last row
+        EXPECT_EQ(t.colour, kRed);
+        EXPECT_TRUE(t.bold);
+        EXPECT_EQ(t.x, x0 + 14);
+        bool found = false;
+        for (const DrawOp& op : page.ops)
+            if (const auto* pic = std::get_if<PictureOp>(&op))
+                found |= pic->name == c.picture && pic->y == b.top + b.height - 9;
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(ReportPlan, NotesAt75) {
+    struct Case {
+        const char* name;
+        RowSetup setup;
+        const char* videoNote;
+        const char* subsNote;
+    };
+    RowSetup still;
+    still.contentType = 2;
+    RowSetup wideStill = still;
+    wideStill.videoType = 8;
+    wideStill.wide = true;
+    wideStill.letterbox = true;
+    RowSetup motion = video(60);
+    motion.contentType = 1;
+    RowSetup slideshow;
+    slideshow.contentType = 3;
+    slideshow.count = 10;
+    RowSetup subsVideo = video(600);
+    subsVideo.subpictures = 2;
+    RowSetup subsVideoWide = subsVideo;
+    subsVideoWide.wide = true;
+    RowSetup subsMpeg1 = subsVideo;
+    subsMpeg1.videoType = 0;
+    RowSetup transition = video(5);
+    transition.contentType = 4;
+    transition.subpictures = 1;
+    transition.videoType = 7;
+
+    const Case cases[] = {
+        {"still menu", still, "1 Menu-Picture @ 2.3400 MBit", "1 Subpicturestream(s) @ 0.01 MBit"},
+        {"1080i still menu", wideStill, "1 Menu-Picture @ 11.7200 MBit",
+         "2 Subpicturestream(s) @ 0.05 MBit"},
+        {"motion menu", motion, nullptr, "1 Subpicturestream(s) @ 0.01 MBit/s"},
+        {"slideshow", slideshow, "0 Slideshow-Picture @ 1.5600 MBit", nullptr},
+        {"video", subsVideo, nullptr, "2 Subpicturestream(s) @ .0100 MBit/s"},
+        // The rate the sub-picture total was calculated with, whatever the 16:9 box says.
+        {"16:9 video", subsVideoWide, nullptr, "2 Subpicturestream(s) @ .0100 MBit/s"},
+        {"MPEG-1 video", subsMpeg1, nullptr, "2 Subpicturestream(s) @ .0025 MBit/s"},
+        {"transition", transition, nullptr, "1 Subpicturestream(s) @ .0400 MBit/s"},
+        {"video without subpictures", video(600), nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectModel m = projectWith({c.setup});
+        ASSERT_GT(m.row(0).myContentMBitTotal, 0);
+        const ReportPlan p = plan(m);
+        const ReportPage& page = p.pages[0];
+        const BlockExtent& b = *assetBlock(p, 0);
+        std::vector<TextOp> notes;
+        for (const TextOp& t : texts(page))
+            if (t.anchor == x0 + 75 && t.baseline > b.top) notes.push_back(t);
+        std::vector<std::string> expected;
+        if (c.videoNote) expected.push_back(c.videoNote);
+        if (c.subsNote) expected.push_back(c.subsNote);
+        std::vector<std::string> got;
+        for (const TextOp& t : notes) got.push_back(t.text);
+        EXPECT_EQ(got, expected);
+        if (c.videoNote) {
+            EXPECT_EQ(textAt(page, notes.front().baseline, 3).text, "Video total");
+        }
+        if (c.subsNote) {
+            EXPECT_EQ(textAt(page, notes.back().baseline, 3).text, "Sub-Pic. total");
+        }
+    }
+}
+
+TEST(ReportPlan, FormatRowAspectTexts) {
+    struct Case {
+        bool wide, letterbox, panScan;
+        const char* text;
+    };
+    const Case cases[] = {{false, false, false, "4:3"},
+                          {true, false, false, "16:9"},
+                          {true, true, false, "16:9 & Letterbox"},
+                          {true, false, true, "16:9 & Pan/Scan"},
+                          {true, true, true, "16:9 & Letterbox & Pan/Scan"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        RowSetup s = video(600);
+        s.wide = c.wide;
+        s.letterbox = c.letterbox;
+        s.panScan = c.panScan;
+        ProjectModel m = projectWith({s});
+        const ReportPlan p = plan(m);
+        const double formatBaseline = assetBlock(p, 0)->top + 24 - 2;
+        EXPECT_EQ(textAt(p.pages[0], formatBaseline, 325).text, c.text);
+        EXPECT_EQ(textAt(p.pages[0], formatBaseline, 103).text, "SD MPEG-2 720 x 576");
+        EXPECT_EQ(separatorsOfRow(p.pages[0], formatBaseline + 2),
+                  (std::vector<double>{98, 217, 320}));
+    }
+}
+
+} // namespace
