@@ -1,0 +1,70 @@
+// quorvex-report: prints the disc budget of a project file, as text or JSON, and optionally
+// writes the recalculated project again. No window, no preferences file: everything the
+// calculation needs comes from the project file.
+
+#include "jsonreport.h"
+#include "options.h"
+#include "projectreader.h"
+#include "projectwriter.h"
+#include "textreport.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void complain(const std::string& subject, const std::string& message) {
+    std::cerr << "quorvex-report: " << (subject.empty() ? "" : subject + ": ") << message << "\n";
+}
+
+std::string baseName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    report::Options options;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto error = report::parseOptions(args, options)) {
+        complain("", *error);
+        std::cerr << report::usageText();
+        return report::kExitUsage;
+    }
+    if (options.help) {
+        std::cout << report::usageText();
+        return report::kExitOk;
+    }
+
+    const ProjectModel start;
+    OpenSaveProject::LoadResult loaded = OpenSaveProject::readProjectFile(options.file, start);
+    if (!loaded.ok()) {
+        complain(options.file, loaded.error.oneLine());
+        return report::kExitBadFile;
+    }
+    ProjectModel& m = *loaded.model;
+
+    if (options.json)
+        std::cout << report::jsonReport(m).dump(2) << "\n";
+    else
+        std::cout << report::textReport(m, baseName(options.file));
+    std::cout.flush();
+    if (!std::cout) {
+        complain("", "cannot write the report");
+        return report::kExitOutputFailed;
+    }
+
+    int status = report::kExitOk;
+    if (!options.saveTo.empty()) {
+        if (const auto error = OpenSaveProject::saveProjectFile(
+                m, options.saveTo, OpenSaveProject::SaveKind::SaveAs,
+                OpenSaveProject::currentDateText())) {
+            complain(options.saveTo, *error);
+            status = report::kExitOutputFailed;
+        }
+    }
+    return status;
+}

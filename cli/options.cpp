@@ -1,0 +1,89 @@
+#include "options.h"
+
+#include <functional>
+
+namespace report {
+namespace {
+
+struct OptionSpec {
+    const char* name;
+    const char* valueName; // nullptr for a switch
+    const char* help;
+    std::function<void(Options&, const std::string&)> apply;
+};
+
+const std::vector<OptionSpec>& optionTable() {
+    static const std::vector<OptionSpec> table{
+        {"--json", nullptr, "print the report as JSON",
+         [](Options& o, const std::string&) { o.json = true; }},
+        {"--save", "OUT",
+         "write the recalculated project to OUT (ending \"qvxproj\" or \"xml\" chooses the form)",
+         [](Options& o, const std::string& v) { o.saveTo = v; }},
+        {"--help", nullptr, "show this help",
+         [](Options& o, const std::string&) { o.help = true; }},
+    };
+    return table;
+}
+
+} // namespace
+
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out) {
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!optionsEnded && a == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && a.size() > 1 && a[0] == '-') {
+            std::string name = a;
+            std::string value;
+            bool inlineValue = false;
+            if (const auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+                name = a.substr(0, eq);
+                value = a.substr(eq + 1);
+                inlineValue = true;
+            }
+            if (name == "-h") name = "--help";
+            const OptionSpec* spec = nullptr;
+            for (const OptionSpec& s : optionTable())
+                if (name == s.name) spec = &s;
+            if (!spec) return "unknown option " + a;
+            if (spec->valueName && !inlineValue) {
+                if (i + 1 >= args.size())
+                    return std::string(spec->name) + " needs " + spec->valueName;
+                value = args[++i];
+            } else if (!spec->valueName && inlineValue) {
+                return std::string(spec->name) + " takes no value";
+            }
+            if (spec->valueName && value.empty())
+                return std::string(spec->name) + " needs " + spec->valueName;
+            spec->apply(out, value);
+            continue;
+        }
+        if (!out.file.empty())
+            return "only one project file, please (got " + out.file + " and " + a + ")";
+        out.file = a;
+    }
+    if (out.file.empty() && !out.help) return "no project file given";
+    return std::nullopt;
+}
+
+std::string usageText() {
+    std::string s = "usage: quorvex-report [OPTIONS] FILE\n"
+                    "Prints the disc budget of a Quorvex project file.\n\nOptions:\n";
+    for (const OptionSpec& o : optionTable()) {
+        std::string left =
+            std::string("  ") + o.name + (o.valueName ? std::string(" ") + o.valueName : "");
+        if (left.size() < 16)
+            left.resize(16, ' ');
+        else
+            left += "  ";
+        s += left + o.help + "\n";
+    }
+    s += "\nExit status: 0 done, 1 an output could not be written, 2 the project file could not be "
+         "read,\n64 wrong command line.\n";
+    return s;
+}
+
+} // namespace report

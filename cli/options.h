@@ -1,0 +1,30 @@
+#pragma once
+// The command line of quorvex-report. Each option is one entry of a table, so a new output
+// (another file format, another section) is one more entry and one more field here.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace report {
+
+struct Options {
+    std::string file;   // the project file to report on
+    bool json = false;  // JSON instead of the text report
+    std::string saveTo; // write the project again to this file (form by its ending)
+    bool help = false;
+};
+
+// Exit codes: 0 done, 1 the report was printed but writing an output failed, 2 the project file
+// could not be read, 64 the command line is wrong.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitOutputFailed = 1;
+inline constexpr int kExitBadFile = 2;
+inline constexpr int kExitUsage = 64;
+
+// Parses the arguments (without the program name); on error returns the message to print.
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out);
+
+std::string usageText();
+
+} // namespace report

@@ -1,0 +1,141 @@
+#include "textreport.h"
+
+#include "catalogues.h"
+#include "numberformat.h"
+#include "projectmodel.h"
+#include "summary.h"
+
+#include <algorithm>
+
+namespace report {
+namespace {
+
+// The disc names carry runs of blanks meant for a proportional font.
+std::string collapseBlanks(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+std::string padRight(std::string s, std::size_t width) {
+    if (s.size() < width) s.resize(width, ' ');
+    return s;
+}
+
+std::string padLeft(const std::string& s, std::size_t width) {
+    return s.size() < width ? std::string(width - s.size(), ' ') + s : s;
+}
+
+std::string fixed2(double v) {
+    return numfmt::format(v, "-########0.00");
+}
+
+const char* const kCategoryNames[kSummaryCategoryCount] = {
+    "Headroom", "Menus",       "Motion menus", "Transitions", "Video",
+    "Audio",    "Subpictures", "Slideshows",   "ROM data"};
+
+// The number of a label without its unit.
+std::string number(std::string label) {
+    while (!label.empty() && label.back() == ' ') label.pop_back();
+    const auto blank = label.rfind(' ');
+    return blank == std::string::npos ? label : label.substr(0, blank);
+}
+
+std::string totalsLine(const std::string& name, const SummaryLabels& l) {
+    return "  " + padRight(name, 14) + padLeft(number(l.mbit), 14) + padLeft(number(l.mb), 14) +
+           padLeft(number(l.gb), 10) + "\n";
+}
+
+} // namespace
+
+std::string discSection(const ProjectModel& m) {
+    std::string s = "Disc\n";
+    s += "  Type:                " + collapseBlanks(m.DiscType) + "\n";
+    s += "  Standard:            " + std::string(m.PAL ? "PAL" : "NTSC") + "\n";
+    s += "  Capacity:            " + std::to_string(m.maxDiscSpaceMbit) + " MBit (" +
+         fixed2(catalog::gigabytes(m.maxDiscSpaceMbit)) + " GB)\n";
+    s += "  Headroom:            " + fixed2(m.myGBLDiscHeadroomProzent) +
+         " % = " + fixed2(m.DiscHeadroomValue) + " MBit\n";
+    s += "  Data-rate headroom:  " + fixed2(m.myGlobalHeadroomValue) + " MBit/s\n";
+    s += "  ROM data:            " + fixed2(catalog::megabytes(m.myROMMBit1)) + " MB";
+    if (m.controls.GroupBoxROMData2Enabled)
+        s += " + side 2 " + fixed2(catalog::megabytes(m.myROMMBit2)) + " MB";
+    s += " = " + fixed2(m.myROMMBit) + " MBit\n";
+    if (catalog::discType(m.DiscTypeID).dvdPlusR)
+        s += "  DVD+R:               " + std::string(m.myDVDplusR ? "on" : "off") + " (" +
+             fixed2(m.prfDVDplusRProzent) + " % of the maximum rate)\n";
+    return s;
+}
+
+std::string totalsSection(const ProjectModel& m) {
+    const UsageSummary& u = m.summary;
+    std::string s = "Totals" + std::string(10, ' ') + padLeft("MBit", 14) + padLeft("MB", 14) +
+                    padLeft("GB", 10) + "\n";
+    for (int c = 0; c < kSummaryCategoryCount; ++c) s += totalsLine(kCategoryNames[c], u.labels[c]);
+    s += totalsLine("Used", u.usedLabels);
+    s += totalsLine("Free", u.freeLabels);
+    s += "  " + padRight("Utilisation", 14) + padLeft(number(u.utilisationText), 14) + " %  " +
+         (u.fits ? "(fits on the disc)" : "(DOES NOT FIT on the disc)") + "\n";
+    return s;
+}
+
+std::string rowWarnings(const ProjectModel& m, int i) {
+    const Row& r = m.row(i);
+    std::string w;
+    auto add = [&](const std::string& text) {
+        if (text.empty()) return;
+        if (!w.empty()) w += " ";
+        w += text;
+    };
+    add(r.AchtungMinDataRate);
+    if (r.display.CanvasAchtungSubs)
+        add("Fewer subpicture streams (" + std::to_string(r.Subpictures) +
+            ") than display forms (" + std::to_string(displayForms(r)) + ").");
+    add(r.Achtung4zu3Menu);
+    add(r.Achtung16zu9Menu);
+    return w;
+}
+
+std::string rowsSection(const ProjectModel& m) {
+    std::size_t nameWidth = 4;
+    for (int i = 0; i <= m.maxIndex; ++i)
+        nameWidth = std::max(nameWidth, m.row(i).ContentName.size());
+    nameWidth = std::min<std::size_t>(nameWidth, 32);
+
+    std::string s = "Rows\n";
+    s += "  " + padLeft("#", 3) + "  " + padRight("Name", nameWidth) + "  " + padRight("Kind", 12) +
+         padLeft("Avg MBit/s", 11) + padLeft("Max MBit/s", 11) + padLeft("MBit", 13) + "  Notes\n";
+    for (int i = 0; i <= m.maxIndex; ++i) {
+        const Row& r = m.row(i);
+        std::string notes;
+        if (!r.ContentBerechne) notes += "[excluded] ";
+        if (!r.ContentOpen) notes += "[locked] ";
+        notes += rowWarnings(m, i);
+        std::string megabits = r.display.StaticTextTotalTrackValue;
+        if (megabits.empty()) megabits = numfmt::format(r.myContentMBitTotal, "######.00");
+        s += "  " + padLeft(std::to_string(i), 3) + "  " + padRight(r.ContentName, nameWidth) +
+             "  " + padRight(r.ContentTypeBez, 12) + padLeft(r.EditFieldAvarage, 11) +
+             padLeft(r.display.EditFieldMaxDataRate, 11) + padLeft(number(megabits), 13);
+        if (!notes.empty()) s += "  " + notes;
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        s += "\n";
+    }
+    return s;
+}
+
+std::string textReport(const ProjectModel& m, const std::string& title) {
+    std::string s = "Quorvex budget of " + title + "\n";
+    s += "Project: " + m.NameEFProjet + "\n";
+    s += "Author:  " + m.NameEFAuthor + "\n";
+    if (!m.NameEFBeschreibung.empty()) s += "Notes:   " + m.NameEFBeschreibung + "\n";
+    s += "\n" + discSection(m);
+    s += "\n" + totalsSection(m);
+    s += "\n" + rowsSection(m);
+    return s;
+}
+
+} // namespace report

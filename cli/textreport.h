@@ -1,0 +1,21 @@
+#pragma once
+// The readable text report of a calculated project: one function per section, so that a new
+// section is one more function and one more line in textReport.
+
+#include <string>
+
+struct ProjectModel;
+
+namespace report {
+
+std::string discSection(const ProjectModel& m);
+std::string totalsSection(const ProjectModel& m);
+std::string rowsSection(const ProjectModel& m);
+
+// The whole report; `title` is shown in its first line (usually the file name).
+std::string textReport(const ProjectModel& m, const std::string& title);
+
+// The texts of a row's warnings, in the order the row shows its signs.
+std::string rowWarnings(const ProjectModel& m, int row);
+
+} // namespace report
