@@ -268,7 +268,13 @@ class AssetBlockDrawer {
         value(186, mbit(angleTotal), true);
     }
     void total(const std::string& label, double megabits, const std::string& note) {
-        w_.rowFrame({70, 234, 284, 384, 442}, label);
+        // A long note (many streams, a translated label) may reach past the next column; the
+        // separators it covers are left out rather than struck through the text.
+        std::vector<double> separators;
+        const double noteEnd = note.empty() ? 0 : 75 + w_.width(note, false) + 2;
+        for (double s : {70.0, 234.0, 284.0, 384.0, 442.0})
+            if (s < 75 || s > noteEnd) separators.push_back(s);
+        w_.rowFrame(separators, label);
         if (!note.empty()) w_.left(75, note, kBlack, false);
         value(500, mbit(megabits), true);
     }

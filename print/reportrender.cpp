@@ -35,6 +35,13 @@ QImage defaultPicture(const std::string& name) {
 }
 
 QFont reportFont(bool bold) {
+    // Where Arial itself is missing, a face with its widths keeps the columns as laid out.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QString::fromLatin1(kFontFamily),
+                                   {"Liberation Sans", "Arimo", "DejaVu Sans Condensed"});
+        return true;
+    }();
+    (void)substituted;
     // Point sizes resolve against the device the font is used on: 9 points at any resolution.
     QFont font(QString::fromLatin1(kFontFamily), -1, bold ? QFont::Bold : QFont::Normal);
     font.setPointSizeF(kFontSize);

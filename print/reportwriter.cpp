@@ -16,6 +16,10 @@ void ReportWriter::add(DrawOp op) {
 }
 
 void ReportWriter::rowFrame(std::initializer_list<double> separators, const std::string& label) {
+    rowFrame(std::vector<double>(separators), label);
+}
+
+void ReportWriter::rowFrame(const std::vector<double>& separators, const std::string& label) {
     add(LineOp{kLeft, D, kLeft + kLineWidth, D, kGrey});
     for (double s : separators) add(LineOp{kLeft + s, D - kRowHeight, kLeft + s, D, kGrey});
     if (!label.empty()) left(3, label, kGrey, false);

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 struct ProjectModel;
 
@@ -23,6 +24,8 @@ class ReportWriter {
 
     // A row's bottom line, its separators and its grey label at 3.
     void rowFrame(std::initializer_list<double> separators, const std::string& label);
+    void rowFrame(const std::vector<double>& separators, const std::string& label);
+    double width(const std::string& text, bool bold) const { return measure_(text, bold); }
     void nextRow() { D += kRowHeight; }
 
     // Texts on the current row's baseline; positions relative to x0. `inset` is how far before

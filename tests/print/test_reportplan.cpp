@@ -598,6 +598,13 @@ TEST(ReportPlan, NotesAt75) {
         std::vector<std::string> got;
         for (const TextOp& t : notes) got.push_back(t.text);
         EXPECT_EQ(got, expected);
+        // No separator is struck through a note; those beyond it stay.
+        for (const TextOp& t : notes) {
+            const std::vector<double> seps = separatorsOfRow(page, t.baseline + 2);
+            EXPECT_EQ(seps.front(), 70);
+            EXPECT_EQ(seps.back(), 442);
+            for (double sep : seps) EXPECT_FALSE(sep > 75 && x0 + sep < endOf(t) + 2) << sep;
+        }
         if (c.videoNote) {
             EXPECT_EQ(textAt(page, notes.front().baseline, 3).text, "Video total");
         }

@@ -1,3 +1,9 @@
 quorvex_gtest(test_reportplan
   SOURCES print/test_reportplan.cpp
   LIBS quorvex_reportplan)
+
+if(QUORVEX_GUI)
+  quorvex_gtest(test_reportrender
+    SOURCES print/test_reportrender.cpp
+    LIBS quorvex_reportrender)
+endif()
