@@ -1,5 +1,9 @@
 #include "printcommands.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 
@@ -8,6 +12,36 @@ namespace {
 QPrinter& keptPrinter(PrintSetup& setup) {
     if (!setup.PrntPageSetup) setup.PrntPageSetup = std::make_unique<QPrinter>();
     return *setup.PrntPageSetup;
+}
+
+// Qt's page setup dialog serves only printers of the print system; where there is none, the kept
+// printer writes PDF and this small dialog of paper size and orientation stands in for it.
+void pdfPageSetup(QWidget* parent, QPrinter& printer) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QDialog::tr("Page Setup"));
+    auto* form = new QFormLayout(&dialog);
+    auto* paper = new QComboBox(&dialog);
+    for (QPageSize::PageSizeId id :
+         {QPageSize::A4, QPageSize::Letter, QPageSize::Legal, QPageSize::A3, QPageSize::A5,
+          QPageSize::B5, QPageSize::Executive}) {
+        paper->addItem(QPageSize::name(id), static_cast<int>(id));
+        if (printer.pageLayout().pageSize().id() == id) paper->setCurrentIndex(paper->count() - 1);
+    }
+    auto* orientation = new QComboBox(&dialog);
+    orientation->addItem(QDialog::tr("Portrait"), static_cast<int>(QPageLayout::Portrait));
+    orientation->addItem(QDialog::tr("Landscape"), static_cast<int>(QPageLayout::Landscape));
+    orientation->setCurrentIndex(printer.pageLayout().orientation() == QPageLayout::Landscape);
+    form->addRow(QDialog::tr("Paper size:"), paper);
+    form->addRow(QDialog::tr("Orientation:"), orientation);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return;
+    printer.setPageSize(
+        QPageSize(static_cast<QPageSize::PageSizeId>(paper->currentData().toInt())));
+    printer.setPageOrientation(
+        static_cast<QPageLayout::Orientation>(orientation->currentData().toInt()));
 }
 
 } // namespace
@@ -27,8 +61,13 @@ void recordPageFields(PrintSetup& setup) {
 }
 
 void DruckerEinrichten(QWidget* parent, PrintSetup& setup) {
-    QPageSetupDialog dialog(&keptPrinter(setup), parent);
-    dialog.exec();
+    QPrinter& printer = keptPrinter(setup);
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        QPageSetupDialog dialog(&printer, parent);
+        dialog.exec();
+    } else {
+        pdfPageSetup(parent, printer);
+    }
     recordPageFields(setup);
 }
 

@@ -7,3 +7,9 @@ if(QUORVEX_GUI)
     SOURCES print/test_reportrender.cpp
     LIBS quorvex_reportrender)
 endif()
+
+if(QUORVEX_GUI)
+  quorvex_gtest(test_printcommands
+    SOURCES print/test_printcommands.cpp
+    LIBS quorvex_printcommands)
+endif()
