@@ -1,12 +1,15 @@
 // quorvex-report: prints the disc budget of a project file, as text or JSON, and optionally
-// writes the recalculated project again. No window, no preferences file: everything the
-// calculation needs comes from the project file.
+// writes the recalculated project again and the printed report as PDF. No window, no preferences
+// file: everything the calculation needs comes from the project file.
 
 #include "jsonreport.h"
 #include "options.h"
 #include "projectreader.h"
 #include "projectwriter.h"
 #include "textreport.h"
+#ifdef QUORVEX_REPORT_PDF
+#include "pdfreport.h"
+#endif
 
 #include <cstdio>
 #include <iostream>
@@ -65,6 +68,19 @@ int main(int argc, char** argv) {
             complain(options.saveTo, *error);
             status = report::kExitOutputFailed;
         }
+    }
+    if (!options.pdfTo.empty()) {
+#ifdef QUORVEX_REPORT_PDF
+        // Only this path starts Qt; the text and JSON reports run without it.
+        const report::PdfResult pdf = report::writeReportPdf(m, options.pdfTo);
+        if (!pdf.ok) {
+            complain(options.pdfTo, pdf.error);
+            status = report::kExitOutputFailed;
+        }
+#else
+        complain(options.pdfTo, "this build has no PDF output (built without the GUI)");
+        status = report::kExitOutputFailed;
+#endif
     }
     return status;
 }

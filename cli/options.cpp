@@ -19,6 +19,8 @@ const std::vector<OptionSpec>& optionTable() {
         {"--save", "OUT",
          "write the recalculated project to OUT (ending \"qvxproj\" or \"xml\" chooses the form)",
          [](Options& o, const std::string& v) { o.saveTo = v; }},
+        {"--pdf", "OUT", "write the printed report to OUT as PDF (A4)",
+         [](Options& o, const std::string& v) { o.pdfTo = v; }},
         {"--help", nullptr, "show this help",
          [](Options& o, const std::string&) { o.help = true; }},
     };

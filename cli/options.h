@@ -12,6 +12,7 @@ struct Options {
     std::string file;   // the project file to report on
     bool json = false;  // JSON instead of the text report
     std::string saveTo; // write the project again to this file (form by its ending)
+    std::string pdfTo;  // write the printed report to this file as PDF
     bool help = false;
 };
 
