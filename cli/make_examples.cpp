@@ -89,6 +89,9 @@ ProjectModel build(const ProjectSpec& p) {
         r.ContentBerechne = !s.excluded;
     }
     m.myReset = false;
+    // The second run reads the averages back from their two-decimal fields, as every later
+    // edit in the window would; the files then hold the values a reopened project keeps.
+    berechneContent(m);
     berechneContent(m);
     // Locking keeps a row's results as they are now.
     for (int i = 0; i < static_cast<int>(p.rows.size()); ++i)

@@ -39,6 +39,8 @@ std::string elementAt(std::string_view text, std::size_t offset) {
         } else if (rest.size() > 1 && (rest[1] == '!' || rest[1] == '?')) {
             i = skipTo(i + 2, ">");
         } else if (rest.size() > 1 && rest[1] == '/') {
+            // An end tag that the error cuts short still belongs to the open element.
+            if (t.find('>', i + 2) == std::string_view::npos) break;
             if (!open.empty()) open.pop_back();
             i = skipTo(i + 2, ">");
         } else {

@@ -1,0 +1,343 @@
+#include "reference.h"
+
+#include "projectreader.h"
+#include "projectwriter.h"
+#include "xmlerror.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+using namespace OpenSaveProject;
+
+namespace {
+
+std::string referenceText() {
+    ProjectModel m = fixture::referenceProject();
+    return bCreateStringProject(m, "DATE");
+}
+
+// The caller's calculation: the feature-film example, as a window would hold it.
+ProjectModel callersModel() {
+    LoadResult r = readProjectFile(std::string(QUORVEX_SOURCE_DIR) +
+                                       "/resources/examples/feature-film-dvd9.qvxproj",
+                                   ProjectModel{});
+    EXPECT_TRUE(r.ok()) << r.error.oneLine();
+    ProjectModel m = *r.model;
+    m.myModified = true;
+    m.myOldContentType = 2; // whatever the pointer last visited
+    return m;
+}
+
+std::string fingerprint(ProjectModel m) {
+    return bCreateStringProject(m, "d") + m.summary.utilisationText;
+}
+
+} // namespace
+
+TEST(ProjectReader, ReadsTheReferenceProject) {
+    const LoadResult r = readProjectText(referenceText(), ProjectModel{});
+    ASSERT_TRUE(r.ok()) << r.error.oneLine();
+    const ProjectModel& m = *r.model;
+    EXPECT_EQ(m.NameEFProjet, "Tom & Jerry <Director's Cut>");
+    EXPECT_EQ(m.NameEFAuthor, "Unknown");
+    EXPECT_EQ(m.maxIndex, 5);
+    EXPECT_EQ(m.DiscTypeID, 5);
+    EXPECT_EQ(m.row(0).ContentName, "Feature 100<"); // the typed "%3C" comes back as "<"
+    EXPECT_EQ(m.row(0).Angles, 3);
+    EXPECT_TRUE(m.row(0).MixedAngle);
+    EXPECT_EQ(m.row(0).SekundeMixedAngle2(), 600);
+    EXPECT_FALSE(m.row(0).PopUpAngleSleep);
+    EXPECT_EQ(m.row(0).audio(4).Index, 28);
+    EXPECT_EQ(m.row(0).audio(4).MBit, 1509);
+    EXPECT_FALSE(m.row(5).ContentBerechne);
+    EXPECT_FALSE(m.row(4).ContentOpen);
+    EXPECT_FALSE(m.myReset);
+    EXPECT_FALSE(m.myModified);
+    EXPECT_EQ(m.row(0).EditFieldName, "Feature 100<");
+    EXPECT_EQ(m.row(3).EditFieldAnzahl, "30");
+}
+
+TEST(ProjectReader, ReplacesTheRatesButKeepsTheCallersPreferences) {
+    std::string text =
+        fixture::replaced(referenceText(), "<PrefSubVideo576i>0.01<", "<PrefSubVideo576i>0.07<");
+    ProjectModel current;
+    current.RawPrf.prfSubVideo4zu3 = 0.5;
+    current.prf.prfSlideBildMBit = 9;
+    current.decimalSeparator = ',';
+    const LoadResult r = readProjectText(text, current);
+    ASSERT_TRUE(r.ok()) << r.error.oneLine();
+    EXPECT_DOUBLE_EQ(r.model->prf.prfSubVideo4zu3, 0.07);
+    EXPECT_DOUBLE_EQ(r.model->prf.prfSlideBildMBit, 1.56); // the file's, not the caller's
+    EXPECT_DOUBLE_EQ(r.model->RawPrf.prfSubVideo4zu3, 0.5);
+    EXPECT_EQ(r.model->decimalSeparator, ',');
+    EXPECT_EQ(r.model->row(0).EditFieldAvarage.find('.'), std::string::npos);
+}
+
+TEST(ProjectReader, AcceptsEveryLineEndAndTheProjectForm) {
+    const std::string cr = referenceText();
+    std::string lf = cr, crlf;
+    for (char& c : lf)
+        if (c == '\r') c = '\n';
+    for (char c : cr) crlf += c == '\r' ? std::string("\r\n") : std::string(1, c);
+    std::string flat; // no line ends and no indentation at all
+    for (char c : cr)
+        if (c != '\r' && c != '\t') flat += c;
+
+    const std::string want = fingerprint(*readProjectText(cr, ProjectModel{}).model);
+    for (const std::string* text : {&lf, &crlf, &flat}) {
+        const LoadResult r = readProjectText(*text, ProjectModel{});
+        ASSERT_TRUE(r.ok()) << r.error.oneLine();
+        EXPECT_EQ(fingerprint(*r.model), want);
+    }
+    const LoadResult form = readProjectText(*projectFormText(cr), ProjectModel{});
+    ASSERT_TRUE(form.ok()) << form.error.oneLine();
+    EXPECT_EQ(fingerprint(*form.model), want);
+}
+
+TEST(ProjectReader, ParseErrorLineCountsEveryKindOfLineEnd) {
+    EXPECT_EQ(xmlerror::lineAt("a\rb\nc\r\nd", 7), 4);
+    EXPECT_EQ(xmlerror::lineAt("a\r\n", 2), 2); // the CR of a CR LF pair already ended the line
+    EXPECT_EQ(xmlerror::lineAt("abc", 2), 1);
+
+    const std::string broken =
+        "<?xml version=\"1.0\"?>\r\n<quorvexProject>\r\n\t<Version>0.5.2</Versio>\r\n";
+    const LoadResult r = readProjectText(broken, ProjectModel{});
+    ASSERT_FALSE(r.ok());
+    EXPECT_TRUE(r.error.parseError);
+    EXPECT_EQ(r.error.line, 3);
+    EXPECT_EQ(r.error.node, "Version");
+    EXPECT_EQ(r.error.dialogText(),
+              "Error while loading File: \n\nError in line: 3\nError in knot: Version");
+}
+
+// Each hostile file gives its error and leaves the caller's calculation exactly as it was.
+TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
+    const std::string good = referenceText();
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+        const char* mentions; // in the one-line text
+    };
+    const char* load = "Error while loading File";
+    const std::vector<Case> cases = {
+        {"truncated", good.substr(0, good.size() / 2), load, "line "},
+        {"empty file", "", load, "line 1"},
+        {"wrong root",
+         fixture::replaced(fixture::replaced(good, "<quorvexProject>", "<project>"),
+                           "</quorvexProject>", "</project>"),
+         "This is not a Quorvex Project-File", ""},
+        {"missing row block",
+         fixture::replaced(good, "<ProjectNumberOfContent>6<", "<ProjectNumberOfContent>7<"), load,
+         "ProjectContent 6 is missing"},
+        {"missing element", fixture::replacedInRow(good, 2, "<ContentSubsCount>", "<X/><!--"), load,
+         ""},
+        {"empty element",
+         fixture::replacedInRow(good, 1, "<ContentName>Main Menu<", "<ContentName><"), load,
+         "ProjectContent 1/ContentName (position 1) is empty"},
+        {"empty settings element", fixture::replaced(good, "<StandardPAL>True<", "<StandardPAL><"),
+         load, "ProjectSettings/StandardPAL (position 4) is empty"},
+        {"disc type out of range",
+         fixture::replaced(good, "<ProjectDiscTypeID>5<", "<ProjectDiscTypeID>11<"), load,
+         "ProjectDiscTypeID (position 5) holds a number out of range"},
+        {"content type out of range",
+         fixture::replacedInRow(good, 3, "<ContentContentTypeID>3<", "<ContentContentTypeID>5<"),
+         load, "ContentContentTypeID"},
+        {"video type separator",
+         fixture::replacedInRow(good, 0, "<ContentVideoTypeID>1<", "<ContentVideoTypeID>2<"), load,
+         "ContentVideoTypeID"},
+        {"angles 0", fixture::replacedInRow(good, 0, "<ContentAngles>3<", "<ContentAngles>0<"),
+         load, "ContentAngles"},
+        {"angles 10", fixture::replacedInRow(good, 0, "<ContentAngles>3<", "<ContentAngles>10<"),
+         load, "ContentAngles"},
+        {"33 subpictures",
+         fixture::replacedInRow(good, 0, "<ContentSubsCount>3<", "<ContentSubsCount>33<"), load,
+         "ContentSubsCount"},
+        {"audio index 29",
+         fixture::replacedInRow(good, 0, "<ContentIndexA4>28<", "<ContentIndexA4>29<"), load,
+         "ContentIndexA4 (position 50)"},
+        {"10 000 rows announced",
+         fixture::replaced(good, "<ProjectNumberOfContent>6<", "<ProjectNumberOfContent>10000<"),
+         load, "ProjectNumberOfContent"},
+        {"no rows",
+         fixture::replaced(good, "<ProjectNumberOfContent>6<", "<ProjectNumberOfContent>0<"), load,
+         "ProjectNumberOfContent"},
+        {"NaN rate",
+         fixture::replacedInRow(good, 0, "<ContentAvarageDataRate>4.05<",
+                                "<ContentAvarageDataRate>NaN<"),
+         load, "ContentAvarageDataRate"},
+        {"infinite rate",
+         fixture::replaced(good, "<PrefSubVideo576i>0.01<", "<PrefSubVideo576i>-inf<"), load,
+         "PrefSubVideo576i"},
+        {"1e308 rate",
+         fixture::replacedInRow(good, 0, "<ContentVideoTypeMinMBit>2<",
+                                "<ContentVideoTypeMinMBit>1e308<"),
+         load, "ContentVideoTypeMinMBit"},
+        {"1e308 count",
+         fixture::replacedInRow(good, 3, "<ContentCount>30<", "<ContentCount>1e308<"), load,
+         "ContentCount"},
+        {"negative count",
+         fixture::replacedInRow(good, 3, "<ContentCount>30<", "<ContentCount>-3<"), load,
+         "ContentCount"},
+        {"negative seconds",
+         fixture::replacedInRow(good, 3, "<ContentSecV1>5<", "<ContentSecV1>-5<"), load,
+         "ContentSecV1"},
+        {"seconds beyond int",
+         fixture::replacedInRow(good, 3, "<ContentSecV1>5<", "<ContentSecV1>2147483648<"), load,
+         "ContentSecV1"},
+        {"non-UTF-8 bytes",
+         fixture::replacedInRow(good, 1, "<ContentName>Main Menu<", "<ContentName>Men\xfc<"), load,
+         "not valid UTF-8"},
+    };
+
+    const ProjectModel current = callersModel();
+    const std::string before = fingerprint(current);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.text.find("(fixture text not found"), std::string::npos);
+        const LoadResult r = readProjectText(c.text, current);
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error.message, c.message);
+        EXPECT_NE(r.error.oneLine().find(c.mentions), std::string::npos) << r.error.oneLine();
+        EXPECT_EQ(r.error.oneLine().find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(fingerprint(current), before);
+    EXPECT_TRUE(current.myModified);
+}
+
+TEST(ProjectReader, HugeFileIsRefusedBeforeParsing) {
+    // 50 MB: a valid start with a comment that never ends.
+    std::string text = "<?xml version=\"1.0\"?><quorvexProject><!--";
+    text += std::string(50u * 1024u * 1024u, 'x');
+    const LoadResult r = readProjectText(text, ProjectModel{});
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error.oneLine(), "Error while loading File: the file is larger than 16 MB");
+
+    const auto path = std::filesystem::temp_directory_path() / "quorvex-huge.qvxproj";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+    }
+    const LoadResult f = readProjectFile(path.string(), ProjectModel{});
+    std::filesystem::remove(path);
+    ASSERT_FALSE(f.ok());
+    EXPECT_EQ(f.error.oneLine(), "Error while loading File: the file is larger than 16 MB");
+}
+
+TEST(ProjectReader, MissingFileIsAnError) {
+    const LoadResult r = readProjectFile("/nonexistent/quorvex.qvxproj", ProjectModel{});
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error.oneLine(), "Error while loading File: the file cannot be read");
+}
+
+TEST(ProjectReader, ToleratesWhatItDoesNotRead) {
+    std::string text = referenceText();
+    text = fixture::replaced(text, "<ProjectDate>DATE</ProjectDate>", "<ProjectDate/>");
+    text = fixture::replaced(text, "<ProjectRomData>100<", "<ProjectRomData><");
+    text = fixture::replacedInRow(text, 1, "<ContentCSS>NotSet<", "<ContentCSS><");
+    text = fixture::replacedInRow(text, 1, "<ComputedMBitTotal>", "<ComputedMBitTotal>junk");
+    text = fixture::replaced(text, "<ProjectContent ID=\"1\">", "<ProjectContent>");
+    text = fixture::replaced(text, "<quorvexProject>", "<QUORVEXPROJECT>");
+    text = fixture::replaced(text, "</quorvexProject>", "</QUORVEXPROJECT>");
+    const LoadResult r = readProjectText(text, ProjectModel{});
+    ASSERT_TRUE(r.ok()) << r.error.oneLine();
+    EXPECT_EQ(fingerprint(*r.model),
+              fingerprint(*readProjectText(referenceText(), ProjectModel{}).model));
+}
+
+TEST(ProjectReader, ReadsOnlyTheAnnouncedRows) {
+    const std::string text = fixture::replaced(referenceText(), "<ProjectNumberOfContent>6<",
+                                               "<ProjectNumberOfContent>2<");
+    const LoadResult r = readProjectText(text, ProjectModel{});
+    ASSERT_TRUE(r.ok()) << r.error.oneLine();
+    EXPECT_EQ(r.model->maxIndex, 1);
+    EXPECT_EQ(r.model->row(1).ContentName, "Main Menu");
+}
+
+TEST(ProjectReader, LoadedVideoKeepsItsSubpicturesWhateverThePreviousType) {
+    ProjectModel current;
+    current.myOldContentType = 1; // the pointer last visited a motion menu
+    const LoadResult r = readProjectText(referenceText(), current);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.model->row(0).Subpictures, 3);
+}
+
+TEST(ProjectReader, DoubleSidedDiscKeepsItsSideTwoRomData) {
+    std::string text = referenceText();
+    text = fixture::replaced(text, "<ProjectDiscTypeID>5<", "<ProjectDiscTypeID>8<"); // DVD-18
+    text = fixture::replaced(text, "<ProjectRomData2>0<", "<ProjectRomData2>800<");
+    ProjectModel current;
+    current.controls.RomDataValue2 = "0";
+    const LoadResult r = readProjectText(text, current);
+    ASSERT_TRUE(r.ok()) << r.error.oneLine();
+    EXPECT_DOUBLE_EQ(r.model->myROMMBit2, 800);
+    EXPECT_DOUBLE_EQ(r.model->myROMMBit, 900);
+    EXPECT_EQ(r.model->controls.RomDataValue2, "100.00");
+
+    // The side-2 data still go through their range rule: at most half the disc less headroom.
+    text = fixture::replaced(text, "<ProjectRomData2>800<", "<ProjectRomData2>99999999<");
+    const LoadResult big = readProjectText(text, current);
+    ASSERT_TRUE(big.ok());
+    EXPECT_DOUBLE_EQ(big.model->myROMMBit2, 136640 / 2.0 - big.model->DiscHeadroomValue);
+}
+
+TEST(ProjectReader, DvdPlusRIsLoadedOnlyWhereTheDiscAllowsIt) {
+    const LoadResult dvd9 = readProjectText(referenceText(), ProjectModel{});
+    ASSERT_TRUE(dvd9.ok());
+    EXPECT_TRUE(dvd9.model->myDVDplusR);
+    EXPECT_TRUE(dvd9.model->controls.ChbDVDPlusRChecked);
+    EXPECT_DOUBLE_EQ(dvd9.model->row(3).MaxDataRateDVDPlusR, 9.8 * 0.8163);
+
+    const LoadResult dvd10 = readProjectText(
+        fixture::replaced(referenceText(), "<ProjectDiscTypeID>5<", "<ProjectDiscTypeID>6<"),
+        ProjectModel{});
+    ASSERT_TRUE(dvd10.ok());
+    EXPECT_FALSE(dvd10.model->myDVDplusR);
+    EXPECT_DOUBLE_EQ(dvd10.model->row(3).MaxDataRateDVDPlusR, 9.8);
+}
+
+TEST(ProjectReader, DiscSettingsGoThroughTheirFieldRules) {
+    std::string text = referenceText();
+    text = fixture::replaced(text, "<ProjectDiscHeadroomPercent>4<",
+                             "<ProjectDiscHeadroomPercent>150<");
+    text = fixture::replaced(text, "<ProjectDataRateHeadroom>0.3<", "<ProjectDataRateHeadroom>-2<");
+    const LoadResult r = readProjectText(text, ProjectModel{});
+    ASSERT_TRUE(r.ok());
+    EXPECT_DOUBLE_EQ(r.model->myGBLDiscHeadroomProzent, 99.99);
+    EXPECT_DOUBLE_EQ(r.model->myGlobalHeadroomValue, 0);
+    EXPECT_EQ(r.model->controls.HeadroomDataRateMbit, ".00");
+}
+
+TEST(ProjectReader, LockedRowShowsItsMegabitsButStaysOutOfTheMenuTotals) {
+    std::string text = referenceText();
+    // Lock the motion menu (row 1) as well.
+    text = fixture::replacedInRow(text, 1, "<ContentOpen>True<", "<ContentOpen>False<");
+    const LoadResult r = readProjectText(text, ProjectModel{});
+    ASSERT_TRUE(r.ok());
+    const ProjectModel& m = *r.model;
+    EXPECT_GT(m.row(1).myContentMBitTotal, 0);
+    EXPECT_NE(m.row(1).display.StaticTextTotalTrackValue, "");
+    EXPECT_GT(m.row(4).myContentMBitVideo, 0); // the locked transition
+    EXPECT_DOUBLE_EQ(m.Menu16zu9TotalMbit, 0);
+    // ...but like any included row it counts in the disc usage.
+    EXPECT_GT(m.summary.categoryTotal(SummaryCategory::MotionMenus), 0);
+}
+
+TEST(ProjectReader, ReportsProgressWithTheFixedTexts) {
+    std::vector<std::pair<int, std::string>> seen;
+    const LoadResult r =
+        readProjectText(referenceText(), ProjectModel{},
+                        [&](int p, std::string_view s) { seen.emplace_back(p, s); });
+    ASSERT_TRUE(r.ok());
+    ASSERT_GE(seen.size(), 6u + 6u);
+    EXPECT_EQ(seen[1], std::make_pair(10, std::string("Project Settings")));
+    EXPECT_EQ(seen[2], std::make_pair(50, std::string("Content")));
+    EXPECT_EQ(seen[3], std::make_pair(52, std::string("Video Feature 100<")));
+    EXPECT_EQ(seen[4].second, "Motion-Menu Main Menu");
+    EXPECT_EQ(seen[seen.size() - 3].second, "Programmoberfläche anpassen");
+    EXPECT_EQ(seen[seen.size() - 2].second, "Fertigstellen");
+    EXPECT_EQ(seen.back(), std::make_pair(100, std::string("Fertig")));
+    for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i].first, seen[i - 1].first);
+}

@@ -1,0 +1,6 @@
+quorvex_gtest(test_projectfile
+  SOURCES
+    projectfile/test_writer.cpp
+    projectfile/test_reader.cpp
+    projectfile/test_roundtrip.cpp
+  LIBS quorvex_projectfile)
