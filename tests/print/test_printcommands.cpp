@@ -18,6 +18,7 @@ QApplication& application() {
     static int argc = 1;
     static char name[] = "test_printcommands";
     static char* argv[] = {name, nullptr};
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication* app = new QApplication(argc, argv);
     return *app;
 }

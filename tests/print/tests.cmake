@@ -13,3 +13,13 @@ if(QUORVEX_GUI)
     SOURCES print/test_printcommands.cpp
     LIBS quorvex_printcommands)
 endif()
+
+# The command-line PDF, run as a separate program on the example project.
+if(QUORVEX_GUI AND TARGET quorvex-report)
+  quorvex_gtest(test_reportcli
+    SOURCES print/test_reportcli.cpp
+    LIBS quorvex_projectfile)
+  target_compile_definitions(test_reportcli PRIVATE
+                             QUORVEX_REPORT_EXE="$<TARGET_FILE:quorvex-report>")
+  add_dependencies(test_reportcli quorvex-report)
+endif()
