@@ -1,0 +1,25 @@
+#pragma once
+// The About window: the splash content, titled "About Quorvex". A click on the web address opens
+// the maker's page in the browser; any click closes the window.
+
+#include <QWidget>
+
+class LogoPanel;
+
+class AboutWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit AboutWindow(QWidget* parent = nullptr);
+
+  signals:
+    // The web address was clicked (the page is opened in the browser).
+    void webAddressOpened(const QString& address);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    void clickedAt(const QPoint& windowPos);
+    LogoPanel* panel_;
+};

@@ -1,0 +1,78 @@
+#include "app.h"
+
+#include "aboutwindow.h"
+#include "menubar1.h"
+#include "splashscreen.h"
+#include "sprachmodul.h"
+#include "window1.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+App::App(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Quorvex"));
+    setOrganizationName(QStringLiteral("Quorvex"));
+    setApplicationVersion(QStringLiteral("0.5.2"));
+    applyLook(*this);
+    // Quitting happens through the Quit item or when the last window closes.
+    setQuitOnLastWindowClosed(true);
+}
+
+void App::applyLook(QApplication& app) {
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(9);
+    QApplication::setFont(f);
+}
+
+QString App::helpMessage() {
+    return QStringLiteral("Sorry\n\n") + QString::fromStdString(AppTexts::kMenuNoHelp());
+}
+
+Window1* App::openWindow() {
+    auto* splash = new SplashScreen;
+    splash->show();
+    splash->repaint();
+    processEvents();
+    Window1::Options options;
+    options.rowsBuilt = [splash] {
+        splash->close();
+        splash->deleteLater();
+    };
+    options.makeMenuBar = [this](Window1* w) { return new MenuBar1(this, w); };
+    auto* w = new Window1(std::move(options));
+    window_ = w;
+    w->show();
+    return w;
+}
+
+void App::newWindow() {
+    if (window_) {
+        // Keep the program alive while the old window goes and the new one comes.
+        const bool quitOnClose = quitOnLastWindowClosed();
+        setQuitOnLastWindowClosed(false);
+        const bool closed = window_->close();
+        setQuitOnLastWindowClosed(quitOnClose);
+        if (!closed) {
+            window_->raise();
+            window_->activateWindow();
+            return;
+        }
+    }
+    openWindow();
+}
+
+void App::quitApplication() {
+    if (window_ && !window_->close()) return;
+    quit();
+}
+
+void App::showHelp(QWidget* parent) {
+    QMessageBox::information(parent, QStringLiteral("Quorvex"), helpMessage());
+}
+
+void App::showAbout() {
+    auto* about = new AboutWindow(window_);
+    about->show();
+}

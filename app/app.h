@@ -1,0 +1,34 @@
+#pragma once
+// The application object: starts the program (splash, then the calculation window), and
+// handles the menu items that need no project: New, Quit, Help and About.
+
+#include <QApplication>
+#include <QPointer>
+
+#include "window1.h"
+
+class App : public QApplication {
+    Q_OBJECT
+  public:
+    App(int& argc, char** argv);
+
+    // Sets the look (Fusion, 9 pt) shared by every window.
+    static void applyLook(QApplication& app);
+    // The message of Help > Help.
+    static QString helpMessage();
+
+    // Shows the splash, builds the calculation window, closes the splash and shows the window.
+    Window1* openWindow();
+    Window1* window() const { return window_; }
+
+  public slots:
+    // File > New: closes the current window and opens a fresh one.
+    void newWindow();
+    // File > Quit: closes the window and ends the program.
+    void quitApplication();
+    void showHelp(QWidget* parent);
+    void showAbout();
+
+  private:
+    QPointer<Window1> window_;
+};

@@ -1,0 +1,21 @@
+#include "makerinfo.h"
+
+#include <QSettings>
+
+namespace MakerInfo {
+
+QString makerLine() {
+    return QStringLiteral("Quorvex Software");
+}
+
+QString defaultWebAddress() {
+    return QStringLiteral("https://www.quorvex.org");
+}
+
+QString webAddress() {
+    const QSettings settings;
+    const QString address = settings.value(QStringLiteral("maker/webAddress")).toString().trimmed();
+    return address.isEmpty() ? defaultWebAddress() : address;
+}
+
+} // namespace MakerInfo

@@ -1,0 +1,107 @@
+#include "menubar1.h"
+
+#include "app.h"
+#include "sprachmodul.h"
+#include "window1.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QAction* item(QMenu* menu, const char* name, const std::string& text,
+              const QKeySequence& shortcut = {}) {
+    QAction* a = menu->addAction(qs(text));
+    a->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+    return a;
+}
+
+} // namespace
+
+MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window) {
+    setObjectName(QStringLiteral("MenuBar1"));
+    using namespace AppTexts;
+
+    // Without an application menu, Quit stays in File and About and Preferences in Help, in the
+    // order the menus have always listed them.
+    FileMenu = addMenu(qs(kMenuFile()));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    FileBeenden = item(FileMenu, "FileBeenden", kMenuQuit(), QKeySequence::Quit);
+    fileNew = item(FileMenu, "fileNew", kMenuNew(), QKeySequence(QStringLiteral("Ctrl+N")));
+    FileOpen = item(FileMenu, "FileOpen", kMenuOpen(), QKeySequence(QStringLiteral("Ctrl+O")));
+    // The standard Close key: a bare Shift+W would swallow every capital W typed into a field.
+    FileCloseWindow = item(FileMenu, "FileCloseWindow", kMenuWindowClose(), QKeySequence::Close);
+    FileMenu->addSeparator();
+    FileSave = item(FileMenu, "FileSave", kMenuSave(), QKeySequence(QStringLiteral("Ctrl+S")));
+    FileSaveAs =
+        item(FileMenu, "FileSaveAs", kMenuSaveAs(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    FileMenu->addSeparator();
+    FilePageSetUp = item(FileMenu, "FilePageSetUp", kMenuPrinterSetup(),
+                         QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    FilePrint = item(FileMenu, "FilePrint", kMenuPrint(), QKeySequence(QStringLiteral("Ctrl+P")));
+
+    editMenu = addMenu(qs(kMenuEdit()));
+    editMenu->setObjectName(QStringLiteral("editMenu"));
+    editUndo = item(editMenu, "editUndo", kMenuUndo(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    editMenu->addSeparator();
+    editCut = item(editMenu, "editCut", kMenuCut(), QKeySequence(QStringLiteral("Ctrl+X")));
+    editCopy = item(editMenu, "editCopy", kMenuCopy(), QKeySequence(QStringLiteral("Ctrl+C")));
+    editPaste = item(editMenu, "editPaste", kMenuPaste(), QKeySequence(QStringLiteral("Ctrl+V")));
+    editClear = item(editMenu, "editClear", kMenuDelete());
+    editMenu->addSeparator();
+    editSelectAll =
+        item(editMenu, "editSelectAll", kMenuSelectAll(), QKeySequence(QStringLiteral("Ctrl+A")));
+
+    FensterMenu = addMenu(qs(kMenuWindow()));
+    FensterMenu->setObjectName(QStringLiteral("FensterMenu"));
+    FensterMinimize = item(FensterMenu, "FensterMinimize", kMenuMoveToDock(),
+                           QKeySequence(QStringLiteral("Ctrl+M")));
+    FensterMenu->addSeparator();
+    FensterRestore = item(FensterMenu, "FensterRestore", window->windowTitle().toStdString());
+
+    HilfeMenu = addMenu(qs(kMenuHelp()));
+    HilfeMenu->setObjectName(QStringLiteral("HilfeMenu"));
+    HilfeHelp =
+        item(HilfeMenu, "HilfeHelp", kMenuHelpHelp(), QKeySequence(QStringLiteral("Ctrl+?")));
+    HilfeAbout =
+        item(HilfeMenu, "HilfeAbout", kMenuAbout(), QKeySequence(QStringLiteral("Ctrl+1")));
+    EinstellungemPrefs =
+        item(HilfeMenu, "EinstellungemPrefs", kMenuPrefs(), QKeySequence(QStringLiteral("Ctrl+,")));
+    FileBeenden->setMenuRole(QAction::QuitRole);
+    HilfeAbout->setMenuRole(QAction::AboutRole);
+    EinstellungemPrefs->setMenuRole(QAction::PreferencesRole);
+
+    // Application handlers.
+    connect(fileNew, &QAction::triggered, app, &App::newWindow);
+    connect(FileBeenden, &QAction::triggered, app, &App::quitApplication);
+    connect(HilfeHelp, &QAction::triggered, app, [app, window] { app->showHelp(window); });
+    connect(HilfeAbout, &QAction::triggered, app, &App::showAbout);
+    // Window handlers.
+    connect(FileCloseWindow, &QAction::triggered, window, &QWidget::close);
+    connect(FilePageSetUp, &QAction::triggered, window, &Window1::onPrinterSetup);
+    connect(FilePrint, &QAction::triggered, window, &Window1::onPrint);
+    connect(FensterMinimize, &QAction::triggered, window, &QWidget::showMinimized);
+    connect(FensterRestore, &QAction::triggered, window, [window] {
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+    });
+
+    for (QMenu* m : {FileMenu, editMenu, FensterMenu, HilfeMenu})
+        connect(m, &QMenu::aboutToShow, this, &MenuBar1::updateEnabling);
+    updateEnabling();
+}
+
+void MenuBar1::updateEnabling() {
+    for (QAction* a : {editUndo, editCut, editCopy, editPaste, editClear, editSelectAll})
+        a->setEnabled(false);
+    FileSave->setEnabled(!window_->projectFilePath().isEmpty());
+    for (QAction* a : {FileSaveAs, FilePageSetUp, FilePrint, FensterMinimize, FensterRestore})
+        a->setEnabled(true);
+    FensterRestore->setText(window_->windowTitle());
+}

@@ -1,0 +1,167 @@
+#pragma once
+// The calculation window: every control at its design rectangle on an absolutely positioned
+// central widget, one AssetRow per row, the totals group with its usage bar, and the rules that
+// place rows and groups for the scroll bars and the window's size. It owns the project model and
+// shows it: showRow() per row, showTotals() for the summary, showSettings() for the settings bands.
+
+#include "projectmodel.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AssetRow;
+class ColourBox;
+class PictureCanvas;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QScrollBar;
+struct PrefsState;
+struct PrintSetup;
+
+// What the window takes from the preferences when it creates a project.
+struct StartPreferences {
+    int maxIndex = ProjectModel::kDefaultMaxIndex;
+    FormatRates rates{};
+    double discHeadroomPercent = 4.0;
+    double dvdPlusRPercent = 81.63;
+};
+
+class Window1;
+
+// How a window is opened.
+struct Window1Options {
+    // Makes the window's menu bar; called before the rows are built so that the window's size
+    // already counts it.
+    std::function<QMenuBar*(Window1*)> makeMenuBar;
+    // Called once the rows are built (the splash screen closes there).
+    std::function<void()> rowsBuilt;
+    // Shrink the window to the screen when it opens.
+    bool fitToScreen = true;
+    // Read (or create) the preferences file; off, `preferences` are used.
+    bool readPreferences = true;
+    StartPreferences preferences{};
+};
+
+class Window1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    static constexpr int kDesignWidth = 1142;
+    static constexpr int kDesignHeight = 750;
+    static constexpr int kMinWidth = 720;
+    static constexpr int kMinHeight = 550;
+    static constexpr int kMaxWidth = 1142;
+    static constexpr int kMaxHeight = 850;
+
+    using Options = Window1Options;
+
+    explicit Window1(Options options = {});
+    ~Window1() override;
+
+    ProjectModel& model() { return model_; }
+    const ProjectModel& model() const { return model_; }
+    AssetRow* row(int i) const { return rows_[static_cast<std::size_t>(i)]; }
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+
+    // The content area (everything below the menu bar); the layout rules read its size.
+    QWidget* content() const { return content_; }
+    // Sets the content area's size (the window follows, within its minimum and maximum).
+    void resizeContent(int width, int height);
+
+    // The project's file; empty until the project is saved or opened.
+    const QString& projectFilePath() const { return bAbsolutePath; }
+    void setProjectFilePath(const QString& path);
+
+    // --- Showing the model --------------------------------------------------------------------
+    void showRow(int i);
+    void showTotals();
+    void showSettings();
+    void showAll();
+
+    // --- Rows, scrolling and size -------------------------------------------------------------
+    void ResizingWindow();
+    void BildschirmGroesseErmitteln();
+    void SetBackdrop();
+    void placeRows();
+    void scrollRowsSideways(int h);
+    void scrollGroupsSideways(int g);
+    void parkPopups();
+    // The window lost or gained the focus of the desktop.
+    void windowDeactivated();
+    void windowActivated();
+
+    // Settings bands
+    QGroupBox *GroupBoxProject, *GroupBoxDisctype, *GroupBoxNN, *GroupBox2, *GroupBox1;
+    QGroupBox *GroupBoxDiscHeadroom, *GroupBoxDatarateHeadroom, *GroupBoxROMData, *GroupBoxROMData2;
+    QLineEdit *EditFieldProjectName, *EditFieldAuthorName;
+    QComboBox* DiscTypePopUp;
+    QCheckBox *ChbDVDPlusR, *CheckBoxPAL, *CheckBoxNTSC;
+    QLabel *STMaxMbit, *STMaxGigabyte;
+    QLineEdit *DiscHeadroomProzent, *DiscHeadroomMbit, *HeadroomDataRateMbit, *RomDataValue,
+        *RomDataValue2;
+    QLabel *StaticText25, *STNutzbarGB, *STnutzbarMB, *STnutzbarMbit;
+    PictureCanvas *SliderHeadroomDisc, *SliderHeadroomDataRate, *SliderRomData, *SliderRomData2;
+    PictureCanvas *KnobHeadroomDisc, *KnobHeadroomDataRate, *KnobRomData, *KnobRomData2;
+
+    // Row area frame
+    PictureCanvas *CanvasHeadline, *AbdeckungLinks, *AbdeckungRechts;
+    QScrollBar *ScrollBarVertical, *ScrollBarWaagerecht, *GlobalScrollBarWaagerecht;
+    ColourBox *StrichSenkrechtLinks, *StrichSenkrechtRechts, *StrichWaagerechtUnten;
+
+    // Bottom: tabs, totals, layer break
+    QPushButton *BBTabFakeLayerbreak, *BBTabFakeTotal;
+    QGroupBox *GroupBoxTotal, *GroupBoxLayerbreak;
+    PictureCanvas *CanvMehrAls100, *CanvGlobalDiscSpace, *Canvas10, *Canvas11;
+    // The segments in the bar's order: headroom, menus ... ROM data.
+    std::array<PictureCanvas*, 9> segmentCanvas{};
+    std::array<PictureCanvas*, 18> Linie{}; // Linie1 .. Linie18
+    PictureCanvas* LinieLast;
+    QLabel *STAuslastungProzent, *STAuslastungProzent2;
+    // Totals per category (bar order) and the used/free columns.
+    std::array<QLabel*, 9> totalMBit{}, totalMB{}, totalGB{};
+    std::array<QLabel*, 3> usedLabels{}, freeLabels{};
+
+    // The floating pop-ups
+    QComboBox *PopupContentType, *PopUpVideoType, *PopUpAudioType;
+
+  public slots:
+    // Printing: filled by the printing module.
+    void onPrinterSetup();
+    void onPrint();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildSettingsBands();
+    void buildRowFrame();
+    void buildTotals();
+    void buildFloatingPopups();
+    void buildRows();
+    void OpenEmptyProject();
+    void updateRowHelp(int rowIndex, QWidget* field);
+    void placePopupOver(int rowIndex, QLabel* label);
+    StartPreferences loadPreferences();
+
+    Options options_;
+    ProjectModel model_;
+    std::unique_ptr<PrefsState> prefsState_; // the preferences document, kept for the run
+    std::unique_ptr<PrintSetup> printSetup_;
+    QWidget* content_;
+    std::vector<AssetRow*> rows_;
+    QString bAbsolutePath;
+    int rowScroll_ = 0;   // ScrollBarWaagerecht's value as last applied
+    int groupScroll_ = 0; // GlobalScrollBarWaagerecht's value as last applied
+    bool active_ = true;
+    std::string mixedAngleHelp_;
+};
