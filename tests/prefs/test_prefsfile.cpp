@@ -1,0 +1,249 @@
+#include "globals.h"
+#include "prefsfile.h"
+#include "projectmodel.h"
+#include "projectwriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// Every test gets its own configuration folder and its own version text.
+class PrefsFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("quorvex-prefs-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        config_ = root_ / "config";
+        ::setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+        Globals::myVersionShort = "0.5.2";
+    }
+    void TearDown() override {
+        fs::remove_all(root_);
+        Globals::myVersionShort = "0.5.2";
+    }
+    fs::path file() const { return config_ / "quorvex" / "com.quorvexDefault.pref"; }
+    std::string defaultText() const {
+        return readFile(fs::path(QUORVEX_TEST_DATA) / "prefs" / "default.pref");
+    }
+
+    fs::path root_, config_;
+};
+
+} // namespace
+
+TEST_F(PrefsFile, PathFollowsXdgConfigHomeThenHome) {
+    EXPECT_EQ(prefsFilePath(), file().string());
+    ::setenv("XDG_CONFIG_HOME", "", 1);
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(prefsFilePath(), std::string(home) + "/.config/quorvex/com.quorvexDefault.pref");
+    ::setenv("XDG_CONFIG_HOME", "relative/path", 1); // not absolute: ignored
+    EXPECT_EQ(prefsFilePath(), std::string(home) + "/.config/quorvex/com.quorvexDefault.pref");
+}
+
+TEST_F(PrefsFile, FirstStartCreatesFolderAndFileWithTheDefaults) {
+    ProjectModel m;
+    m.maxIndex = 50;
+    m.prf.prfMenuBildMBit288i = 7;
+    PrefsState state;
+    ASSERT_FALSE(PrefsSearch(m, state));
+    ASSERT_TRUE(fs::exists(file()));
+    EXPECT_EQ(readFile(file()), defaultText());
+    EXPECT_EQ(m.maxIndex, 19);
+    EXPECT_DOUBLE_EQ(m.prf.prfMenuBildMBit288i, 0.585);
+    EXPECT_EQ(m.prf, FormatRates{});
+
+    // The next start reads the same values back.
+    ProjectModel next;
+    next.prf.prfSlideBildMBit288i = 3;
+    PrefsState again;
+    ASSERT_FALSE(PrefsSearch(next, again));
+    EXPECT_DOUBLE_EQ(next.prf.prfSlideBildMBit288i, 0.39);
+    EXPECT_EQ(next.prf, FormatRates{});
+    EXPECT_EQ(next.RawPrf, next.prf);
+    EXPECT_DOUBLE_EQ(next.prfDVDplusRProzent, 81.63);
+    EXPECT_DOUBLE_EQ(next.myGBLDiscHeadroomProzent, 4);
+}
+
+TEST_F(PrefsFile, DeletedFileIsCreatedAgain) {
+    ProjectModel m;
+    PrefsState state;
+    ASSERT_FALSE(PrefsSearch(m, state));
+    fs::remove(file());
+    ASSERT_FALSE(PrefsSearch(m, state));
+    EXPECT_EQ(readFile(file()), defaultText());
+}
+
+TEST_F(PrefsFile, ContentRowsDecideTheRowsOfANewCalculation) {
+    struct Case {
+        const char* text;
+        int maxIndex;
+    };
+    for (const Case c :
+         {Case{"9", 9}, Case{"150", 99}, Case{"-4", 0}, Case{"7.9", 7}, Case{"x", 0}}) {
+        writeFile(file(), replaced(defaultText(), "<PrefContentRows>19<",
+                                   std::string("<PrefContentRows>") + c.text + "<"));
+        ProjectModel m;
+        PrefsState state;
+        ASSERT_FALSE(PrefsSearch(m, state)) << c.text;
+        EXPECT_EQ(m.maxIndex, c.maxIndex) << c.text;
+    }
+    writeFile(file(), replaced(defaultText(), "<PrefContentRows>19<", "<PrefContentRows>9<"));
+    ProjectModel m;
+    PrefsState state;
+    ASSERT_FALSE(PrefsSearch(m, state));
+    EXPECT_EQ(makeNewProject(m.maxIndex, m.prf).rowCount(), 10);
+}
+
+TEST_F(PrefsFile, ValuesAreReadByPositionWithTheLenientNumberRule) {
+    std::string text = defaultText();
+    text = replaced(text, "<PrefSubMM576i>0.01<", "<PrefSubMM576i>abc<");
+    text = replaced(text, "<PrefSlidePicMBit576i>1.56<", "<PrefSlidePicMBit576i> 2.5e0 MBit<");
+    text = replaced(text, "<PrefDiscHeadroom>4<", "<PrefDiscHeadroom>6.5<");
+    text = replaced(text, "<Prefs>", "<SomethingElse>"); // names are not checked
+    text = replaced(text, "</Prefs>", "</SomethingElse>");
+    writeFile(file(), text);
+    ProjectModel m;
+    PrefsState state;
+    ASSERT_FALSE(PrefsSearch(m, state));
+    EXPECT_DOUBLE_EQ(m.prf.prfSubMM4zu3, 0);
+    EXPECT_DOUBLE_EQ(m.prf.prfSlideBildMBit, 2.5);
+    EXPECT_DOUBLE_EQ(m.RawPrf.prfSlideBildMBit, 2.5);
+    EXPECT_DOUBLE_EQ(m.myGBLDiscHeadroomProzent, 6.5);
+    EXPECT_EQ(m.controls.DiscHeadroomProzent, "6.5");
+}
+
+TEST_F(PrefsFile, EveryLineEndAndIndentationReadsTheSame) {
+    const std::string lf =
+        replaced(defaultText(), "<PrefSubVideo576i>0.01<", "<PrefSubVideo576i>0.03<");
+    std::string cr, crlf, flat;
+    for (char c : lf) {
+        cr += c == '\n' ? '\r' : c;
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        if (c != '\n' && c != '\t') flat += c;
+    }
+    for (const std::string& text : {lf, cr, crlf, flat}) {
+        writeFile(file(), text);
+        ProjectModel m;
+        PrefsState state;
+        ASSERT_FALSE(PrefsSearch(m, state));
+        EXPECT_DOUBLE_EQ(m.prf.prfSubVideo4zu3, 0.03);
+        EXPECT_DOUBLE_EQ(m.prf.prfSlideBildMBit1080i16zu9, 7.81);
+    }
+}
+
+TEST_F(PrefsFile, UpdateWritesTheRatesButNeverTheOtherSettings) {
+    ProjectModel m;
+    PrefsState state;
+    ASSERT_FALSE(PrefsSearch(m, state));
+    m.prf.prfSubVideo4zu3 = 0.25;
+    m.prf.prfMenuBildMBit1080i16zu9 = 12.5;
+    m.prfDVDplusRProzent = 70;
+    m.myGBLDiscHeadroomProzent = 9;
+    m.maxIndex = 40;
+    ASSERT_FALSE(PrefsUpdate(m, state));
+
+    const std::string text = readFile(file());
+    EXPECT_NE(text.find("<PrefSubVideo576i>0.25</PrefSubVideo576i>"), std::string::npos);
+    EXPECT_NE(text.find("<PrefDVDplusRPercent>81.63</PrefDVDplusRPercent>"), std::string::npos);
+    EXPECT_NE(text.find("<PrefDiscHeadroom>4</PrefDiscHeadroom>"), std::string::npos);
+    EXPECT_NE(text.find("<PrefContentRows>19</PrefContentRows>"), std::string::npos);
+
+    ProjectModel next;
+    PrefsState again;
+    ASSERT_FALSE(PrefsSearch(next, again));
+    EXPECT_DOUBLE_EQ(next.prf.prfSubVideo4zu3, 0.25);
+    EXPECT_DOUBLE_EQ(next.prf.prfMenuBildMBit1080i16zu9, 12.5);
+    EXPECT_DOUBLE_EQ(next.prfDVDplusRProzent, 81.63);
+}
+
+TEST_F(PrefsFile, VersionOfTheFileGoesIntoEveryProjectButIsNeverRewritten) {
+    writeFile(file(), replaced(defaultText(), "<Version>0.5.2<", "<Version>0.4.7<"));
+    ProjectModel m;
+    PrefsState state;
+    ASSERT_FALSE(PrefsSearch(m, state));
+    EXPECT_EQ(Globals::myVersionShort, "0.4.7");
+    ProjectModel project = makeNewProject();
+    EXPECT_NE(OpenSaveProject::bCreateStringProject(project, "d").find("<Version>0.4.7</Version>"),
+              std::string::npos);
+    ASSERT_FALSE(PrefsUpdate(m, state));
+    EXPECT_NE(readFile(file()).find("<Version>0.4.7</Version>"), std::string::npos);
+}
+
+TEST_F(PrefsFile, ReadFailuresKeepWhatWasReadBefore) {
+    struct Case {
+        const char* what;
+        std::string text;
+        double headroomAfter; // read before the failure or not
+    };
+    const std::string good = defaultText();
+    const Case cases[] = {
+        {"not XML", "<Prefs><Version>", 10},
+        {"empty rate", replaced(good, "<PrefSubMM576i>0.01<", "<PrefSubMM576i><"), 4},
+        {"missing rate",
+         replaced(good, "<PrefSlidePicMBit1080i16to9>7.81</PrefSlidePicMBit1080i16to9>", ""), 4},
+        {"infinite headroom", replaced(good, "<PrefDiscHeadroom>4<", "<PrefDiscHeadroom>1e999<"),
+         10},
+        {"empty version", replaced(good, "<Version>0.5.2<", "<Version><"), 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(file(), c.text);
+        ProjectModel m;
+        m.myGBLDiscHeadroomProzent = 10;
+        PrefsState state;
+        EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences.");
+        EXPECT_DOUBLE_EQ(m.myGBLDiscHeadroomProzent, c.headroomAfter);
+    }
+}
+
+TEST_F(PrefsFile, FolderThatCannotBeCreatedIsAReadError) {
+    writeFile(config_ / "quorvex", "a file where the folder belongs");
+    ProjectModel m;
+    PrefsState state;
+    EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences.");
+}
+
+TEST_F(PrefsFile, WriteFailureIsReportedAndKeepsTheValues) {
+    ProjectModel m;
+    PrefsState state;
+    ASSERT_FALSE(PrefsSearch(m, state));
+    fs::remove(file());
+    fs::create_directory(file()); // something in the way of the file
+    m.prf.prfSubVideo4zu3 = 0.5;
+    EXPECT_EQ(PrefsUpdate(m, state), "Error while writing Preferences.");
+    EXPECT_DOUBLE_EQ(m.prf.prfSubVideo4zu3, 0.5);
+    EXPECT_EQ(PrefsSave(state), "Error while writing Preferences.");
+
+    PrefsState empty; // no document to update
+    empty.path = (root_ / "other.pref").string();
+    EXPECT_EQ(PrefsUpdate(m, empty), "Error while writing Preferences.");
+    EXPECT_FALSE(fs::exists(empty.path));
+}
