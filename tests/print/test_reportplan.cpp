@@ -4,6 +4,7 @@
 #include "globals.h"
 #include "projectmodel.h"
 #include "reportplan.h"
+#include "sprachmodul.h"
 
 #include <gtest/gtest.h>
 
@@ -478,6 +479,12 @@ TEST(ReportPlan, BlockHeightsForEveryKind) {
         {"4:3 menu warning", still, 11, [](Row& r) { r.Achtung4zu3Menu = "4:3 over"; }},
         {"4:3 warning on a 16:9 menu", wideStill, 10, [](Row& r) { r.Achtung4zu3Menu = "4:3"; }},
         {"16:9 menu warning", wideStill, 11, [](Row& r) { r.Achtung16zu9Menu = "16:9 over"; }},
+        // Rows a file may carry although the window never builds them: the frame still closes
+        // under every line drawn.
+        {"motion menu with a second audio track", motion, 11,
+         [](Row& r) { r.audio(2).MBit = 192; }},
+        {"unrecognised kind (no head)", video(600), 9,
+         [](Row& r) { r.ContentTypeBez = "Interview"; }},
         {"every warning", video(600), 13,
          [](Row& r) {
              r.ContentBerechne = false;
@@ -638,6 +645,28 @@ TEST(ReportPlan, FormatRowAspectTexts) {
         EXPECT_EQ(separatorsOfRow(p.pages[0], formatBaseline + 2),
                   (std::vector<double>{98, 217, 320}));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The labels follow the user's language; a transition row made in German is recognised by its
+// German name.
+TEST(ReportPlan, GermanTexts) {
+    SprachModul::setLanguage("de");
+    RowSetup transition = video(5);
+    transition.contentType = 4;
+    ProjectModel m = projectWith({transition});
+    const ReportPlan p = plan(m);
+    SprachModul::setLanguage("default");
+    const ReportPage& page = p.pages.at(0);
+    EXPECT_TRUE(findTextOpt(page, "Seite 1"));
+    EXPECT_TRUE(findTextOpt(page, "berechnet mit Quorvex Vers. 0.5.2 BETA"));
+    EXPECT_EQ(assetBlock(p, 0)->height, 10 * 12);
+    EXPECT_EQ(endOf(findText(page, "\xC3\x9C"
+                                   "bergang")),
+              x0 + 497);
 }
 
 } // namespace
