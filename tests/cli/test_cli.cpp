@@ -1,0 +1,254 @@
+#include "calculation.h"
+#include "jsonreport.h"
+#include "options.h"
+#include "projectreader.h"
+#include "textreport.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string example(const char* name) {
+    return std::string(QUORVEX_SOURCE_DIR) + "/resources/examples/" + name;
+}
+
+std::string quoted(const std::string& s) {
+    return "'" + s + "'";
+}
+
+class Report : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("quorvex-cli-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    ProcessResult run(const std::string& args) {
+        const fs::path err = dir_ / "stderr.txt";
+        const std::string command =
+            std::string(QUORVEX_REPORT_BIN) + " " + args + " 2>" + quoted(err.string());
+        ProcessResult r;
+        FILE* p = ::popen(command.c_str(), "r");
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        const int status = ::pclose(p);
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.err = readFile(err);
+        return r;
+    }
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+};
+
+std::set<std::string> keysOf(const json& j) {
+    std::set<std::string> keys;
+    for (auto it = j.begin(); it != j.end(); ++it) keys.insert(it.key());
+    return keys;
+}
+
+} // namespace
+
+TEST_F(Report, TextReportShowsDiscTotalsAndRows) {
+    const ProcessResult r = run(quoted(example("feature-film-dvd9.qvxproj")));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    for (const char* part : {"DVD-9 ss/dl 12cm", "PAL", "68320 MBit", "Headroom", "ROM data",
+                             "Used", "Free", "Utilisation", "89.95 %", "(fits on the disc)",
+                             "Main Feature", "Motion-Menu", "[excluded]"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part;
+}
+
+TEST(ReportText, RowsCarryTheirWarnings) {
+    OpenSaveProject::LoadResult r =
+        OpenSaveProject::readProjectFile(example("feature-film-dvd9.qvxproj"), ProjectModel{});
+    ASSERT_TRUE(r.ok());
+    ProjectModel& m = *r.model;
+    m.row(0).Subpictures = 1;    // two display forms, one stream
+    m.myGlobalHeadroomValue = 8; // pushes the rate under the minimum
+    berechneContent(m);
+    const std::string warnings = report::rowWarnings(m, 0);
+    EXPECT_NE(warnings.find("The allowed min. Datarate was undershoot!"), std::string::npos);
+    EXPECT_NE(warnings.find("Fewer subpicture streams (1) than display forms (2)."),
+              std::string::npos);
+    EXPECT_NE(report::textReport(m, "x").find(warnings), std::string::npos);
+}
+
+TEST_F(Report, JsonHasExactlyThePromisedKeys) {
+    const ProcessResult r = run("--json " + quoted(example("concert-hd30.qvxproj")));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const json j = json::parse(r.out);
+
+    const std::set<std::string> top = {"DiscTypeID",
+                                       "DiscType",
+                                       "PAL",
+                                       "maxDiscSpaceMbit",
+                                       "myGBLDiscHeadroomProzent",
+                                       "DiscHeadroomValue",
+                                       "myGlobalHeadroomValue",
+                                       "myROMMBit1",
+                                       "myROMMBit2",
+                                       "myROMMBit",
+                                       "myDVDplusR",
+                                       "prfDVDplusRProzent",
+                                       "maxIndex",
+                                       "totals",
+                                       "menuTotals",
+                                       "rows"};
+    EXPECT_EQ(keysOf(j), top);
+    EXPECT_EQ(keysOf(j["totals"]),
+              (std::set<std::string>{"headroom", "menus", "motionMenus", "transitions", "video",
+                                     "audio", "subpictures", "slideshows", "rom", "used", "free",
+                                     "utilisation", "fits"}));
+    EXPECT_EQ(keysOf(j["menuTotals"]),
+              (std::set<std::string>{"Menu4zu3TotalMbit", "Menu16zu9TotalMbit"}));
+    const std::set<std::string> rowKeys = {"index",
+                                           "ContentName",
+                                           "ContentTypeIndex",
+                                           "ContentTypeBez",
+                                           "VideoTypeIndex",
+                                           "ContentBerechne",
+                                           "ContentOpen",
+                                           "AnzahlVideo",
+                                           "SekundeVideo",
+                                           "SekundeMixedAngle2",
+                                           "Angles",
+                                           "MixedAngle",
+                                           "Subpictures",
+                                           "MinDataRate",
+                                           "MaxDataRate",
+                                           "MaxDataRateDVDPlusR",
+                                           "MaxAvarageDataRate",
+                                           "AvarageDataRate",
+                                           "myContentMBitVideo",
+                                           "myContentMBitVideoAngle",
+                                           "myContentMBitAudio",
+                                           "myContentMBitSubs",
+                                           "myContentMBitTotal",
+                                           "AchtungMinDataRate",
+                                           "Achtung4zu3Menu",
+                                           "Achtung16zu9Menu",
+                                           "subpictureWarning"};
+    ASSERT_EQ(j["rows"].size(), j["maxIndex"].get<std::size_t>() + 1);
+    for (const json& row : j["rows"]) EXPECT_EQ(keysOf(row), rowKeys);
+
+    // Numbers are numbers and flags are booleans.
+    EXPECT_TRUE(j["PAL"].is_boolean());
+    EXPECT_TRUE(j["myDVDplusR"].is_boolean());
+    EXPECT_TRUE(j["totals"]["fits"].is_boolean());
+    EXPECT_TRUE(j["maxDiscSpaceMbit"].is_number_integer());
+    EXPECT_TRUE(j["totals"]["utilisation"].is_number());
+    EXPECT_TRUE(j["rows"][0]["ContentOpen"].is_boolean());
+    EXPECT_TRUE(j["rows"][0]["AvarageDataRate"].is_number());
+
+    // The values are the calculation's.
+    OpenSaveProject::LoadResult m =
+        OpenSaveProject::readProjectFile(example("concert-hd30.qvxproj"), ProjectModel{});
+    ASSERT_TRUE(m.ok());
+    EXPECT_EQ(j["DiscTypeID"], 10);
+    EXPECT_EQ(j["totals"]["used"].get<double>(), m.model->summary.used);
+    EXPECT_EQ(j["rows"][0]["Angles"], 4);
+    EXPECT_EQ(j["rows"][0]["SekundeMixedAngle2"], 990);
+    EXPECT_EQ(j["rows"][5]["ContentOpen"], false);
+    EXPECT_GT(j["rows"][5]["myContentMBitTotal"].get<double>(), 0);
+    EXPECT_EQ(j["rows"][0]["myContentMBitTotal"].get<double>(), m.model->row(0).myContentMBitTotal);
+}
+
+TEST_F(Report, BadFileExitsTwoWithOneLineAndWritesNothing) {
+    std::ofstream(file("broken.qvxproj")) << "<quorvexProject><Version>0.5.2</Version>";
+    std::ofstream(file("other.xml")) << "<?xml version=\"1.0\"?><budget/>";
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {file("broken.qvxproj"), "Error while loading File: line 1, element Version"},
+        {file("other.xml"), "This is not a Quorvex Project-File"},
+        {file("missing.qvxproj"), "Error while loading File: the file cannot be read"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = run("--save " + quoted(file("out.qvxproj")) + " " + quoted(c.path));
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("quorvex-report: " + c.path + ": " + c.message, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(fs::exists(file("out.qvxproj")));
+    }
+}
+
+TEST_F(Report, SaveWritesTheFormItsEndingChooses) {
+    const std::string source = example("slideshow-dvd5.xml");
+    ProcessResult r = run("--json --save " + quoted(file("copy.qvxproj")) + " " + quoted(source));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string saved = readFile(file("copy.qvxproj"));
+    EXPECT_EQ(saved.find('\r'), std::string::npos); // the project form
+
+    r = run("--save " + quoted(file("copy.XML")) + " " + quoted(source));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFile(file("copy.XML")).find('\n'), std::string::npos); // the formatted form
+
+    // Both copies report the same as the original.
+    const json original = json::parse(run("--json " + quoted(source)).out);
+    EXPECT_EQ(json::parse(run("--json " + quoted(file("copy.qvxproj"))).out), original);
+    EXPECT_EQ(json::parse(run("--json " + quoted(file("copy.XML"))).out), original);
+}
+
+TEST_F(Report, UnknownSaveEndingIsRefused) {
+    const ProcessResult r = run("--save " + quoted(file("copy.txt")) + " " +
+                                quoted(example("feature-film-dvd9.qvxproj")));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "quorvex-report: " + file("copy.txt") + ": Unknown File-Format: txt\n");
+    EXPECT_FALSE(fs::exists(file("copy.txt")));
+}
+
+TEST_F(Report, WrongCommandLineIsAUsageError) {
+    for (const char* args : {"", "--nope x.qvxproj", "--save", "a.qvxproj b.qvxproj"}) {
+        const ProcessResult r = run(args);
+        EXPECT_EQ(r.exitCode, 64) << args;
+        EXPECT_NE(r.err.find("usage: quorvex-report"), std::string::npos) << args;
+    }
+    const ProcessResult help = run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--json"), std::string::npos);
+}
+
+TEST(ReportOptions, ParsesOptionsAnywhereAndInlineValues) {
+    report::Options o;
+    ASSERT_FALSE(report::parseOptions({"a.xml", "--save=out.qvxproj", "--json"}, o));
+    EXPECT_EQ(o.file, "a.xml");
+    EXPECT_EQ(o.saveTo, "out.qvxproj");
+    EXPECT_TRUE(o.json);
+    report::Options dash;
+    ASSERT_FALSE(report::parseOptions({"--", "-odd.xml"}, dash));
+    EXPECT_EQ(dash.file, "-odd.xml");
+    report::Options bad;
+    EXPECT_EQ(report::parseOptions({"--json=1", "a"}, bad), "--json takes no value");
+}
