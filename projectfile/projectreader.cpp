@@ -236,8 +236,12 @@ class ProjectReader {
     }
 
     void readRows(pugi::xml_node content) {
+        // While row i is refreshed, the rows after it are not read yet: the DVD+R pass that
+        // SetContentTypePopUp makes over all rows then only needs to cover rows 0 to i.
+        const int rows = m_.maxIndex + 1;
         pugi::xml_node block = content.first_child();
-        for (int i = 0; i <= m_.maxIndex; ++i, block = block.next_sibling()) {
+        for (int i = 0; i < rows; ++i, block = block.next_sibling()) {
+            m_.maxIndex = i;
             if (!block) {
                 BlockReader br([](int pos) {
                     return "WholeProjectContent/ProjectContent " + std::to_string(pos);
@@ -366,7 +370,16 @@ LoadResult readProjectText(std::string_view text, const ProjectModel& current,
         return result;
     }
 
-    auto fresh = std::make_unique<ProjectModel>(current);
+    // The fresh model is the caller's put back to its initial values; SetContentVariables keeps
+    // exactly these fields, so copying only them spares copying every row of the caller.
+    auto fresh = std::make_unique<ProjectModel>();
+    fresh->maxIndex = current.maxIndex;
+    fresh->prf = current.prf;
+    fresh->RawPrf = current.RawPrf;
+    fresh->myGBLDiscHeadroomProzent = current.myGBLDiscHeadroomProzent;
+    fresh->prfDVDplusRProzent = current.prfDVDplusRProzent;
+    fresh->decimalSeparator = current.decimalSeparator;
+    fresh->summaryGeometry = current.summaryGeometry;
     SetContentVariables(*fresh);
     fresh->myReset = true;
     try {

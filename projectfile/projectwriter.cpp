@@ -13,7 +13,6 @@
 #include <pugixml.hpp>
 
 #include <ctime>
-#include <sstream>
 
 namespace OpenSaveProject {
 namespace {
@@ -133,10 +132,9 @@ void prepareRow(Row& r, int index) {
     }
 }
 
-std::string rowBlock(const Row& r, int index) {
+// Appends row i's block: two TABs, the block, CR.
+void appendRowBlock(std::string& s, const Row& r, int index) {
     const auto& names = rowElementNames();
-    std::string s;
-    s.reserve(4096);
     s += "\t\t<ProjectContent ID=\"" + whole(index) + "\">" + CR;
     auto put = [&](int pos, std::string_view value) { element(s, 3, names[pos], value); };
     put(kContentID, whole(index));
@@ -184,7 +182,17 @@ std::string rowBlock(const Row& r, int index) {
     put(kComputedMBitTotal, real(r.myContentMBitTotal));
     s += "\t\t</ProjectContent>";
     s += CR;
-    return s;
+}
+
+// About what one row block takes, to size the text once.
+constexpr std::size_t kRowBlockBytes = 4608;
+
+void appendProjectContent(std::string& s, ProjectModel& m) {
+    const int last = clampMaxIndex(m.maxIndex);
+    for (int i = 0; i <= last; ++i) {
+        prepareRow(m.row(i), i);
+        appendRowBlock(s, m.row(i), i);
+    }
 }
 
 } // namespace
@@ -266,12 +274,8 @@ std::string aCreateStringProjectSettings(ProjectModel& m, const std::string& dat
 
 std::string aCreateStringProjectContent(ProjectModel& m) {
     std::string s;
-    const int last = clampMaxIndex(m.maxIndex);
-    s.reserve(static_cast<std::size_t>(last + 1) * 3800);
-    for (int i = 0; i <= last; ++i) {
-        prepareRow(m.row(i), i);
-        s += rowBlock(m.row(i), i);
-    }
+    s.reserve(static_cast<std::size_t>(clampMaxIndex(m.maxIndex) + 1) * kRowBlockBytes);
+    appendProjectContent(s, m);
     return s;
 }
 
@@ -283,10 +287,10 @@ std::string bCreateStringProject(ProjectModel& m, const std::string& dateText) {
         aCreateStringPrefSlideshow(m),
     };
     const std::string settings = aCreateStringProjectSettings(m, dateText);
-    const std::string content = aCreateStringProjectContent(m);
 
+    // The row blocks go straight into the document: it is by far the largest part.
     std::string doc;
-    doc.reserve(content.size() + 4096);
+    doc.reserve(static_cast<std::size_t>(clampMaxIndex(m.maxIndex) + 1) * kRowBlockBytes + 8192);
     doc += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
     doc += CR;
     doc += "<quorvexProject>";
@@ -306,7 +310,7 @@ std::string bCreateStringProject(ProjectModel& m, const std::string& dateText) {
     doc += CR;
     doc += "\t<WholeProjectContent>";
     doc += CR;
-    doc += content;
+    appendProjectContent(doc, m);
     doc += "\t</WholeProjectContent>";
     doc += CR;
     doc += "</quorvexProject>";
@@ -319,9 +323,15 @@ std::optional<std::string> projectFormText(const std::string& formatted) {
         doc.load_buffer(formatted.data(), formatted.size(),
                         pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
     if (!ok) return std::nullopt;
-    std::ostringstream out;
+    struct StringWriter : pugi::xml_writer {
+        std::string text;
+        void write(const void* data, std::size_t size) override {
+            text.append(static_cast<const char*>(data), size);
+        }
+    } out;
+    out.text.reserve(formatted.size());
     doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-    return out.str();
+    return std::move(out.text);
 }
 
 std::string lastThreeCharacters(std::string_view fileName) {
