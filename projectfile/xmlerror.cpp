@@ -1,5 +1,7 @@
 #include "xmlerror.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace xmlerror {
@@ -68,6 +70,14 @@ std::optional<std::size_t> firstInvalidUtf8(std::string_view text) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
+        // Project files are nearly all ASCII: skip it eight bytes at a time.
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        if (i >= n) break;
         const unsigned char c = s[i];
         if (c < 0x80) {
             ++i;

@@ -341,3 +341,21 @@ TEST(ProjectReader, ReportsProgressWithTheFixedTexts) {
     EXPECT_EQ(seen.back(), std::make_pair(100, std::string("Fertig")));
     for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i].first, seen[i - 1].first);
 }
+
+TEST(ProjectReader, Utf8CheckFindsTheFirstBadByte) {
+    struct Case {
+        std::string text;
+        std::optional<std::size_t> bad;
+    };
+    const std::string ascii = "0123456789abcdef";
+    const Case cases[] = {
+        {ascii, std::nullopt},
+        {ascii + "Gr\xc3\xbc\xc3\x9f" + ascii + "\xe2\x82\xac\xf0\x9f\x8e\xac", std::nullopt},
+        {ascii + "\xc3", 16},                // cut short at the end
+        {ascii + "\xc0\xaf", 16},            // overlong
+        {ascii + "ab\xed\xa0\x80", 18},      // a surrogate
+        {ascii + "abc\xf4\x90\x80\x80", 19}, // beyond U+10FFFF
+        {ascii + "abcdefg\x80" + ascii, 23}, // a lone continuation byte
+    };
+    for (const Case& c : cases) EXPECT_EQ(xmlerror::firstInvalidUtf8(c.text), c.bad) << c.text;
+}
