@@ -1,5 +1,6 @@
 #include "jsonreport.h"
 
+#include "layerbreakreport.h"
 #include "projectmodel.h"
 #include "summary.h"
 
@@ -85,6 +86,33 @@ ordered_json rowJson(const ProjectModel& m, int i) {
     return j;
 }
 
+ordered_json layerbreakJson(const ProjectModel& m) {
+    const LayerBreakReport lb = layerBreakReport(m);
+    auto range = [](const std::optional<LayerBreakReportRange>& r) {
+        if (!r) return ordered_json(nullptr);
+        ordered_json j;
+        j["start"] = r->start;
+        j["end"] = r->end;
+        return j;
+    };
+    ordered_json j;
+    j["routine"] = lb.routine;
+    j["myMaxLayer"] = lb.myMaxLayer;
+    j["myHeadroomLayer"] = lb.myHeadroomLayer;
+    j["myLayer0"] = lb.myLayer0;
+    j["myLayer2"] = lb.myLayer2;
+    j["Layer0IstVoll"] = lb.Layer0IstVoll;
+    j["myMinPointMBitForLBLayer0"] = lb.myMinPointMBitForLBLayer0;
+    j["myMinPointMBitForLBLayer2"] = lb.myMinPointMBitForLBLayer2;
+    j["range0"] = range(lb.range0);
+    j["range2"] = range(lb.range2);
+    ordered_json sides = ordered_json::array();
+    for (const std::optional<int>& side : lb.side)
+        sides.push_back(side ? ordered_json(*side) : ordered_json(nullptr));
+    j["side"] = std::move(sides);
+    return j;
+}
+
 ordered_json jsonReport(const ProjectModel& m) {
     ordered_json j = discJson(m);
     j["totals"] = totalsJson(m);
@@ -92,6 +120,7 @@ ordered_json jsonReport(const ProjectModel& m) {
     ordered_json rows = ordered_json::array();
     for (int i = 0; i <= m.maxIndex; ++i) rows.push_back(rowJson(m, i));
     j["rows"] = std::move(rows);
+    j["layerbreak"] = layerbreakJson(m);
     return j;
 }
 

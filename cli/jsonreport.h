@@ -11,8 +11,10 @@ nlohmann::ordered_json discJson(const ProjectModel& m); // the top-level disc ke
 nlohmann::ordered_json totalsJson(const ProjectModel& m);
 nlohmann::ordered_json menuTotalsJson(const ProjectModel& m);
 nlohmann::ordered_json rowJson(const ProjectModel& m, int row);
+// The layer-break analysis with the show option on.
+nlohmann::ordered_json layerbreakJson(const ProjectModel& m);
 
-// The whole report: the disc keys, then "totals", "menuTotals" and "rows".
+// The whole report: the disc keys, then "totals", "menuTotals", "rows" and "layerbreak".
 nlohmann::ordered_json jsonReport(const ProjectModel& m);
 
 } // namespace report

@@ -1,6 +1,7 @@
 #include "textreport.h"
 
 #include "catalogues.h"
+#include "layerbreakreport.h"
 #include "numberformat.h"
 #include "projectmodel.h"
 #include "summary.h"
@@ -127,6 +128,32 @@ std::string rowsSection(const ProjectModel& m) {
     return s;
 }
 
+std::string layerbreakSection(const ProjectModel& m) {
+    if (m.AnzahlLayer < 2) return {};
+    const LayerBreakReport lb = layerBreakReport(m);
+    std::string s = "Layer break\n";
+    if (!lb.range0 && !lb.range2) {
+        s += "  Not analysed for this disc type (" + lb.routine + ").\n";
+        return s;
+    }
+    auto rangeLine = [&](const char* side, const std::optional<LayerBreakReportRange>& r) {
+        if (!r) return;
+        s += std::string("  ") + side + ": from " + fixed2(r->start) + " to " + fixed2(r->end) +
+             " MBit\n";
+    };
+    const bool twoSided = lb.routine == "LayerBreakDVD18";
+    rangeLine(twoSided ? "Side 1" : "Break range", lb.range0);
+    rangeLine("Side 2", lb.range2);
+    if (twoSided) {
+        std::string onSide2;
+        for (std::size_t i = 0; i < lb.side.size(); ++i)
+            if (lb.side[i] && *lb.side[i] == 2)
+                onSide2 += (onSide2.empty() ? "" : ", ") + m.row(static_cast<int>(i)).ContentName;
+        s += "  On side 2:  " + (onSide2.empty() ? std::string("none") : onSide2) + "\n";
+    }
+    return s;
+}
+
 std::string textReport(const ProjectModel& m, const std::string& title) {
     std::string s = "Quorvex budget of " + title + "\n";
     s += "Project: " + m.NameEFProjet + "\n";
@@ -135,6 +162,7 @@ std::string textReport(const ProjectModel& m, const std::string& title) {
     s += "\n" + discSection(m);
     s += "\n" + totalsSection(m);
     s += "\n" + rowsSection(m);
+    if (const std::string lb = layerbreakSection(m); !lb.empty()) s += "\n" + lb;
     return s;
 }
 

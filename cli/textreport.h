@@ -11,6 +11,8 @@ namespace report {
 std::string discSection(const ProjectModel& m);
 std::string totalsSection(const ProjectModel& m);
 std::string rowsSection(const ProjectModel& m);
+// Where the layer break may lie; empty for single-layer discs.
+std::string layerbreakSection(const ProjectModel& m);
 
 // The whole report; `title` is shown in its first line (usually the file name).
 std::string textReport(const ProjectModel& m, const std::string& title);

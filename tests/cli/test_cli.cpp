@@ -187,6 +187,37 @@ TEST_F(Report, JsonHasExactlyThePromisedKeys) {
     EXPECT_EQ(j["rows"][0]["myContentMBitTotal"].get<double>(), m.model->row(0).myContentMBitTotal);
 }
 
+// The layer-break object: the analysis with the show option on, as scripts read it.
+TEST_F(Report, JsonCarriesTheLayerBreakAnalysis) {
+    const ProcessResult r = run("--json " + quoted(example("feature-film-dvd9.qvxproj")));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const json j = json::parse(r.out);
+    ASSERT_TRUE(j.contains("layerbreak"));
+    const json& lb = j["layerbreak"];
+    EXPECT_EQ(keysOf(lb), (std::set<std::string>{"routine", "myMaxLayer", "myHeadroomLayer",
+                                                  "myLayer0", "myLayer2", "Layer0IstVoll",
+                                                  "myMinPointMBitForLBLayer0",
+                                                  "myMinPointMBitForLBLayer2", "range0", "range2",
+                                                  "side"}));
+    EXPECT_EQ(lb["routine"], "LayerBreakDVD9");
+    EXPECT_EQ(lb["myMaxLayer"], (json{34160, 34160, 0, 0}));
+    EXPECT_EQ(lb["myHeadroomLayer"].size(), 4u);
+    EXPECT_TRUE(lb["range2"].is_null());
+    ASSERT_TRUE(lb["range0"].is_object());
+    // The minimum point lies one megabit past the middle of the data after layer 0's headroom.
+    const double h0 = lb["myHeadroomLayer"][0].get<double>();
+    EXPECT_NEAR(lb["range0"]["start"].get<double>(),
+                (lb["myLayer0"].get<double>() + j["myROMMBit"].get<double>()) / 2 + h0 + 1, 1e-6);
+    ASSERT_EQ(lb["side"].size(), j["rows"].size());
+    for (std::size_t i = 0; i < j["rows"].size(); ++i)
+        EXPECT_EQ(lb["side"][i].is_null(), !j["rows"][i]["ContentBerechne"].get<bool>()) << i;
+
+    const ProcessResult text = run(quoted(example("feature-film-dvd9.qvxproj")));
+    EXPECT_NE(text.out.find("Layer break\n  Break range: from "), std::string::npos) << text.out;
+    const ProcessResult single = run(quoted(example("slideshow-dvd5.xml")));
+    EXPECT_EQ(single.out.find("Layer break"), std::string::npos);
+}
+
 TEST_F(Report, BadFileExitsTwoWithOneLineAndWritesNothing) {
     std::ofstream(file("broken.qvxproj")) << "<quorvexProject><Version>0.5.2</Version>";
     std::ofstream(file("other.xml")) << "<?xml version=\"1.0\"?><budget/>";
