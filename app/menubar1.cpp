@@ -21,6 +21,15 @@ QAction* item(QMenu* menu, const char* name, const std::string& text,
     return a;
 }
 
+// The platform's Close keys with Ctrl+W first, so that the menu shows the key users expect.
+QList<QKeySequence> closeKeys() {
+    const QKeySequence ctrlW(QStringLiteral("Ctrl+W"));
+    QList<QKeySequence> keys{ctrlW};
+    for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Close))
+        if (k != ctrlW) keys.append(k);
+    return keys;
+}
+
 } // namespace
 
 MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window) {
@@ -35,7 +44,8 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
     fileNew = item(FileMenu, "fileNew", kMenuNew(), QKeySequence(QStringLiteral("Ctrl+N")));
     FileOpen = item(FileMenu, "FileOpen", kMenuOpen(), QKeySequence(QStringLiteral("Ctrl+O")));
     // The standard Close key: a bare Shift+W would swallow every capital W typed into a field.
-    FileCloseWindow = item(FileMenu, "FileCloseWindow", kMenuWindowClose(), QKeySequence::Close);
+    FileCloseWindow = item(FileMenu, "FileCloseWindow", kMenuWindowClose());
+    FileCloseWindow->setShortcuts(closeKeys());
     FileMenu->addSeparator();
     FileSave = item(FileMenu, "FileSave", kMenuSave(), QKeySequence(QStringLiteral("Ctrl+S")));
     FileSaveAs =

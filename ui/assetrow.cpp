@@ -1,5 +1,6 @@
 #include "assetrow.h"
 
+#include "fontfit.h"
 #include "picturecanvas.h"
 #include "pictures.h"
 #include "projectmodel.h"
@@ -28,7 +29,11 @@ QLineEdit* makeField(QWidget* parent, const char* name, const QRect& r, int maxL
     e->setMaxLength(maxLength);
     e->setAlignment(align);
     e->setFrame(framed);
-    e->setTextMargins(0, 0, 0, 0);
+    // A bare field gives its 2 px side margins back: its text is as wide as the field.
+    if (framed)
+        e->setTextMargins(0, 0, 0, 0);
+    else
+        e->setTextMargins(-2, 0, -2, 0);
     return e;
 }
 
@@ -68,12 +73,25 @@ AssetRow::AssetRow(QWidget* parent, int index) : QWidget(parent), index_(index) 
     setAttribute(Qt::WA_NoSystemBackground);
     resize(kWidth, kHeight);
 
-    QFont bold = font();
-    bold.setBold(true);
-    QFont trackFont = font();
-    trackFont.setPointSize(10);
-    QFont trackTotalFont = trackFont;
-    trackTotalFont.setBold(true);
+    // The fonts are worked out once for all rows.
+    struct RowFonts {
+        QFont dragField, maxRate, count, track, trackTotal;
+    };
+    static const RowFonts fonts = [this] {
+        RowFonts f;
+        QFont bold = font();
+        bold.setBold(true);
+        f.dragField = fittedFont(bold, QStringLiteral("00:00:00"), 42);
+        f.maxRate = fittedFont(bold, QStringLiteral("99.99"), 42 - kFramedFieldPadding);
+        f.count = fittedFont(font(), QStringLiteral("99999"), 40 - kFramedFieldPadding);
+        QFont track = font();
+        track.setPointSize(10);
+        f.track = fittedFont(track, QStringLiteral("99999.99 MBit"), 80);
+        QFont total = track;
+        total.setBold(true);
+        f.trackTotal = fittedFont(total, QStringLiteral("99999.99 MBit"), 80);
+        return f;
+    }();
 
     // Creation order is stacking order: later controls lie above earlier ones.
     CanvasSchloss = new PictureCanvas(this, "CanvasSchloss", "schloss_small_auf");
@@ -87,6 +105,7 @@ AssetRow::AssetRow(QWidget* parent, int index) : QWidget(parent), index_(index) 
     CanvasStop16zu9 = new PictureCanvas(this, "CanvasStop16zu9", "STOP_01");
     CanvasStop16zu9->setGeometry(391, 8, 12, 12);
     EditFieldAnzahl = makeField(this, "EditFieldAnzahl", QRect(75, 8, 40, 16), 5, Qt::AlignCenter);
+    EditFieldAnzahl->setFont(fonts.count);
     EditFieldName = makeField(this, "EditFieldName", QRect(75, 30, 120, 16), 32767,
                               Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -144,7 +163,7 @@ AssetRow::AssetRow(QWidget* parent, int index) : QWidget(parent), index_(index) 
         d.rightArrow->setGeometry(d.left + 61, 42, 15, 16);
         d.field = makeField(this, d.names[3], QRect(d.left + 17, 44, 42, 12), d.maxLength, d.align,
                             false);
-        d.field->setFont(bold);
+        d.field->setFont(fonts.dragField);
         // The field shows through to the drag field's own background.
         QPalette pal = d.field->palette();
         pal.setColor(QPalette::Base, Qt::transparent);
@@ -157,7 +176,7 @@ AssetRow::AssetRow(QWidget* parent, int index) : QWidget(parent), index_(index) 
         makeField(this, "EditFieldMaxDataRate", QRect(379, 64, 42, 16), 32767, Qt::AlignCenter);
     EditFieldMaxDataRate->setReadOnly(true);
     EditFieldMaxDataRate->setFocusPolicy(Qt::NoFocus);
-    EditFieldMaxDataRate->setFont(bold);
+    EditFieldMaxDataRate->setFont(fonts.maxRate);
     {
         QPalette pal = EditFieldMaxDataRate->palette();
         pal.setColor(QPalette::Base, QColor(0xD9, 0xDB, 0xE1));
@@ -216,8 +235,8 @@ AssetRow::AssetRow(QWidget* parent, int index) : QWidget(parent), index_(index) 
         makeLabel(this, "StaticTextTotalTrackValue", QRect(998, 67, 80, 12), right);
     for (QLabel* l :
          {StaticTextVideoTrackValue, StaticTextAudioTrackValue, StaticTextSubsTrackValue})
-        l->setFont(trackFont);
-    StaticTextTotalTrackValue->setFont(trackTotalFont);
+        l->setFont(fonts.track);
+    StaticTextTotalTrackValue->setFont(fonts.trackTotal);
 
     // Fixed help texts.
     CanvasSchloss->setToolTip(qs(SprachModul::helpCanvasSchloss()));

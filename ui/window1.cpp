@@ -5,6 +5,8 @@
 #include "assetrow.h"
 #include "catalogues.h"
 #include "discsettings.h"
+#include "editgestures.h"
+#include "fontfit.h"
 #include "picturecanvas.h"
 #include "prefsfile.h"
 #include "printcommands.h"
@@ -46,12 +48,31 @@ QLabel* labelIn(QWidget* group, const QRect& windowRect, const char* name, const
 }
 
 QLineEdit* fieldIn(QWidget* group, const QRect& windowRect, const char* name, const QString& text,
-                   Qt::Alignment align, int maxLength = 32767) {
+                   Qt::Alignment align, int maxLength = 32767, const QString& widest = {}) {
     auto* e = placeIn(new QLineEdit(text), group, windowRect, name);
+    if (!widest.isEmpty())
+        e->setFont(fittedFont(e->font(), widest, windowRect.width() - kFramedFieldPadding));
     e->setAlignment(align);
     e->setMaxLength(maxLength);
     e->setTextMargins(0, 0, 0, 0);
     return e;
+}
+
+// A check box whose caption is made to fit beside the indicator.
+QCheckBox* checkBoxIn(QWidget* group, const QRect& windowRect, const char* name,
+                      const QString& text) {
+    auto* c = placeIn(new QCheckBox(text), group, windowRect, name);
+    c->setFont(fittedFont(c->font(), text, windowRect.width() - kCheckBoxIndicator));
+    return c;
+}
+
+// A label whose text is made to fit its width.
+QLabel* fittedLabelIn(QWidget* group, const QRect& windowRect, const char* name,
+                      const QString& text, const QString& widest,
+                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    QLabel* l = labelIn(group, windowRect, name, text, align);
+    l->setFont(fittedFont(l->font(), widest, windowRect.width()));
+    return l;
 }
 
 QGroupBox* groupAt(QWidget* parent, const QRect& r, const char* name, const QString& title) {
@@ -122,10 +143,10 @@ void Window1::buildSettingsBands() {
     const QFont unitFont = withSize(font(), 10, false);
 
     GroupBoxProject = groupAt(content_, QRect(20, 15, 256, 82), "GroupBoxProject", "Project");
-    labelIn(GroupBoxProject, QRect(35, 43, 40, 14), "StaticText33", "Project:");
+    fittedLabelIn(GroupBoxProject, QRect(35, 43, 40, 14), "StaticText33", "Project:", "Project:");
     EditFieldProjectName =
         fieldIn(GroupBoxProject, QRect(75, 42, 184, 16), "EditFieldProjectName", {}, left, 128);
-    labelIn(GroupBoxProject, QRect(35, 70, 40, 14), "StaticText34", "Author:");
+    fittedLabelIn(GroupBoxProject, QRect(35, 70, 40, 14), "StaticText34", "Author:", "Author:");
     EditFieldAuthorName =
         fieldIn(GroupBoxProject, QRect(75, 68, 184, 16), "EditFieldAuthorName", {}, left, 128);
 
@@ -134,25 +155,27 @@ void Window1::buildSettingsBands() {
         placeIn(new QComboBox, GroupBoxDisctype, QRect(301, 42, 170, 16), "DiscTypePopUp");
     for (int id = 0; id < catalog::kDiscTypeCount; ++id)
         DiscTypePopUp->addItem(qs(std::string(catalog::discType(id).name)));
-    ChbDVDPlusR =
-        placeIn(new QCheckBox("DVD +R"), GroupBoxDisctype, QRect(482, 41, 60, 20), "ChbDVDPlusR");
-    STMaxMbit = labelIn(GroupBoxDisctype, QRect(301, 70, 80, 12), "STMaxMbit", {});
-    STMaxGigabyte = labelIn(GroupBoxDisctype, QRect(391, 70, 80, 12), "STMaxGigabyte", {}, right);
+    ChbDVDPlusR = checkBoxIn(GroupBoxDisctype, QRect(482, 41, 60, 20), "ChbDVDPlusR", "DVD +R");
+    // The megabit label is left-aligned and the gigabyte label right-aligned: the first may run
+    // on into the second's rectangle, where the second's text never reaches.
+    STMaxMbit = fittedLabelIn(GroupBoxDisctype, QRect(301, 69, 92, 14), "STMaxMbit", {},
+                              "max: 240000 MBit");
+    STMaxGigabyte = fittedLabelIn(GroupBoxDisctype, QRect(391, 69, 80, 14), "STMaxGigabyte", {},
+                                  "max: 99.999 GB", right);
 
     GroupBoxNN = groupAt(content_, QRect(558, 15, 162, 82), "GroupBoxNN", "Videostandard");
-    CheckBoxPAL = placeIn(new QCheckBox("PAL"), GroupBoxNN, QRect(573, 41, 40, 20), "CheckBoxPAL");
-    CheckBoxNTSC =
-        placeIn(new QCheckBox("NTSC"), GroupBoxNN, QRect(573, 68, 48, 20), "CheckBoxNTSC");
+    CheckBoxPAL = checkBoxIn(GroupBoxNN, QRect(573, 41, 40, 20), "CheckBoxPAL", "PAL");
+    CheckBoxNTSC = checkBoxIn(GroupBoxNN, QRect(573, 68, 48, 20), "CheckBoxNTSC", "NTSC");
     GroupBox2 = groupAt(content_, QRect(730, 15, 190, 82), "GroupBox2", {});
     GroupBox1 = groupAt(content_, QRect(930, 15, 190, 173), "GroupBox1", {});
 
     GroupBoxDiscHeadroom =
         groupAt(content_, QRect(20, 106, 300, 82), "GroupBoxDiscHeadroom", "Disc-Headroom");
     DiscHeadroomProzent = fieldIn(GroupBoxDiscHeadroom, QRect(36, 131, 46, 16),
-                                  "DiscHeadroomProzent", "4", Qt::AlignCenter);
+                                  "DiscHeadroomProzent", "4", Qt::AlignCenter, 32767, "99.99");
     labelIn(GroupBoxDiscHeadroom, QRect(87, 131, 30, 16), "StaticText24", "%")->setFont(unitFont);
     DiscHeadroomMbit = fieldIn(GroupBoxDiscHeadroom, QRect(121, 131, 50, 16), "DiscHeadroomMbit",
-                               "0", Qt::AlignCenter);
+                               "0", Qt::AlignCenter, 32767, "99999.99");
     labelIn(GroupBoxDiscHeadroom, QRect(177, 131, 36, 16), "StaticText14", "MBit")
         ->setFont(unitFont);
     StaticText25 = labelIn(GroupBoxDiscHeadroom, QRect(218, 121, 94, 14), "StaticText25",
@@ -166,17 +189,19 @@ void Window1::buildSettingsBands() {
     GroupBoxDatarateHeadroom = groupAt(content_, QRect(330, 106, 190, 82),
                                        "GroupBoxDatarateHeadroom", "Datarate-Headroom");
     HeadroomDataRateMbit = fieldIn(GroupBoxDatarateHeadroom, QRect(351, 131, 50, 16),
-                                   "HeadroomDataRateMbit", "0", Qt::AlignCenter);
+                                   "HeadroomDataRateMbit", "0", Qt::AlignCenter, 32767, "99999.99");
     labelIn(GroupBoxDatarateHeadroom, QRect(406, 131, 36, 16), "StaticText12", "MBit")
         ->setFont(unitFont);
 
     GroupBoxROMData = groupAt(content_, QRect(530, 106, 190, 82), "GroupBoxROMData",
                               qs(SprachModul::WinGroupBoxROMData()));
-    RomDataValue = fieldIn(GroupBoxROMData, QRect(551, 131, 50, 16), "RomDataValue", "0", right);
+    RomDataValue = fieldIn(GroupBoxROMData, QRect(551, 131, 50, 16), "RomDataValue", "0", right,
+                           32767, "99999.99");
     labelIn(GroupBoxROMData, QRect(607, 131, 30, 16), "StaticText13", "MB")->setFont(unitFont);
     GroupBoxROMData2 = groupAt(content_, QRect(730, 106, 190, 82), "GroupBoxROMData2",
                                qs(SprachModul::WinGroupBoxROMData2()));
-    RomDataValue2 = fieldIn(GroupBoxROMData2, QRect(751, 131, 50, 16), "RomDataValue2", "0", right);
+    RomDataValue2 = fieldIn(GroupBoxROMData2, QRect(751, 131, 50, 16), "RomDataValue2", "0", right,
+                            32767, "99999.99");
     labelIn(GroupBoxROMData2, QRect(807, 131, 30, 16), "StaticText21", "MB")->setFont(unitFont);
 
     struct Slider {
@@ -253,6 +278,8 @@ void Window1::buildTotals() {
     BBTabFakeTotal->setObjectName(QStringLiteral("BBTabFakeTotal"));
     BBTabFakeTotal->setGeometry(538, 547, 60, 16);
     BBTabFakeTotal->setCheckable(true);
+    for (QPushButton* b : {BBTabFakeLayerbreak, BBTabFakeTotal})
+        b->setFont(fittedFont(b->font(), QStringLiteral("Layerbreak"), 60 - 8));
 
     GroupBoxTotal = groupAt(content_, QRect(20, 548, 1040, 176), "GroupBoxTotal", "Total");
     GroupBoxTotal->lower(); // the tab buttons sit on its top edge
@@ -372,13 +399,19 @@ void Window1::buildTotals() {
     static const int valueTops[3] = {669, 685, 701};
     for (int k = 0; k < 9; ++k) {
         const Column& c = columns[k];
-        labelIn(g, QRect(c.x, 649, 72, 14), c.title, c.text, right);
+        // Titles and values are right-aligned; their rectangles reach left into the gap
+        // between the columns so that long texts stay whole.
+        // One font for all titles, chosen so that the longest stays clear of the neighbouring
+        // colour square.
+        static const QFont titleFont = fittedFont(g->font(), QStringLiteral("Motion-Menu"), 72);
+        labelIn(g, QRect(c.x - 6, 649, 78, 14), c.title, c.text, right)->setFont(titleFont);
         placeIn(new ColourBox(nullptr, "", c.colour, true), g, QRect(c.x + 74, 651, 10, 10),
                 c.square);
         std::array<QLabel*, 3> labels{};
         for (int u = 0; u < 3; ++u)
             labels[static_cast<std::size_t>(u)] =
-                labelIn(g, QRect(c.x, valueTops[u], 84, 14), c.names[u], placeholders[u], right);
+                fittedLabelIn(g, QRect(c.x - 6, valueTops[u], 90, 14), c.names[u], placeholders[u],
+                              QStringLiteral("99999.99 MBit"), right);
         totalMBit[static_cast<std::size_t>(k)] = labels[0];
         totalMB[static_cast<std::size_t>(k)] = labels[1];
         totalGB[static_cast<std::size_t>(k)] = labels[2];
@@ -402,11 +435,11 @@ void Window1::buildTotals() {
                        950,
                        {"STTotalFreiMBit", "STTotalFreiMB", "STTotalFreiGB"},
                        freeLabels}}) {
-        labelIn(g, QRect(c.x, 649, 86, 14), c.title, c.text, right)->setFont(boldFont);
+        labelIn(g, QRect(c.x - 16, 649, 102, 14), c.title, c.text, right)->setFont(boldFont);
         for (int u = 0; u < 3; ++u) {
-            QLabel* l =
-                labelIn(g, QRect(c.x, valueTops[u], 86, 14), c.names[u], placeholders[u], right);
-            l->setFont(boldFont);
+            QLabel* l = labelIn(g, QRect(c.x - 16, valueTops[u], 102, 14), c.names[u],
+                                placeholders[u], right);
+            l->setFont(fittedFont(boldFont, QStringLiteral("99999.99 MBit"), 102));
             c.labels[static_cast<std::size_t>(u)] = l;
         }
     }
@@ -470,6 +503,7 @@ void Window1::OpenEmptyProject() {
     buildRowFrame();
     buildTotals();
     buildFloatingPopups();
+    editGestures_ = new EditGestures(this);
 
     {
         const QSignalBlocker b(DiscTypePopUp);

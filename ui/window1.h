@@ -11,11 +11,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class AssetRow;
 class ColourBox;
+class EditGestures;
 class PictureCanvas;
 class QCheckBox;
 class QComboBox;
@@ -88,6 +90,13 @@ class Window1 : public QMainWindow {
     void showAll();
 
     // --- Rows, scrolling and size -------------------------------------------------------------
+    // The row area for a content height: visible rows, cover, vertical scroll bar and edge line
+    // heights, the bottom line's top and the row scroll bar's top. Below the smallest height
+    // there is none (the row area stays as it was).
+    struct RowArea {
+        int rows, cover, scrollBar, edgeLine, bottomLine, rowScrollBar;
+    };
+    static std::optional<RowArea> rowAreaForHeight(int height);
     void ResizingWindow();
     void BildschirmGroesseErmitteln();
     void SetBackdrop();
@@ -98,6 +107,13 @@ class Window1 : public QMainWindow {
     // The window lost or gained the focus of the desktop.
     void windowDeactivated();
     void windowActivated();
+
+    // --- Editing (editgestures.cpp) -----------------------------------------------------------
+    // Shows myModified as the title bar's unsaved-changes mark.
+    void PunktImPunkt();
+    // Sets myModified and shows the mark.
+    void markModified();
+    EditGestures* editGestures() const { return editGestures_; }
 
     // Settings bands
     QGroupBox *GroupBoxProject, *GroupBoxDisctype, *GroupBoxNN, *GroupBox2, *GroupBox1;
@@ -164,4 +180,6 @@ class Window1 : public QMainWindow {
     int groupScroll_ = 0; // GlobalScrollBarWaagerecht's value as last applied
     bool active_ = true;
     std::string mixedAngleHelp_;
+    friend class EditGestures;
+    EditGestures* editGestures_ = nullptr; // the gesture handlers, a child of the window
 };

@@ -20,23 +20,17 @@
 
 namespace {
 
-// The row area for a content height: visible rows, cover, scroll bar and edge line heights,
-// the bottom line's top and the row scroll bar's top.
-struct RowArea {
-    int rows, cover, scrollBar, edgeLine, bottomLine, rowScrollBar;
-};
+constexpr int kRowAreaTop = 220;
 
-std::optional<RowArea> rowAreaForHeight(int h) {
+} // namespace
+
+std::optional<Window1::RowArea> Window1::rowAreaForHeight(int h) {
     if (h >= 850) return RowArea{4, 418, 401, 417, 620, 621};
     if (h >= 750) return RowArea{3, 318, 301, 317, 520, 521};
     if (h >= 650) return RowArea{2, 218, 201, 217, 420, 421};
     if (h >= 550) return RowArea{1, 118, 101, 117, 320, 321};
     return std::nullopt;
 }
-
-constexpr int kRowAreaTop = 220;
-
-} // namespace
 
 void Window1::resizeContent(int width, int height) {
     // The window is the content plus the menu bar; its size limits follow the content's.
@@ -85,10 +79,10 @@ void Window1::ResizingWindow() {
         StrichSenkrechtRechts->resize(1, area->edgeLine);
         StrichWaagerechtUnten->move(StrichWaagerechtUnten->x(), area->bottomLine);
         ScrollBarWaagerecht->move(ScrollBarWaagerecht->x(), area->rowScrollBar);
-        {
-            // Re-placing rows on a clamp is left to the scroll bar's own signal.
-            ScrollBarVertical->setMaximum(model_.maxIndex + 2 - area->rows);
-        }
+        // With fewer rows than slots the maximum would fall below the minimum 1; the range then
+        // stays at 1 and every row stands from the top. When the maximum clamps the value, the
+        // scroll bar's own signal re-places the rows.
+        ScrollBarVertical->setRange(1, std::max(1, model_.maxIndex + 2 - area->rows));
         for (AssetRow* r : rows_) applyVisibility(r, area->bottomLine);
     }
 

@@ -1,0 +1,180 @@
+// The application shell: menu texts, shortcuts and enabling, Help > Help, the About window,
+// File > New.
+
+#include "aboutwindow.h"
+#include "app.h"
+#include "assetrow.h"
+#include "makerinfo.h"
+#include "menubar1.h"
+#include "window1.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class TestShell : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir config_;
+    App* app_ = nullptr;
+
+    Window1* window() { return app_->window(); }
+    MenuBar1* menus() { return qobject_cast<MenuBar1*>(window()->menuWidget()); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        app_ = qobject_cast<App*>(QCoreApplication::instance());
+        QVERIFY(app_);
+        app_->setQuitOnLastWindowClosed(false);
+        app_->openWindow();
+        QVERIFY(window());
+        QVERIFY(menus());
+    }
+
+    void menusCarryTheirTextsAndShortcuts() {
+        MenuBar1* m = menus();
+        struct Item {
+            QAction* action;
+            const char* text;
+            QKeySequence key;
+        };
+        const Item items[] = {
+            {m->FileBeenden, "Quit", QKeySequence(QKeySequence::Quit)},
+            {m->fileNew, "New", QKeySequence(QStringLiteral("Ctrl+N"))},
+            {m->FileOpen, "Open...", QKeySequence(QStringLiteral("Ctrl+O"))},
+            {m->FileCloseWindow, "Window Close", QKeySequence(QStringLiteral("Ctrl+W"))},
+            {m->FileSave, "Save", QKeySequence(QStringLiteral("Ctrl+S"))},
+            {m->FileSaveAs, "Save As...", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+            {m->FilePageSetUp, "Printer Setup...", QKeySequence(QStringLiteral("Ctrl+Shift+P"))},
+            {m->FilePrint, "Print...", QKeySequence(QStringLiteral("Ctrl+P"))},
+            {m->editUndo, "Undo", QKeySequence(QStringLiteral("Ctrl+Z"))},
+            {m->editCut, "Cut", QKeySequence(QStringLiteral("Ctrl+X"))},
+            {m->editCopy, "Copy", QKeySequence(QStringLiteral("Ctrl+C"))},
+            {m->editPaste, "Paste", QKeySequence(QStringLiteral("Ctrl+V"))},
+            {m->editClear, "Delete", QKeySequence()},
+            {m->editSelectAll, "Select All", QKeySequence(QStringLiteral("Ctrl+A"))},
+            {m->FensterMinimize, "Move To Dock", QKeySequence(QStringLiteral("Ctrl+M"))},
+            {m->HilfeHelp, "Help", QKeySequence(QStringLiteral("Ctrl+?"))},
+            {m->HilfeAbout, "About Quorvex", QKeySequence(QStringLiteral("Ctrl+1"))},
+            {m->EinstellungemPrefs, "Preferences", QKeySequence(QStringLiteral("Ctrl+,"))},
+        };
+        for (const Item& i : items) {
+            QCOMPARE(i.action->text(), QString::fromLatin1(i.text));
+            QCOMPARE(i.action->shortcut(), i.key);
+        }
+        // Every standard Close key closes the window; Ctrl+W is the one the menu shows.
+        for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Close))
+            QVERIFY(m->FileCloseWindow->shortcuts().contains(k));
+        QCOMPARE(m->FileMenu->title(), QStringLiteral("File"));
+        QCOMPARE(m->editMenu->title(), QStringLiteral("Edit"));
+        QCOMPARE(m->FensterMenu->title(), QStringLiteral("Window"));
+        QCOMPARE(m->HilfeMenu->title(), QStringLiteral("Help"));
+        // The File menu in its order, separators included.
+        QStringList file;
+        for (QAction* a : m->FileMenu->actions()) file << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(file, QStringList({"Quit", "New", "Open...", "Window Close", "-", "Save",
+                                    "Save As...", "-", "Printer Setup...", "Print..."}));
+    }
+
+    void enablingRulesFollowTheProject() {
+        MenuBar1* m = menus();
+        emit m->FileMenu->aboutToShow();
+        QVERIFY(!m->FileSave->isEnabled());
+        QVERIFY(m->FileSaveAs->isEnabled());
+        QVERIFY(m->FilePrint->isEnabled());
+        for (QAction* a :
+             {m->editUndo, m->editCut, m->editCopy, m->editPaste, m->editClear, m->editSelectAll})
+            QVERIFY(!a->isEnabled());
+        QCOMPARE(m->FensterMenu->actions().last(), m->FensterRestore);
+        QCOMPARE(m->FensterRestore->text(), QStringLiteral("Empty Calculation"));
+
+        window()->setProjectFilePath(QStringLiteral("/tmp/plan.qvxproj"));
+        window()->setWindowTitle(QStringLiteral("plan.qvxproj"));
+        emit m->FensterMenu->aboutToShow();
+        QVERIFY(m->FileSave->isEnabled());
+        QCOMPARE(m->FensterRestore->text(), QStringLiteral("plan.qvxproj"));
+        window()->setProjectFilePath({});
+        window()->setWindowTitle(QStringLiteral("Empty Calculation"));
+    }
+
+    void helpSaysThereIsNone() {
+        QCOMPARE(App::helpMessage(), QStringLiteral("Sorry\n\nNo Help"));
+        // The message box opens over the window and closes with Return.
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QVERIFY(box->findChild<QLabel*>() != nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        menus()->HilfeHelp->trigger();
+    }
+
+    void aboutWindowOpensTheWebPageAndClosesOnAnyClick() {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+
+        QPointer<AboutWindow> about = new AboutWindow;
+        about->show();
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Quorvex"));
+        QLabel* version = about->findChild<QLabel*>(QStringLiteral("VersionLine"));
+        QVERIFY(version);
+        QCOMPARE(version->text(), QStringLiteral("0.5.2 BETA"));
+        QTest::mouseClick(version, Qt::LeftButton);
+        QTRY_VERIFY(about.isNull());
+        QVERIFY(catcher.opened.isEmpty());
+
+        about = new AboutWindow;
+        about->show();
+        QLabel* web = about->findChild<QLabel*>(QStringLiteral("WebLine"));
+        QVERIFY(web);
+        const QString address = web->text();
+        QCOMPARE(address, MakerInfo::webAddress());
+        QTest::mouseClick(web, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QTRY_VERIFY(about.isNull());
+        QCOMPARE(catcher.opened.size(), 1);
+        QCOMPARE(catcher.opened.first().toString(), address);
+    }
+
+    void fileNewReplacesTheWindowWithAFreshOne() {
+        QPointer<Window1> before = window();
+        before->model().row(0).EditFieldName = "Changed";
+        before->showRow(0);
+        menus()->fileNew->trigger();
+        QTRY_VERIFY(before.isNull());
+        QVERIFY(window());
+        QCOMPARE(window()->row(0)->EditFieldName->text(), QStringLiteral("Name 1"));
+        QVERIFY(window()->isVisible());
+    }
+
+    void closeWindowClosesIt() {
+        QPointer<Window1> w = window();
+        menus()->FileCloseWindow->trigger();
+        QTRY_VERIFY(w.isNull());
+    }
+};
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    TestShell test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_shell.moc"

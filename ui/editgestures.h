@@ -1,0 +1,114 @@
+#pragma once
+// The editing gestures of the calculation window: the floating pop-ups over a row's labels, the
+// typed-value fields with their key filters and commits, the name field, the aspect check boxes,
+// the row pop-ups, lock and light, and the settings bands (disc type, DVD+R, TV standard, the
+// five value fields, project name and author). Every handler finds its row, hands the change to
+// a model operation, and shows the result through the window's showAll(); none formats a number.
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+class AssetRow;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QEvent;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class Window1;
+struct ProjectModel;
+
+class EditGestures : public QObject {
+    Q_OBJECT
+  public:
+    explicit EditGestures(Window1* window);
+
+    // The labels' texts when the pointer entered a label and when it left it.
+    const QString& textInFieldOld() const { return TextInFieldOld; }
+    const QString& textInFieldNew() const { return TextInFieldNew; }
+    // The audio label the audio pop-up was last placed over ("STAudio1" .. "STAudio8").
+    const QString& feldname() const { return myFeldname; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // What a watched control is to the gestures.
+    enum class Role {
+        Count,
+        Name,
+        Time,
+        MixedAngleTime,
+        Average,
+        Wide,
+        Letterbox,
+        PanScan,
+        ContentLabel,
+        VideoLabel,
+        AudioLabel,
+        Setting,
+        FloatingPopup,
+        RowPopup,
+        DVDPlusR,
+    };
+    struct Target {
+        Role role;
+        int row = -1;   // the row of a row control
+        int number = 0; // the audio track (1..8) or the settings field (0..4)
+    };
+
+    ProjectModel& model() const;
+    AssetRow* row(int i) const;
+    void watch(QObject* o, Role role, int row = -1, int number = 0);
+    void connectRow(AssetRow* r);
+    void connectSettings();
+    void connectFloatingPopups();
+
+    // The edit cycle's last step: every row, the settings and the totals as the model has them.
+    void showResults();
+    void clearKeyboardFocus();
+    void setPasteVisible(bool visible);
+    void fillVideoTypePopUp();
+
+    bool fieldKey(const Target& t, QLineEdit* field, QKeyEvent* key);
+    void fieldFocusIn(const Target& t, QLineEdit* field);
+    void fieldFocusOut(const Target& t, QLineEdit* field);
+
+    void commitCount(int rowIndex);
+    void commitSetting(int number);
+    void commitDragField(const Target& t, QLineEdit* field);
+    void nameKey(int rowIndex, QLineEdit* field);
+    void nameLeft(int rowIndex, QLineEdit* field);
+    QLineEdit* dragField(int rowIndex, Role role) const;
+    void openForTyping(int rowIndex, Role role);
+    void showTypingLook(int rowIndex, Role role, bool typing);
+
+    bool aspectMouse(const Target& t, QCheckBox* box, QEvent* event);
+    void labelEntered(const Target& t, QLabel* label);
+    void labelPressed(const Target& t);
+    void labelLeft();
+
+    void floatingChoice(QComboBox* popup, int index);
+    void anglesChosen(int rowIndex, int index);
+    void subsChosen(int rowIndex, int index);
+    void mixedAngleChanged(int rowIndex, bool checked);
+    void tvStandardChanged(QCheckBox* box, bool checked);
+    void discTypeChosen(int index);
+    void dvdPlusRChanged(bool checked);
+    void lockPressed(int rowIndex);
+    void lightPressed(int rowIndex);
+
+    Window1* w_;
+    QHash<QObject*, Target> targets_;
+    QAction* paste_ = nullptr;
+    QCheckBox* pressedAspect_ = nullptr; // the aspect box a press went to, until its release
+    QLabel* servedLabel_ = nullptr;      // the label the floating pop-ups last served
+    bool committingByKey_ = false;       // Return is clearing a drag field's focus
+    int audioTrack_ = 1;                 // the track the audio pop-up serves
+
+    QString TextInFieldOld, TextInFieldNew, myFeldname;
+};

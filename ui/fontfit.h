@@ -1,0 +1,17 @@
+#pragma once
+// Fonts that fit the window's small design rectangles: the 9 pt system font is kept wherever
+// the text fits, and only the tight controls get the condensed cut, a half point smaller at a
+// time, until their widest expected text fits.
+
+#include <QFont>
+#include <QString>
+
+// `base` itself when `sample` fits into `available` pixels; otherwise the condensed cut of the
+// same face, shrunk until it fits (never below 6.5 pt).
+QFont fittedFont(QFont base, const QString& sample, int available);
+
+// The room a framed line edit leaves for its text, and an unframed one.
+inline constexpr int kFramedFieldPadding = 8;
+inline constexpr int kBareFieldPadding = 4;
+// The room a check box's indicator and spacing take from its width.
+inline constexpr int kCheckBoxIndicator = 19;
