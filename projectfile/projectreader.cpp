@@ -223,7 +223,8 @@ class ProjectReader {
         c.DiscHeadroomProzent = numfmt::shortestNumber(m_.myGBLDiscHeadroomProzent);
         c.HeadroomDataRateMbit = numfmt::shortestNumber(m_.myGlobalHeadroomValue);
         c.RomDataValue = numfmt::shortestNumber(catalog::megabytes(m_.myROMMBit1));
-        c.RomDataValue2 = numfmt::shortestNumber(catalog::megabytes(m_.myROMMBit2));
+        const double loadedRom2 = catalog::megabytes(m_.myROMMBit2);
+        c.RomDataValue2 = numfmt::shortestNumber(loadedRom2);
         const bool loadedPlusR = m_.myDVDplusR;
         c.DiscTypePopUp = m_.DiscTypeID;
         ShowDiscKapazitaet(m_);
@@ -232,6 +233,9 @@ class ProjectReader {
         HeadroomGlobalDiscProzentChange(m_);
         HeadroomGlobalFieldChange(m_);
         ROMFieldChange(m_);
+        // Applying the disc type showed side 2 with two decimals; its range rule now runs on
+        // the file's own value against the loaded headroom.
+        if (c.GroupBoxROMData2Enabled) c.RomDataValue2 = numfmt::shortestNumber(loadedRom2);
         ROMFieldChange2(m_);
     }
 

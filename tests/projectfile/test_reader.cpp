@@ -276,6 +276,12 @@ TEST(ProjectReader, DoubleSidedDiscKeepsItsSideTwoRomData) {
     EXPECT_DOUBLE_EQ(r.model->myROMMBit, 900);
     EXPECT_EQ(r.model->controls.RomDataValue2, "100.00");
 
+    // Nothing is lost to the two decimals the field shows.
+    const LoadResult odd = readProjectText(
+        fixture::replaced(text, "<ProjectRomData2>800<", "<ProjectRomData2>333.333<"), current);
+    ASSERT_TRUE(odd.ok());
+    EXPECT_DOUBLE_EQ(odd.model->myROMMBit2, 333.333);
+
     // The side-2 data still go through their range rule: at most half the disc less headroom.
     text = fixture::replaced(text, "<ProjectRomData2>800<", "<ProjectRomData2>99999999<");
     const LoadResult big = readProjectText(text, current);
