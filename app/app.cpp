@@ -74,5 +74,6 @@ void App::showHelp(QWidget* parent) {
 
 void App::showAbout() {
     auto* about = new AboutWindow(window_);
+    if (window_) about->move(window_->geometry().center() - about->rect().center());
     about->show();
 }
