@@ -11,6 +11,7 @@
 #include "rowedits.h"
 #include "window1.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -65,7 +66,7 @@ void Window1::markModified() {
     PunktImPunkt();
 }
 
-// --- Wiring ------------------------------------------------------------------------------------
+// --- Wiring -------------------------------------------------------------------------------------
 
 EditGestures::EditGestures(Window1* window) : QObject(window), w_(window) {
     setObjectName(QStringLiteral("EditGestures"));
@@ -168,7 +169,7 @@ void EditGestures::connectFloatingPopups() {
     }
 }
 
-// --- Common steps ------------------------------------------------------------------------------
+// --- Common steps -------------------------------------------------------------------------------
 
 void EditGestures::showResults() {
     w_->showAll();
@@ -194,7 +195,7 @@ void EditGestures::fillVideoTypePopUp() {
     }
 }
 
-// --- Events ------------------------------------------------------------------------------------
+// --- Events -------------------------------------------------------------------------------------
 
 bool EditGestures::eventFilter(QObject* watched, QEvent* event) {
     const auto it = targets_.constFind(watched);
@@ -235,8 +236,10 @@ bool EditGestures::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case Role::FloatingPopup:
-        // The pop-up lies over the label it serves: leaving it is leaving the label.
-        if (type == QEvent::Leave) labelLeft();
+        // The pop-up lies over the label it serves: leaving it is leaving the label, unless the
+        // pointer went into its open list.
+        if (type == QEvent::Leave && !static_cast<QComboBox*>(watched)->view()->isVisible())
+            labelLeft();
         [[fallthrough]];
     case Role::RowPopup:
         // An open edit field commits before the menu opens.
@@ -361,7 +364,7 @@ void EditGestures::commitDragField(const Target& t, QLineEdit* field) {
     showResults();
 }
 
-// --- Name field --------------------------------------------------------------------------------
+// --- Name field ---------------------------------------------------------------------------------
 
 void EditGestures::nameKey(int rowIndex, QLineEdit* field) {
     Row& r = model().row(rowIndex);
@@ -381,7 +384,7 @@ void EditGestures::nameLeft(int rowIndex, QLineEdit* field) {
     r.EditFieldName = r.ContentName;
 }
 
-// --- Drag fields opened for typing ---------------------------------------------------------------
+// --- Drag fields opened for typing --------------------------------------------------------------
 
 QLineEdit* EditGestures::dragField(int rowIndex, Role role) const {
     AssetRow* r = row(rowIndex);
@@ -436,7 +439,7 @@ void EditGestures::showTypingLook(int rowIndex, Role role, bool typing) {
     dc->setEnabled(!typing && field->isEnabled());
 }
 
-// --- Aspect check boxes ------------------------------------------------------------------------
+// --- Aspect check boxes -------------------------------------------------------------------------
 
 bool EditGestures::aspectMouse(const Target& t, QCheckBox* box, QEvent* event) {
     const QEvent::Type type = event->type();
@@ -464,8 +467,7 @@ bool EditGestures::aspectMouse(const Target& t, QCheckBox* box, QEvent* event) {
     return true;
 }
 
-// --- Row labels and the floating pop-ups
-// ----------------------------------------------------------
+// --- Row labels and the floating pop-ups -------------------------------------------------------
 
 void EditGestures::labelEntered(const Target& t, QLabel* label) {
     if (t.role != Role::AudioLabel) clearKeyboardFocus();
@@ -474,9 +476,14 @@ void EditGestures::labelEntered(const Target& t, QLabel* label) {
         myFeldname = label->objectName();
         audioTrack_ = t.number;
     }
-    TextInFieldNew.clear();
-    TextInFieldOld = label->text();
-    servedLabel_ = label;
+    // Coming back after a choice in the label's pop-up is no new entry: the choice is still to be
+    // compared when the pointer leaves.
+    if (label != chosenLabel_) {
+        if (servedLabel_ && servedLabel_ != label) labelLeft();
+        TextInFieldNew.clear();
+        TextInFieldOld = label->text();
+        servedLabel_ = label;
+    }
     if (t.role == Role::VideoLabel) fillVideoTypePopUp();
 }
 
@@ -490,6 +497,7 @@ void EditGestures::labelPressed(const Target& t) {
 void EditGestures::labelLeft() {
     if (!servedLabel_) return;
     TextInFieldNew = servedLabel_->text();
+    chosenLabel_ = nullptr;
     if (TextInFieldNew != TextInFieldOld) {
         w_->markModified();
         // Counted once: a second leave of the same pop-up is no new change.
@@ -500,6 +508,7 @@ void EditGestures::labelLeft() {
 void EditGestures::floatingChoice(QComboBox* popup, int index) {
     ProjectModel& m = model();
     if (m.myReset || index < 0) return;
+    chosenLabel_ = servedLabel_;
     if (popup == w_->PopupContentType) {
         SetContentTypePopUp(m, index);
         w_->SetBackdrop();
@@ -561,7 +570,7 @@ void EditGestures::lightPressed(int rowIndex) {
     showResults();
 }
 
-// --- Settings bands ------------------------------------------------------------------------------
+// --- Settings bands -----------------------------------------------------------------------------
 
 void EditGestures::tvStandardChanged(QCheckBox* box, bool checked) {
     // The two boxes are a pair of which exactly one is checked.

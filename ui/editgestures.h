@@ -107,6 +107,7 @@ class EditGestures : public QObject {
     QAction* paste_ = nullptr;
     QCheckBox* pressedAspect_ = nullptr; // the aspect box a press went to, until its release
     QLabel* servedLabel_ = nullptr;      // the label the floating pop-ups last served
+    QLabel* chosenLabel_ = nullptr;      // a label changed by a choice, until the pointer leaves
     bool committingByKey_ = false;       // Return is clearing a drag field's focus
     int audioTrack_ = 1;                 // the track the audio pop-up serves
 
