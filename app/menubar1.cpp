@@ -113,5 +113,6 @@ void MenuBar1::updateEnabling() {
     FileSave->setEnabled(!window_->projectFilePath().isEmpty());
     for (QAction* a : {FileSaveAs, FilePageSetUp, FilePrint, FensterMinimize, FensterRestore})
         a->setEnabled(true);
-    FensterRestore->setText(window_->windowTitle());
+    // The title's unsaved-changes placeholder is not part of the window's name.
+    FensterRestore->setText(window_->windowTitle().remove(QStringLiteral("[*]")));
 }
