@@ -240,6 +240,8 @@ void Window1::buildRowFrame() {
     StrichSenkrechtRechts->setGeometry(1107, 220, 1, 300);
     StrichWaagerechtUnten = new ColourBox(content_, "StrichWaagerechtUnten", Qt::black, false);
     StrichWaagerechtUnten->setGeometry(19, 521, 1088, 1);
+    // The right cover lies over the bottom line, which reaches past it in a narrow window.
+    AbdeckungRechts->raise();
 
     ScrollBarVertical = new QScrollBar(Qt::Vertical, content_);
     ScrollBarVertical->setObjectName(QStringLiteral("ScrollBarVertical"));
