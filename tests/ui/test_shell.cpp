@@ -161,6 +161,9 @@ class TestShell : public QObject {
         QVERIFY(window());
         QCOMPARE(window()->row(0)->EditFieldName->text(), QStringLiteral("Name 1"));
         QVERIFY(window()->isVisible());
+        // The splash went away once the rows were built.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!(w->objectName() == QStringLiteral("SplashScreen") && w->isVisible()));
     }
 
     void closeWindowClosesIt() {
