@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <malloc.h>
 
 namespace {
 
@@ -76,6 +77,18 @@ int main(int argc, char** argv) {
         std::ofstream out(argv[2], std::ios::binary);
         out << sampleText();
         return out ? 0 : 1;
+    }
+    // Keep freed heap memory mapped between iterations, as the heap of a running program stays:
+    // otherwise glibc hands it back after every read and each iteration pays the first-touch
+    // page faults of about a megabyte again, which on a virtual machine costs more than the
+    // reading itself. `--cold-heap` measures that case.
+    if (argc >= 2 && std::strcmp(argv[1], "--cold-heap") == 0) {
+        --argc;
+        ++argv;
+    } else {
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        mallopt(M_TOP_PAD, 16 << 20);
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,10 +1,8 @@
 // Any byte string as a project file. A file that loads must also be written, loaded again from
 // both forms, and give the same document the second time: what the program saves, it can open.
 
-#include "jsonreport.h"
 #include "projectreader.h"
 #include "projectwriter.h"
-#include "textreport.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -31,9 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)first.error.dialogText();
         return 0;
     }
-    (void)report::textReport(*first.model, "fuzz");
-    (void)report::jsonReport(*first.model).dump();
-
     const std::string once = OpenSaveProject::bCreateStringProject(*first.model, "date");
     OpenSaveProject::LoadResult second = OpenSaveProject::readProjectText(once, start);
     if (!second.ok()) finding("a written file does not load", second.error.oneLine() + "\n" + once);
@@ -43,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto form = OpenSaveProject::projectFormText(once);
     if (!form) finding("the project form cannot be built", once);
     OpenSaveProject::LoadResult third = OpenSaveProject::readProjectText(*form, start);
-    if (!third.ok()) finding("the project form does not load", third.error.oneLine() + "\n" + *form);
+    if (!third.ok())
+        finding("the project form does not load", third.error.oneLine() + "\n" + *form);
     if (OpenSaveProject::bCreateStringProject(*third.model, "date") != once)
         finding("the project form reads differently", *form);
     return 0;

@@ -6,8 +6,13 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 out=build-fuzz
 
-cmake -S fuzz -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$out" --parallel 2 >/dev/null
+mkdir -p "$out"
+if ! { cmake -S fuzz -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+       cmake --build "$out" --parallel 2; } >"$out/build.log" 2>&1; then
+  echo "fuzz: the fuzzers do not build; see $out/build.log" >&2
+  tail -n 30 "$out/build.log" >&2
+  exit 1
+fi
 
 status=0
 run_one() {
