@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PrefsState state;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     (void)PrefsReadText(text, m, state);
-    ProjectModel fresh = makeNewProject(m.maxIndex, m.prf, m.myGBLDiscHeadroomProzent,
-                                        m.prfDVDplusRProzent);
+    ProjectModel fresh =
+        makeNewProject(m.maxIndex, m.prf, m.myGBLDiscHeadroomProzent, m.prfDVDplusRProzent);
     berechneContent(fresh);
     Globals::myVersionShort = "0.5.2";
     return 0;

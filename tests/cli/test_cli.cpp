@@ -194,11 +194,10 @@ TEST_F(Report, JsonCarriesTheLayerBreakAnalysis) {
     const json j = json::parse(r.out);
     ASSERT_TRUE(j.contains("layerbreak"));
     const json& lb = j["layerbreak"];
-    EXPECT_EQ(keysOf(lb), (std::set<std::string>{"routine", "myMaxLayer", "myHeadroomLayer",
-                                                  "myLayer0", "myLayer2", "Layer0IstVoll",
-                                                  "myMinPointMBitForLBLayer0",
-                                                  "myMinPointMBitForLBLayer2", "range0", "range2",
-                                                  "side"}));
+    EXPECT_EQ(keysOf(lb),
+              (std::set<std::string>{"routine", "myMaxLayer", "myHeadroomLayer", "myLayer0",
+                                     "myLayer2", "Layer0IstVoll", "myMinPointMBitForLBLayer0",
+                                     "myMinPointMBitForLBLayer2", "range0", "range2", "side"}));
     EXPECT_EQ(lb["routine"], "LayerBreakDVD9");
     EXPECT_EQ(lb["myMaxLayer"], (json{34160, 34160, 0, 0}));
     EXPECT_EQ(lb["myHeadroomLayer"].size(), 4u);
