@@ -72,6 +72,15 @@ AssetRow::AssetRow(QWidget* parent, int index) : QWidget(parent), index_(index) 
     setObjectName(QStringLiteral("CanvasContent"));
     setAttribute(Qt::WA_NoSystemBackground);
     resize(kWidth, kHeight);
+    // Disabled texts stay legible on the grey panels of locked rows.
+    {
+        QPalette pal = palette();
+        const QColor disabledText(0x78, 0x7C, 0x85);
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(QPalette::Disabled, role, disabledText);
+        setPalette(pal);
+    }
 
     // The fonts are worked out once for all rows.
     struct RowFonts {

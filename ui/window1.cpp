@@ -399,6 +399,8 @@ void Window1::buildTotals() {
     };
     static const char* placeholders[3] = {"xxx MBit", "xxx MB", "xxx GB"};
     static const int valueTops[3] = {669, 685, 701};
+    // Values keep a clear gap to the next column even at five integer digits.
+    const QFont valueFont = fittedFont(g->font(), QStringLiteral("99999.99 MBit"), 78);
     for (int k = 0; k < 9; ++k) {
         const Column& c = columns[k];
         // Titles and values are right-aligned; their rectangles reach left into the gap
@@ -410,10 +412,12 @@ void Window1::buildTotals() {
         placeIn(new ColourBox(nullptr, "", c.colour, true), g, QRect(c.x + 74, 651, 10, 10),
                 c.square);
         std::array<QLabel*, 3> labels{};
-        for (int u = 0; u < 3; ++u)
-            labels[static_cast<std::size_t>(u)] =
-                fittedLabelIn(g, QRect(c.x - 6, valueTops[u], 90, 14), c.names[u], placeholders[u],
-                              QStringLiteral("99999.99 MBit"), right);
+        for (int u = 0; u < 3; ++u) {
+            QLabel* l = labelIn(g, QRect(c.x - 6, valueTops[u], 90, 14), c.names[u],
+                                placeholders[u], right);
+            l->setFont(valueFont);
+            labels[static_cast<std::size_t>(u)] = l;
+        }
         totalMBit[static_cast<std::size_t>(k)] = labels[0];
         totalMB[static_cast<std::size_t>(k)] = labels[1];
         totalGB[static_cast<std::size_t>(k)] = labels[2];
@@ -441,7 +445,7 @@ void Window1::buildTotals() {
         for (int u = 0; u < 3; ++u) {
             QLabel* l = labelIn(g, QRect(c.x - 16, valueTops[u], 102, 14), c.names[u],
                                 placeholders[u], right);
-            l->setFont(fittedFont(boldFont, QStringLiteral("99999.99 MBit"), 102));
+            l->setFont(fittedFont(boldFont, QStringLiteral("99999.99 MBit"), 86));
             c.labels[static_cast<std::size_t>(u)] = l;
         }
     }
