@@ -368,12 +368,23 @@ LoadResult readProjectText(std::string_view text, const ProjectModel& current,
         result.error = parseFailure(text, offset, parsed.description());
         return result;
     }
+    return cCheckLoadedDocument(doc, current, progress);
+}
+
+LoadResult cCheckLoadedDocument(const pugi::xml_document& doc, const ProjectModel& current,
+                                const ProgressCallback& progress) {
+    LoadResult result;
     const pugi::xml_node root = doc.document_element();
     if (!textutil::equalsIgnoreCase(root.name(), "quorvexProject")) {
         result.error.message = SprachModul::msgErrorNotAquorvexFile();
         return result;
     }
+    return cLoadIntoVariables(root, current, progress);
+}
 
+LoadResult cLoadIntoVariables(const pugi::xml_node& root, const ProjectModel& current,
+                              const ProgressCallback& progress) {
+    LoadResult result;
     // The fresh model is the caller's put back to its initial values; SetContentVariables keeps
     // exactly these fields, so copying only them spares copying every row of the caller.
     auto fresh = std::make_unique<ProjectModel>();

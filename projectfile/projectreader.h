@@ -4,6 +4,8 @@
 
 #include "projectmodel.h"
 
+#include <pugixml.hpp>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -45,5 +47,12 @@ LoadResult readProjectText(std::string_view text, const ProjectModel& current,
                            const ProgressCallback& progress = {});
 LoadResult readProjectFile(const std::string& path, const ProjectModel& current,
                            const ProgressCallback& progress = {});
+
+// The two steps after parsing, for a caller that parsed the document itself (with
+// whitespace-only text dropped): the root check, then the reading into a fresh model.
+LoadResult cCheckLoadedDocument(const pugi::xml_document& doc, const ProjectModel& current,
+                                const ProgressCallback& progress = {});
+LoadResult cLoadIntoVariables(const pugi::xml_node& root, const ProjectModel& current,
+                              const ProgressCallback& progress = {});
 
 } // namespace OpenSaveProject
