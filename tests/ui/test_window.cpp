@@ -349,6 +349,31 @@ class TestWindow : public QObject {
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     }
 
+    void unreadablePreferencesAreReportedAndTheDefaultsUsed() {
+        QTemporaryDir dir;
+        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("quorvex")));
+        QFile file(dir.path() + QStringLiteral("/quorvex/com.quorvexDefault.pref"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Prefs><Version>0.5.2</Version><PrefDisctype");
+        file.close();
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            for (QLabel* l : box->findChildren<QLabel*>()) shown += l->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        Window1::Options o;
+        o.fitToScreen = false;
+        Window1 w(o);
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(shown.contains(QStringLiteral("Error while reading Preferences.")));
+        QCOMPARE(w.rowCount(), 20);
+        QCOMPARE(w.STnutzbarMbit->text(), QStringLiteral("36096.00 MBit"));
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    }
+
     void picturesExistAtTheirSizesWithTransparency() {
         struct Case {
             const char* name;
