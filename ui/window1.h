@@ -176,10 +176,6 @@ class Window1 : public QMainWindow {
     QWidget* content_;
     std::vector<AssetRow*> rows_;
     QString bAbsolutePath;
-    int rowScroll_ = 0;   // ScrollBarWaagerecht's value as last applied
-    int groupScroll_ = 0; // GlobalScrollBarWaagerecht's value as last applied
-    bool active_ = true;
-    std::string mixedAngleHelp_;
     friend class EditGestures;
     EditGestures* editGestures_ = nullptr; // the gesture handlers, a child of the window
 };

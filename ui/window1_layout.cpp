@@ -111,7 +111,6 @@ void Window1::ResizingWindow() {
 void Window1::scrollRowsSideways(int h) {
     if (QWidget* f = QApplication::focusWidget(); f && content_->isAncestorOf(f)) f->clearFocus();
     parkPopups();
-    rowScroll_ = h;
     CanvasHeadline->move(19 - h, CanvasHeadline->y());
     for (AssetRow* r : rows_) r->move(20 - h, r->y());
 }
@@ -119,7 +118,6 @@ void Window1::scrollRowsSideways(int h) {
 void Window1::scrollGroupsSideways(int g) {
     if (QWidget* f = QApplication::focusWidget(); f && content_->isAncestorOf(f)) f->clearFocus();
     parkPopups();
-    groupScroll_ = g;
     struct Anchor {
         QWidget* w;
         int left;
@@ -151,7 +149,6 @@ void Window1::SetBackdrop() {
 }
 
 void Window1::windowDeactivated() {
-    active_ = false;
     parkPopups();
     const std::string inactive = inactiveBackdropName(SprachModul::kCurLang());
     for (AssetRow* r : rows_) r->setBackdrop(inactive);
@@ -159,7 +156,6 @@ void Window1::windowDeactivated() {
 }
 
 void Window1::windowActivated() {
-    active_ = true;
     SetBackdrop();
     content_->repaint();
 }
