@@ -109,6 +109,7 @@ void EditGestures::connectRow(AssetRow* r) {
         watch(r->audioLabel(k), Role::AudioLabel, i, k);
     watch(r->PopupAngles, Role::RowPopup, i);
     watch(r->PopupSubs, Role::RowPopup, i);
+    watch(r->EditFieldMaxDataRate, Role::MaxRate, i);
 
     connect(r->EditFieldAnzahl, &QLineEdit::textEdited, this, [this, i] {
         if (!model().myReset) commitCount(i);
@@ -247,6 +248,10 @@ bool EditGestures::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case Role::DVDPlusR:
         if (type == QEvent::MouseButtonPress) w_->markModified();
+        return false;
+    case Role::MaxRate:
+        // Read-only: pointing at it only makes its row the current one.
+        if (type == QEvent::FocusIn || type == QEvent::MouseButtonPress) model().curIndex = t.row;
         return false;
     }
     return false;

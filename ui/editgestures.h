@@ -54,6 +54,7 @@ class EditGestures : public QObject {
         FloatingPopup,
         RowPopup,
         DVDPlusR,
+        MaxRate,
     };
     struct Target {
         Role role;

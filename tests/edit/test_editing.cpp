@@ -320,6 +320,10 @@ void TestEditing::averageFieldCommitKeepsLimits() {
     QTest::keyClicks(r->EditFieldAvarage, QStringLiteral("99"));
     QTest::keyClick(r->EditFieldAvarage, Qt::Key_Return);
     QCOMPARE(r->EditFieldAvarage->text(), QStringLiteral("9.80"));
+
+    // The read-only maximum makes its row the current one.
+    click(w->row(2)->EditFieldMaxDataRate);
+    QCOMPARE(w->model().curIndex, 2);
 }
 
 void TestEditing::mixedAngleFollowsAnglesAndBox() {
