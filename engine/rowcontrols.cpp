@@ -21,7 +21,6 @@ RowControlStates rowControlStates(const Row& r) {
         s.box16zu9 = s.boxLetterbox = s.boxPanScan = false;
         s.aspectIconsOn = false;
         s.trackValues = false;
-        s.audioPopupAvailable = false;
         return s;
     }
 
@@ -36,7 +35,6 @@ RowControlStates rowControlStates(const Row& r) {
     for (int k = 1; k < 8; ++k) s.audio[k] = videoLike;
     s.audio[0] = true;
     s.subsPopup = videoLike;
-    s.audioPopupAvailable = videoLike;
 
     const bool only16zu9 = isVideoTypeIndex(r.VideoTypeIndex) && videoType(r.VideoTypeIndex).only16zu9;
     s.box16zu9 = !only16zu9;

@@ -21,7 +21,6 @@ struct RowControlStates {
     bool box16zu9 = true, boxLetterbox = true, boxPanScan = true;
     bool aspectIconsOn = true; // _ON pictures; _OFF while locked
     bool trackValues = true;
-    bool audioPopupAvailable = true; // the floating audio pop-up may be placed on this row
 };
 
 // States by content type, angle rule and video type; everything but the lock and the light is

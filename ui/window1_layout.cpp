@@ -208,8 +208,8 @@ void Window1::placePopupOver(int rowIndex, QLabel* label) {
         popup = PopUpVideoType;
         current = m.VideoTypeIndex;
     } else {
-        const RowControlStates s = rowControlStates(m);
-        if (!s.audioPopupAvailable) return;
+        // Any enabled audio label takes the pop-up: all eight on video and transition rows,
+        // track 1 on menus and slideshows.
         for (int k = 1; k <= 8; ++k) {
             if (r->audioLabel(k) == label) {
                 popup = PopUpAudioType;

@@ -447,10 +447,15 @@ void TestEditing::contentTypeStillMenuDisablesRateAndAudio() {
     QCOMPARE(r->backdrop(), rowBackdropName(m, 0, "en"));
     QVERIFY(r->backdrop().find("Menu") != std::string::npos);
 
-    // The audio pop-up is not offered on a menu row.
+    // A menu's one audio track is still chosen through the pop-up over its first audio label;
+    // the disabled labels of tracks 2 to 8 take none.
     w->parkPopups();
-    hover(r->audioLabel(1));
+    hover(r->audioLabel(2));
     QVERIFY(w->PopUpAudioType->x() < 0);
+    chooseOver(*w, r->audioLabel(1), w->PopUpAudioType, 1);
+    QCOMPARE(w->model().row(0).audio(1).Index, 1);
+    QCOMPARE(r->audioLabel(1)->text(), QString::fromStdString(catalog::audioDisplayText(1)));
+    QVERIFY(w->model().row(0).myContentMBitAudio == 0); // no duration yet: no audio megabits
 }
 
 void TestEditing::floatingPopupMarksOnLeaveOnlyWhenChanged() {
