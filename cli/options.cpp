@@ -5,15 +5,15 @@
 namespace report {
 namespace {
 
-struct OptionSpec {
+struct OptionInfo {
     const char* name;
     const char* valueName; // nullptr for a switch
     const char* help;
     std::function<void(Options&, const std::string&)> apply;
 };
 
-const std::vector<OptionSpec>& optionTable() {
-    static const std::vector<OptionSpec> table{
+const std::vector<OptionInfo>& optionTable() {
+    static const std::vector<OptionInfo> table{
         {"--json", nullptr, "print the report as JSON",
          [](Options& o, const std::string&) { o.json = true; }},
         {"--save", "OUT",
@@ -47,20 +47,20 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
                 inlineValue = true;
             }
             if (name == "-h") name = "--help";
-            const OptionSpec* spec = nullptr;
-            for (const OptionSpec& s : optionTable())
-                if (name == s.name) spec = &s;
-            if (!spec) return "unknown option " + a;
-            if (spec->valueName && !inlineValue) {
+            const OptionInfo* option = nullptr;
+            for (const OptionInfo& s : optionTable())
+                if (name == s.name) option = &s;
+            if (!option) return "unknown option " + a;
+            if (option->valueName && !inlineValue) {
                 if (i + 1 >= args.size())
-                    return std::string(spec->name) + " needs " + spec->valueName;
+                    return std::string(option->name) + " needs " + option->valueName;
                 value = args[++i];
-            } else if (!spec->valueName && inlineValue) {
-                return std::string(spec->name) + " takes no value";
+            } else if (!option->valueName && inlineValue) {
+                return std::string(option->name) + " takes no value";
             }
-            if (spec->valueName && value.empty())
-                return std::string(spec->name) + " needs " + spec->valueName;
-            spec->apply(out, value);
+            if (option->valueName && value.empty())
+                return std::string(option->name) + " needs " + option->valueName;
+            option->apply(out, value);
             continue;
         }
         if (!out.file.empty())
@@ -74,7 +74,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
 std::string usageText() {
     std::string s = "usage: quorvex-report [OPTIONS] FILE\n"
                     "Prints the disc budget of a Quorvex project file.\n\nOptions:\n";
-    for (const OptionSpec& o : optionTable()) {
+    for (const OptionInfo& o : optionTable()) {
         std::string left =
             std::string("  ") + o.name + (o.valueName ? std::string(" ") + o.valueName : "");
         if (left.size() < 16)
