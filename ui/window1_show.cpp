@@ -5,6 +5,7 @@
 
 #include "assetrow.h"
 #include "discsettings.h"
+#include "fontfit.h"
 #include "picturecanvas.h"
 #include "summary.h"
 
@@ -23,6 +24,21 @@ QString qs(const std::string& s) {
 template <typename T> void setTextIfChanged(T* w, const std::string& text) {
     const QString t = qs(text);
     if (w->text() != t) w->setText(t);
+}
+
+// A totals value that outgrows its column (a badly overfull disc reaches nine digits) is set in a
+// smaller cut of its font rather than running into the neighbouring column.
+void setFittedTextIfChanged(QLabel* l, const std::string& text) {
+    const QString t = qs(text);
+    if (l->text() == t) return;
+    QVariant base = l->property("quorvexBaseFont");
+    if (!base.isValid()) {
+        base = l->font();
+        l->setProperty("quorvexBaseFont", base);
+    }
+    const QFont fitted = fittedFont(base.value<QFont>(), t, l->width() - 8);
+    if (fitted != l->font()) l->setFont(fitted);
+    l->setText(t);
 }
 
 void setLabelColour(QLabel* l, const Rgb& c) {
@@ -56,9 +72,9 @@ void Window1::showTotals() {
     const QPoint origin(20, 548);
     for (int k = 0; k < kSummaryCategoryCount; ++k) {
         const auto K = static_cast<std::size_t>(k);
-        setTextIfChanged(totalMBit[K], s.labels[K].mbit);
-        setTextIfChanged(totalMB[K], s.labels[K].mb);
-        setTextIfChanged(totalGB[K], s.labels[K].gb);
+        setFittedTextIfChanged(totalMBit[K], s.labels[K].mbit);
+        setFittedTextIfChanged(totalMB[K], s.labels[K].mb);
+        setFittedTextIfChanged(totalGB[K], s.labels[K].gb);
         const SummarySegment& seg = s.segments[K];
         PictureCanvas* c = segmentCanvas[K];
         placeInGroup(c, origin, seg.left, seg.width);
@@ -76,7 +92,7 @@ void Window1::showTotals() {
                                                          &results[c]->gb};
         for (std::size_t u = 0; u < 3; ++u) {
             QLabel* l = (*targets[c])[u];
-            setTextIfChanged(l, *texts[u]);
+            setFittedTextIfChanged(l, *texts[u]);
             setLabelColour(l, colour);
         }
     }

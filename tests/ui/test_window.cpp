@@ -293,6 +293,28 @@ class TestWindow : public QObject {
         QCOMPARE(w->row(0)->EditFieldMinute->text(), QStringLiteral("10:00:00"));
     }
 
+    // Eight-digit totals of a badly overfull disc stay inside their columns.
+    void hugeTotalsStayInsideTheirColumns() {
+        auto w = makeWindow();
+        ProjectModel& m = w->model();
+        for (int i = 0; i < 3; ++i) {
+            m.curIndex = i;
+            m.row(i).AnzahlVideo = 9;
+            SetTCSekundeVideo(m, "99:00:00");
+        }
+        w->showAll();
+        QVERIFY(m.summary.used > 1e7);
+        std::vector<QLabel*> labels;
+        for (std::size_t k = 0; k < 9; ++k)
+            labels.insert(labels.end(), {w->totalMBit[k], w->totalMB[k], w->totalGB[k]});
+        for (std::size_t u = 0; u < 3; ++u) labels.insert(labels.end(), {w->usedLabels[u], w->freeLabels[u]});
+        for (QLabel* l : labels) {
+            const int textWidth = QFontMetrics(l->font()).horizontalAdvance(l->text());
+            QVERIFY2(textWidth <= l->width() - 8, qPrintable(l->objectName() + ": " + l->text()));
+        }
+        QCOMPARE(w->freeLabels[0]->text().toStdString(), m.summary.freeLabels.mbit);
+    }
+
     void helpTextsFollowTheContentTypeOnEntry() {
         auto w = makeWindow();
         AssetRow* r = w->row(0);
