@@ -328,10 +328,10 @@ void AssetRow::showRow(const Row& r) {
     setTextIfChanged(STMaxDataRate, d.STMaxDataRate);
     setTextIfChanged(STMinDataRate, d.STMinDataRate);
     for (int k = 1; k <= 8; ++k) setTextIfChanged(audioLabel(k), r.audio(k).Bez);
-    setTextIfChanged(StaticTextVideoTrackValue, d.StaticTextVideoTrackValue);
-    setTextIfChanged(StaticTextAudioTrackValue, d.StaticTextAudioTrackValue);
-    setTextIfChanged(StaticTextSubsTrackValue, d.StaticTextSubsTrackValue);
-    setTextIfChanged(StaticTextTotalTrackValue, d.StaticTextTotalTrackValue);
+    setFittedText(StaticTextVideoTrackValue, qs(d.StaticTextVideoTrackValue));
+    setFittedText(StaticTextAudioTrackValue, qs(d.StaticTextAudioTrackValue));
+    setFittedText(StaticTextSubsTrackValue, qs(d.StaticTextSubsTrackValue));
+    setFittedText(StaticTextTotalTrackValue, qs(d.StaticTextTotalTrackValue));
 
     const QSignalBlocker b1(PopupAngles), b2(PopupSubs), b3(CheckBoxMixedAngle), b4(CheckBox16zu9),
         b5(CheckBoxLetterbox), b6(CheckBoxPanScan);

@@ -7,8 +7,16 @@
 #include <QString>
 
 // `base` itself when `sample` fits into `available` pixels; otherwise the condensed cut of the
-// same face, shrunk until it fits (never below 6.5 pt).
-QFont fittedFont(QFont base, const QString& sample, int available);
+// same face, shrunk until it fits (never below `minPoints`).
+QFont fittedFont(QFont base, const QString& sample, int available, qreal minPoints = 6.5);
+
+class QLabel;
+
+// Sets a label's text unless it already shows it; a text that outgrows the label (the megabits of
+// a badly overfull disc reach eight or nine digits) is set in the fitted cut of the label's own
+// font, leaving `margin` pixels free, so that it is never clipped to a wrong-looking number.
+// Such numbers may go down to 5 pt: small, but whole.
+void setFittedText(QLabel* label, const QString& text, int margin = 0);
 
 // The room a framed line edit leaves for its text, and an unframed one.
 inline constexpr int kFramedFieldPadding = 8;

@@ -26,19 +26,9 @@ template <typename T> void setTextIfChanged(T* w, const std::string& text) {
     if (w->text() != t) w->setText(t);
 }
 
-// A totals value that outgrows its column (a badly overfull disc reaches nine digits) is set in a
-// smaller cut of its font rather than running into the neighbouring column.
+// Totals values keep a gap of 8 pixels to the next column when they must shrink.
 void setFittedTextIfChanged(QLabel* l, const std::string& text) {
-    const QString t = qs(text);
-    if (l->text() == t) return;
-    QVariant base = l->property("quorvexBaseFont");
-    if (!base.isValid()) {
-        base = l->font();
-        l->setProperty("quorvexBaseFont", base);
-    }
-    const QFont fitted = fittedFont(base.value<QFont>(), t, l->width() - 8);
-    if (fitted != l->font()) l->setFont(fitted);
-    l->setText(t);
+    setFittedText(l, qs(text), 8);
 }
 
 void setLabelColour(QLabel* l, const Rgb& c) {

@@ -307,12 +307,21 @@ class TestWindow : public QObject {
         std::vector<QLabel*> labels;
         for (std::size_t k = 0; k < 9; ++k)
             labels.insert(labels.end(), {w->totalMBit[k], w->totalMB[k], w->totalGB[k]});
-        for (std::size_t u = 0; u < 3; ++u) labels.insert(labels.end(), {w->usedLabels[u], w->freeLabels[u]});
+        for (std::size_t u = 0; u < 3; ++u)
+            labels.insert(labels.end(), {w->usedLabels[u], w->freeLabels[u]});
         for (QLabel* l : labels) {
             const int textWidth = QFontMetrics(l->font()).horizontalAdvance(l->text());
             QVERIFY2(textWidth <= l->width() - 8, qPrintable(l->objectName() + ": " + l->text()));
         }
         QCOMPARE(w->freeLabels[0]->text().toStdString(), m.summary.freeLabels.mbit);
+        // The row's own megabit labels shrink the same way instead of clipping digits.
+        for (QLabel* l :
+             {w->row(0)->StaticTextVideoTrackValue, w->row(0)->StaticTextTotalTrackValue}) {
+            const int textWidth = QFontMetrics(l->font()).horizontalAdvance(l->text());
+            QVERIFY2(textWidth <= l->width(), qPrintable(l->objectName() + ": " + l->text()));
+        }
+        QCOMPARE(w->row(0)->StaticTextTotalTrackValue->text().toStdString(),
+                 m.row(0).display.StaticTextTotalTrackValue);
     }
 
     void helpTextsFollowTheContentTypeOnEntry() {
