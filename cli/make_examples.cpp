@@ -29,7 +29,7 @@ struct RowSpec {
     bool locked = false;
 };
 
-struct ProjectSpec {
+struct ProjectRecipe {
     const char* file;
     const char* name;
     const char* author;
@@ -44,7 +44,7 @@ struct ProjectSpec {
 };
 
 // Builds the project through the same operations the window's handlers use.
-ProjectModel build(const ProjectSpec& p) {
+ProjectModel build(const ProjectRecipe& p) {
     ProjectModel m = makeNewProject(static_cast<int>(p.rows.size()) - 1);
     m.NameEFProjet = p.name;
     m.NameEFAuthor = p.author;
@@ -107,7 +107,7 @@ constexpr int kMpeg1 = 1, kAc3_192 = 6, kAc3_448 = 11, kPcm1536 = 15, kPcm4608 =
 constexpr int kVideo = 0, kMotionMenu = 1, kStillMenu = 2, kSlideshow = 3, kTransition = 4;
 constexpr int kSdMpeg2 = 1, kHdH264_720p = 4, kHdMpeg2_1080i = 8;
 
-std::vector<ProjectSpec> examples() {
+std::vector<ProjectRecipe> examples() {
     return {
         {"feature-film-dvd9.qvxproj",
          "The Lighthouse Keeper",
@@ -242,9 +242,9 @@ int main(int argc, char** argv) {
         return 64;
     }
     int status = 0;
-    for (const ProjectSpec& spec : examples()) {
-        ProjectModel m = build(spec);
-        const std::string path = std::string(argv[1]) + "/" + spec.file;
+    for (const ProjectRecipe& recipe : examples()) {
+        ProjectModel m = build(recipe);
+        const std::string path = std::string(argv[1]) + "/" + recipe.file;
         if (const auto error = OpenSaveProject::saveProjectFile(
                 m, path, OpenSaveProject::SaveKind::SaveAs, "12/13/26-12:00:00")) {
             std::fprintf(stderr, "%s: %s\n", path.c_str(), error->c_str());

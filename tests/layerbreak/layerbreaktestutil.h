@@ -16,7 +16,7 @@ namespace lbtest {
 inline constexpr int kDVD1 = 0, kDVD2 = 1, kDVD3 = 2, kDVD4 = 3, kDVD5 = 4, kDVD9 = 5, kDVD10 = 6,
                      kDVD14 = 7, kDVD18 = 8, kHD15 = 9, kHD30 = 10;
 
-struct ProjectSpec {
+struct ProjectRecipe {
     int disc = kDVD5;
     double headroomPercent = 4;
     std::optional<double> headroomMbit; // overrides the percent, as typed into the megabit field
@@ -26,7 +26,7 @@ struct ProjectSpec {
     std::vector<int> excluded;  // rows whose light is off
 };
 
-inline ProjectModel buildProject(const ProjectSpec& s) {
+inline ProjectModel buildProject(const ProjectRecipe& s) {
     ProjectModel m = makeNewProject(std::max(0, static_cast<int>(s.totals.size()) - 1));
     DiscTypePopUpChanged(m, s.disc);
     m.controls.DiscHeadroomProzent = std::to_string(s.headroomPercent);

@@ -26,7 +26,7 @@ struct ExpectedRange {
 
 struct AnalysisCase {
     const char* name;
-    ProjectSpec project;
+    ProjectRecipe project;
     bool show;
     const char* routine;
     std::array<int, 4> maxLayer;

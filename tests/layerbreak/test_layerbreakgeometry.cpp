@@ -14,8 +14,8 @@ namespace {
 // The disc bar at its design place.
 constexpr int L = 40, T = 820, W = 880;
 
-LayerBreakGeometry geometryOf(const ProjectSpec& spec, bool show = true) {
-    const ProjectModel m = buildProject(spec);
+LayerBreakGeometry geometryOf(const ProjectRecipe& recipe, bool show = true) {
+    const ProjectModel m = buildProject(recipe);
     return layerBreakGeometry(CheckForLayerBreak(m, show), m, L, T, W);
 }
 
