@@ -1,4 +1,5 @@
 #include "menubar1.h"
+#include "widgettext.h"
 
 #include "app.h"
 #include "sprachmodul.h"
@@ -8,10 +9,6 @@
 #include <QMenu>
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QAction* item(QMenu* menu, const char* name, const std::string& text,
               const QKeySequence& shortcut = {}) {

@@ -1,4 +1,5 @@
 #include "assetrow.h"
+#include "widgettext.h"
 
 #include "fontfit.h"
 #include "picturecanvas.h"
@@ -16,10 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QLineEdit* makeField(QWidget* parent, const char* name, const QRect& r, int maxLength,
                      Qt::Alignment align, bool framed = true) {
@@ -51,11 +48,6 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QRect& r) {
     c->setObjectName(QString::fromLatin1(name));
     c->setGeometry(r);
     return c;
-}
-
-template <typename T> void setTextIfChanged(T* w, const std::string& text) {
-    const QString t = qs(text);
-    if (w->text() != t) w->setText(t);
 }
 
 // The help text of the stop signs is German in every language.

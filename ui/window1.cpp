@@ -1,6 +1,7 @@
 // The calculation window: construction of its controls and the project it opens with.
 
 #include "window1.h"
+#include "widgettext.h"
 
 #include "assetrow.h"
 #include "catalogues.h"
@@ -25,10 +26,6 @@
 #include <QScrollBar>
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 const QColor kWindowBackground(0xAB, 0xB1, 0xBE);
 

@@ -1,6 +1,7 @@
 // Showing the model: the one place per row, the one for the totals and the one for the settings
 // bands. The engine has already formatted every text; these only copy.
 
+#include "widgettext.h"
 #include "window1.h"
 
 #include "assetrow.h"
@@ -16,15 +17,6 @@
 #include <QLineEdit>
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-template <typename T> void setTextIfChanged(T* w, const std::string& text) {
-    const QString t = qs(text);
-    if (w->text() != t) w->setText(t);
-}
 
 // Totals values keep a gap of 8 pixels to the next column when they must shrink.
 void setFittedTextIfChanged(QLabel* l, const std::string& text) {

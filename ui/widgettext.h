@@ -1,0 +1,16 @@
+#pragma once
+// Copying the engine's texts into widgets: the engine speaks std::string (UTF-8), Qt QString.
+
+#include <QString>
+
+#include <string>
+
+inline QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Sets a widget's text only when it differs, so an unchanged row costs no relayout or repaint.
+template <typename T> void setTextIfChanged(T* w, const std::string& text) {
+    const QString t = qs(text);
+    if (w->text() != t) w->setText(t);
+}
