@@ -1,8 +1,8 @@
-#include "aboutwindow.h"
+#include "app/aboutwindow.h"
 
-#include "logopanel.h"
-#include "makerinfo.h"
-#include "sprachmodul.h"
+#include "app/logopanel.h"
+#include "app/makerinfo.h"
+#include "texts/sprachmodul.h"
 
 #include <QDesktopServices>
 #include <QLabel>

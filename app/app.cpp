@@ -1,10 +1,10 @@
-#include "app.h"
+#include "app/app.h"
 
-#include "aboutwindow.h"
-#include "menubar1.h"
-#include "splashscreen.h"
-#include "sprachmodul.h"
-#include "window1.h"
+#include "app/aboutwindow.h"
+#include "app/menubar1.h"
+#include "app/splashscreen.h"
+#include "texts/sprachmodul.h"
+#include "ui/window1.h"
 
 #include <QFont>
 #include <QMessageBox>

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "window1.h"
+#include "ui/window1.h"
 
 class App : public QApplication {
     Q_OBJECT

@@ -1,8 +1,8 @@
-#include "logopanel.h"
+#include "app/logopanel.h"
 
-#include "globals.h"
-#include "makerinfo.h"
-#include "pictures.h"
+#include "common/version.h"
+#include "app/makerinfo.h"
+#include "pictures/pictures.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
-#include "menubar1.h"
-#include "widgettext.h"
+#include "app/menubar1.h"
+#include "ui/widgettext.h"
 
-#include "app.h"
-#include "sprachmodul.h"
-#include "window1.h"
+#include "app/app.h"
+#include "texts/sprachmodul.h"
+#include "ui/window1.h"
 
 #include <QAction>
 #include <QMenu>

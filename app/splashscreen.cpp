@@ -1,6 +1,6 @@
-#include "splashscreen.h"
+#include "app/splashscreen.h"
 
-#include "logopanel.h"
+#include "app/logopanel.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,9 +4,9 @@
 // Run with QT_QPA_PLATFORM=offscreen; `-iterations N` and `-median K` as for any QtTest
 // benchmark.
 
-#include "app.h"
-#include "assetrow.h"
-#include "window1.h"
+#include "app/app.h"
+#include "ui/assetrow.h"
+#include "ui/window1.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -2,8 +2,8 @@
 // that project (formatted form) for the whole-process comparison in report-vs-xmllint.sh.
 #include "sampleproject.h"
 
-#include "projectreader.h"
-#include "projectwriter.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectwriter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // runs them while the layer-break view is shown.
 #include "sampleproject.h"
 
-#include "checklayerbreak.h"
-#include "discsettings.h"
-#include "layerbreakgeometry.h"
+#include "layerbreak/checklayerbreak.h"
+#include "engine/discsettings.h"
+#include "layerbreak/layerbreakgeometry.h"
 
 #include <benchmark/benchmark.h>
 

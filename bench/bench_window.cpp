@@ -2,8 +2,8 @@
 // window (splash, preferences, rows, totals, show, first paint). `bench_window --cold-start`
 // measures one start of a fresh process instead; run it a few times for a median.
 
-#include "app.h"
-#include "window1.h"
+#include "app/app.h"
+#include "ui/window1.h"
 
 #include <QElapsedTimer>
 #include <QEvent>

@@ -1,9 +1,9 @@
 #pragma once
 // A 100-row project of every kind of row, for the benchmarks.
 
-#include "calculation.h"
-#include "discsettings.h"
-#include "projectmodel.h"
+#include "engine/calculation.h"
+#include "engine/discsettings.h"
+#include "engine/projectmodel.h"
 
 inline ProjectModel sampleProject100() {
     ProjectModel m = makeNewProject(99);

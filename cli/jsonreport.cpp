@@ -1,8 +1,8 @@
-#include "jsonreport.h"
+#include "cli/jsonreport.h"
 
-#include "layerbreakreport.h"
-#include "projectmodel.h"
-#include "summary.h"
+#include "layerbreak/layerbreakreport.h"
+#include "engine/projectmodel.h"
+#include "engine/summary.h"
 
 namespace report {
 

@@ -2,13 +2,13 @@
 // writes the recalculated project again and the printed report as PDF. No window, no preferences
 // file: everything the calculation needs comes from the project file.
 
-#include "jsonreport.h"
-#include "options.h"
-#include "projectreader.h"
-#include "projectwriter.h"
-#include "textreport.h"
+#include "cli/jsonreport.h"
+#include "cli/options.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectwriter.h"
+#include "cli/textreport.h"
 #ifdef QUORVEX_REPORT_PDF
-#include "pdfreport.h"
+#include "print/pdfreport.h"
 #endif
 
 #include <cstdio>

@@ -1,11 +1,11 @@
 // Writes the example projects of resources/examples through the project writer, so that they are
 // exactly what the program itself saves. Usage: quorvex-make-examples OUTDIR
 
-#include "calculation.h"
-#include "discsettings.h"
-#include "projectmodel.h"
-#include "projectwriter.h"
-#include "timecode.h"
+#include "engine/calculation.h"
+#include "engine/discsettings.h"
+#include "engine/projectmodel.h"
+#include "projectfile/projectwriter.h"
+#include "engine/timecode.h"
 
 #include <cstdio>
 #include <string>

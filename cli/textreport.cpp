@@ -1,10 +1,10 @@
-#include "textreport.h"
+#include "cli/textreport.h"
 
-#include "catalogues.h"
-#include "layerbreakreport.h"
-#include "numberformat.h"
-#include "projectmodel.h"
-#include "summary.h"
+#include "engine/catalogues.h"
+#include "layerbreak/layerbreakreport.h"
+#include "engine/numberformat.h"
+#include "engine/projectmodel.h"
+#include "engine/summary.h"
 
 #include <algorithm>
 

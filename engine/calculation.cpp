@@ -1,9 +1,9 @@
-#include "calculation.h"
+#include "engine/calculation.h"
 
-#include "numberformat.h"
-#include "projectmodel.h"
-#include "sprachmodul.h"
-#include "summary.h"
+#include "engine/numberformat.h"
+#include "engine/projectmodel.h"
+#include "texts/sprachmodul.h"
+#include "engine/summary.h"
 
 #include <array>
 

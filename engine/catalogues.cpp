@@ -1,7 +1,7 @@
-#include "catalogues.h"
+#include "engine/catalogues.h"
 
-#include "sprachmodul.h"
-#include "textutil.h"
+#include "texts/sprachmodul.h"
+#include "common/textutil.h"
 
 #include <cassert>
 

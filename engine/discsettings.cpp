@@ -1,9 +1,9 @@
-#include "discsettings.h"
+#include "engine/discsettings.h"
 
-#include "calculation.h"
-#include "catalogues.h"
-#include "numberformat.h"
-#include "projectmodel.h"
+#include "engine/calculation.h"
+#include "engine/catalogues.h"
+#include "engine/numberformat.h"
+#include "engine/projectmodel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "formatrates.h"
+#include "engine/formatrates.h"
 
 using catalog::FormatClass;
 

@@ -3,7 +3,7 @@
 // pictures (megabits) and the rates of one subpicture stream (megabit per second; megabits per
 // menu for still menus), each family with one member per format class.
 
-#include "catalogues.h"
+#include "engine/catalogues.h"
 
 #include <array>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "projectmodel.h"
+#include "engine/projectmodel.h"
 
-#include "calculation.h"
-#include "discsettings.h"
-#include "numberformat.h"
-#include "timecode.h"
+#include "engine/calculation.h"
+#include "engine/discsettings.h"
+#include "engine/numberformat.h"
+#include "engine/timecode.h"
 
 #include <algorithm>
 

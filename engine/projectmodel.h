@@ -6,9 +6,9 @@
 // Names follow the model tables of the program (German, misspellings included) so that a rule
 // reads the same in the code as in the design notes.
 
-#include "catalogues.h"
-#include "formatrates.h"
-#include "summary.h"
+#include "engine/catalogues.h"
+#include "engine/formatrates.h"
+#include "engine/summary.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
-#include "rowcontrols.h"
+#include "engine/rowcontrols.h"
 
-#include "catalogues.h"
-#include "numberformat.h"
-#include "projectmodel.h"
-#include "sprachmodul.h"
+#include "engine/catalogues.h"
+#include "engine/numberformat.h"
+#include "engine/projectmodel.h"
+#include "texts/sprachmodul.h"
 
 using namespace catalog;
 

@@ -1,9 +1,9 @@
-#include "rowedits.h"
+#include "engine/rowedits.h"
 
-#include "calculation.h"
-#include "catalogues.h"
-#include "projectmodel.h"
-#include "rowcontrols.h"
+#include "engine/calculation.h"
+#include "engine/catalogues.h"
+#include "engine/projectmodel.h"
+#include "engine/rowcontrols.h"
 
 void ToggleAspectFlag(ProjectModel& m, AspectFlag flag) {
     if (m.myReset) return;

@@ -1,8 +1,8 @@
-#include "summary.h"
+#include "engine/summary.h"
 
-#include "catalogues.h"
-#include "numberformat.h"
-#include "projectmodel.h"
+#include "engine/catalogues.h"
+#include "engine/numberformat.h"
+#include "engine/projectmodel.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // gigabytes, used and free space, utilisation, the green/red decision, and the usage bar laid out
 // as plain pixel numbers that the window copies onto its canvases.
 
-#include "catalogues.h"
+#include "engine/catalogues.h"
 
 #include <array>
 #include <string>

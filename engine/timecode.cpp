@@ -1,4 +1,4 @@
-#include "timecode.h"
+#include "engine/timecode.h"
 
 namespace timecode {
 namespace {

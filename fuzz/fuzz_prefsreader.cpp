@@ -1,9 +1,9 @@
 // Any byte string as a preferences file; a new calculation is then built from what was read.
 
-#include "calculation.h"
-#include "globals.h"
-#include "prefsfile.h"
-#include "projectmodel.h"
+#include "engine/calculation.h"
+#include "common/version.h"
+#include "prefs/prefsfile.h"
+#include "engine/projectmodel.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,8 +1,8 @@
 // Any byte string as a project file. A file that loads must also be written and loaded again
 // from both forms: what the program saves, it can open, and it opens it unchanged.
 
-#include "projectreader.h"
-#include "projectwriter.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectwriter.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "checklayerbreak.h"
+#include "layerbreak/checklayerbreak.h"
 
-#include "catalogues.h"
+#include "engine/catalogues.h"
 
 #include <algorithm>
 

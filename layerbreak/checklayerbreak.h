@@ -8,7 +8,7 @@
 // values are reset on every run by construction and the same analysis serves the window, the
 // command-line report and the tests.
 
-#include "projectmodel.h"
+#include "engine/projectmodel.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "layerbreakgeometry.h"
+#include "layerbreak/layerbreakgeometry.h"
 
-#include "catalogues.h"
-#include "sprachmodul.h"
+#include "engine/catalogues.h"
+#include "texts/sprachmodul.h"
 
 #include <algorithm>
 #include <cmath>

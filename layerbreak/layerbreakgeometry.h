@@ -4,7 +4,7 @@
 // and the break-range markers, all computed from an analysis, the model and the disc bar's left,
 // top and width. The widget applies the result one to one and paints nothing itself.
 
-#include "checklayerbreak.h"
+#include "layerbreak/checklayerbreak.h"
 
 #include <array>
 #include <optional>

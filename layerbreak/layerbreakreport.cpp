@@ -1,6 +1,6 @@
-#include "layerbreakreport.h"
+#include "layerbreak/layerbreakreport.h"
 
-#include "projectmodel.h"
+#include "engine/projectmodel.h"
 
 namespace {
 

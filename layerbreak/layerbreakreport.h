@@ -2,7 +2,7 @@
 // The layer-break analysis as the command-line report shows it: the analysis run with the
 // show-layer-break option on, reduced to plain values that a JSON or text writer prints directly.
 
-#include "checklayerbreak.h"
+#include "layerbreak/checklayerbreak.h"
 
 #include <array>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "prefsfile.h"
+#include "prefs/prefsfile.h"
 
-#include "fileio.h"
-#include "formatrates.h"
-#include "globals.h"
-#include "numberformat.h"
-#include "projectmodel.h"
-#include "sprachmodul.h"
+#include "common/fileio.h"
+#include "engine/formatrates.h"
+#include "common/version.h"
+#include "engine/numberformat.h"
+#include "engine/projectmodel.h"
+#include "texts/sprachmodul.h"
 
 #include <cmath>
 #include <cstdlib>

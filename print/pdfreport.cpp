@@ -1,8 +1,8 @@
-#include "pdfreport.h"
+#include "print/pdfreport.h"
 
-#include "globals.h"
-#include "projectmodel.h"
-#include "reportrender.h"
+#include "common/version.h"
+#include "engine/projectmodel.h"
+#include "print/reportrender.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>

@@ -1,4 +1,4 @@
-#include "printcommands.h"
+#include "print/printcommands.h"
 
 #include <QComboBox>
 #include <QDialog>

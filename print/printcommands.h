@@ -1,7 +1,7 @@
 #pragma once
 // The File menu's page setup and print commands of the calculation window.
 
-#include "reportrender.h"
+#include "print/reportrender.h"
 
 #include <QPrinter>
 

@@ -1,10 +1,10 @@
-#include "reportplan.h"
+#include "print/reportplan.h"
 
-#include "globals.h"
-#include "numberformat.h"
-#include "projectmodel.h"
-#include "reportwriter.h"
-#include "sprachmodul.h"
+#include "common/version.h"
+#include "engine/numberformat.h"
+#include "engine/projectmodel.h"
+#include "print/reportwriter.h"
+#include "texts/sprachmodul.h"
 
 #include <initializer_list>
 

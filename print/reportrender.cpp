@@ -1,6 +1,6 @@
-#include "reportrender.h"
+#include "print/reportrender.h"
 
-#include "pictures.h"
+#include "pictures/pictures.h"
 
 #include <QDateTime>
 #include <QFont>

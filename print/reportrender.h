@@ -3,7 +3,7 @@
 // the device's resolution, texts are set in "Arial" 9 pt (the platform substitutes a
 // metric-compatible face where Arial is missing).
 
-#include "reportplan.h"
+#include "print/reportplan.h"
 
 #include <QImage>
 

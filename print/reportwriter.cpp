@@ -1,6 +1,6 @@
-#include "reportwriter.h"
+#include "print/reportwriter.h"
 
-#include "sprachmodul.h"
+#include "texts/sprachmodul.h"
 
 #include <cmath>
 

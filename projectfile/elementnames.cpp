@@ -1,4 +1,4 @@
-#include "elementnames.h"
+#include "projectfile/elementnames.h"
 
 namespace OpenSaveProject {
 

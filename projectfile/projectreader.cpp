@@ -1,14 +1,14 @@
-#include "projectreader.h"
+#include "projectfile/projectreader.h"
 
-#include "calculation.h"
-#include "discsettings.h"
-#include "elementnames.h"
-#include "fileio.h"
-#include "numberformat.h"
-#include "projectwriter.h"
-#include "sprachmodul.h"
-#include "textutil.h"
-#include "xmlerror.h"
+#include "engine/calculation.h"
+#include "engine/discsettings.h"
+#include "projectfile/elementnames.h"
+#include "common/fileio.h"
+#include "engine/numberformat.h"
+#include "projectfile/projectwriter.h"
+#include "texts/sprachmodul.h"
+#include "common/textutil.h"
+#include "projectfile/xmlerror.h"
 
 #include <pugixml.hpp>
 

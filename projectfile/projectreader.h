@@ -2,7 +2,7 @@
 // Reading a project file (module OpenSaveProject). The file is read into a fresh model; only a
 // file read completely gives a model, so a failure leaves the caller's calculation as it was.
 
-#include "projectmodel.h"
+#include "engine/projectmodel.h"
 
 #include <pugixml.hpp>
 

@@ -1,14 +1,14 @@
-#include "projectwriter.h"
+#include "projectfile/projectwriter.h"
 
-#include "elementnames.h"
-#include "fileio.h"
-#include "globals.h"
-#include "numberformat.h"
-#include "projectmodel.h"
-#include "rowcontrols.h"
-#include "sprachmodul.h"
-#include "textutil.h"
-#include "timecode.h"
+#include "projectfile/elementnames.h"
+#include "common/fileio.h"
+#include "common/version.h"
+#include "engine/numberformat.h"
+#include "engine/projectmodel.h"
+#include "engine/rowcontrols.h"
+#include "texts/sprachmodul.h"
+#include "common/textutil.h"
+#include "engine/timecode.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "xmlerror.h"
+#include "projectfile/xmlerror.h"
 
 #include <cstdint>
 #include <cstring>

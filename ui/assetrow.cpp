@@ -1,12 +1,12 @@
-#include "assetrow.h"
-#include "widgettext.h"
+#include "ui/assetrow.h"
+#include "ui/widgettext.h"
 
-#include "fontfit.h"
-#include "picturecanvas.h"
-#include "pictures.h"
-#include "projectmodel.h"
-#include "rowcontrols.h"
-#include "sprachmodul.h"
+#include "ui/fontfit.h"
+#include "ui/picturecanvas.h"
+#include "pictures/pictures.h"
+#include "engine/projectmodel.h"
+#include "engine/rowcontrols.h"
+#include "texts/sprachmodul.h"
 
 #include <QCheckBox>
 #include <QComboBox>

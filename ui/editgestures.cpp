@@ -1,15 +1,15 @@
-#include "editgestures.h"
+#include "ui/editgestures.h"
 
-#include "assetrow.h"
-#include "calculation.h"
-#include "catalogues.h"
-#include "discsettings.h"
-#include "keyfilter.h"
-#include "picturecanvas.h"
-#include "projectmodel.h"
-#include "rowcontrols.h"
-#include "rowedits.h"
-#include "window1.h"
+#include "ui/assetrow.h"
+#include "engine/calculation.h"
+#include "engine/catalogues.h"
+#include "engine/discsettings.h"
+#include "ui/keyfilter.h"
+#include "ui/picturecanvas.h"
+#include "engine/projectmodel.h"
+#include "engine/rowcontrols.h"
+#include "engine/rowedits.h"
+#include "ui/window1.h"
 
 #include <QAbstractItemView>
 #include <QAction>

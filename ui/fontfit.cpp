@@ -1,4 +1,4 @@
-#include "fontfit.h"
+#include "ui/fontfit.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "keyfilter.h"
+#include "ui/keyfilter.h"
 
 #include <QKeyEvent>
 

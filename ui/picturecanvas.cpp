@@ -1,6 +1,6 @@
-#include "picturecanvas.h"
+#include "ui/picturecanvas.h"
 
-#include "pictures.h"
+#include "pictures/pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,19 +1,19 @@
 // The calculation window: construction of its controls and the project it opens with.
 
-#include "window1.h"
-#include "widgettext.h"
+#include "ui/window1.h"
+#include "ui/widgettext.h"
 
-#include "assetrow.h"
-#include "catalogues.h"
-#include "discsettings.h"
-#include "editgestures.h"
-#include "fontfit.h"
-#include "picturecanvas.h"
-#include "prefsfile.h"
-#include "printcommands.h"
-#include "rowcontrols.h"
-#include "sprachmodul.h"
-#include "windowpreferences.h"
+#include "ui/assetrow.h"
+#include "engine/catalogues.h"
+#include "engine/discsettings.h"
+#include "ui/editgestures.h"
+#include "ui/fontfit.h"
+#include "ui/picturecanvas.h"
+#include "prefs/prefsfile.h"
+#include "print/printcommands.h"
+#include "engine/rowcontrols.h"
+#include "texts/sprachmodul.h"
+#include "ui/windowpreferences.h"
 
 #include <QCheckBox>
 #include <QComboBox>

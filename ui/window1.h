@@ -4,7 +4,7 @@
 // place rows and groups for the scroll bars and the window's size. It owns the project model and
 // shows it: showRow() per row, showTotals() for the summary, showSettings() for the settings bands.
 
-#include "projectmodel.h"
+#include "engine/projectmodel.h"
 
 #include <QMainWindow>
 

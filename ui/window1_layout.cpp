@@ -1,12 +1,12 @@
 // Row placement by the vertical scroll bar, the row area by window height, the horizontal scroll
 // bars by width, sideways scrolling, the screen fit and the row backgrounds.
 
-#include "window1.h"
+#include "ui/window1.h"
 
-#include "assetrow.h"
-#include "picturecanvas.h"
-#include "rowcontrols.h"
-#include "sprachmodul.h"
+#include "ui/assetrow.h"
+#include "ui/picturecanvas.h"
+#include "engine/rowcontrols.h"
+#include "texts/sprachmodul.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 // Showing the model: the one place per row, the one for the totals and the one for the settings
 // bands. The engine has already formatted every text; these only copy.
 
-#include "widgettext.h"
-#include "window1.h"
+#include "ui/widgettext.h"
+#include "ui/window1.h"
 
-#include "assetrow.h"
-#include "discsettings.h"
-#include "fontfit.h"
-#include "picturecanvas.h"
-#include "summary.h"
+#include "ui/assetrow.h"
+#include "engine/discsettings.h"
+#include "ui/fontfit.h"
+#include "ui/picturecanvas.h"
+#include "engine/summary.h"
 
 #include <QCheckBox>
 #include <QComboBox>

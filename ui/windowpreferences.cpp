@@ -1,6 +1,6 @@
-#include "windowpreferences.h"
+#include "ui/windowpreferences.h"
 
-#include "prefsfile.h"
+#include "prefs/prefsfile.h"
 
 #include <QMessageBox>
 

@@ -2,7 +2,7 @@
 // The preferences a new calculation starts from: read from the preferences file (or created
 // with the built-in defaults) when the window is created.
 
-#include "window1.h"
+#include "ui/window1.h"
 
 struct PrefsState;
 class QWidget;

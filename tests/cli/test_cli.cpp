@@ -1,8 +1,8 @@
-#include "calculation.h"
-#include "jsonreport.h"
-#include "options.h"
-#include "projectreader.h"
-#include "textreport.h"
+#include "engine/calculation.h"
+#include "cli/jsonreport.h"
+#include "cli/options.h"
+#include "projectfile/projectreader.h"
+#include "cli/textreport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
-#include "calculation.h"
-#include "discsettings.h"
-#include "projectmodel.h"
+#include "engine/calculation.h"
+#include "engine/discsettings.h"
+#include "engine/projectmodel.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "catalogues.h"
+#include "engine/catalogues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "discsettings.h"
-#include "projectmodel.h"
+#include "engine/discsettings.h"
+#include "engine/projectmodel.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>

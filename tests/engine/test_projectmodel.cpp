@@ -1,4 +1,4 @@
-#include "projectmodel.h"
+#include "engine/projectmodel.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>

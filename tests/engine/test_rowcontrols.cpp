@@ -1,5 +1,5 @@
-#include "rowcontrols.h"
-#include "sprachmodul.h"
+#include "engine/rowcontrols.h"
+#include "texts/sprachmodul.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "summary.h"
+#include "engine/summary.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>

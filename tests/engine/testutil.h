@@ -1,9 +1,9 @@
 #pragma once
 // Helpers to build projects for the engine tests.
 
-#include "calculation.h"
-#include "discsettings.h"
-#include "projectmodel.h"
+#include "engine/calculation.h"
+#include "engine/discsettings.h"
+#include "engine/projectmodel.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // Projects for the layer-break tests: a disc type, a headroom, ROM data and the total megabits of
 // each row, set directly so that each case shows the placement rule it is about.
 
-#include "calculation.h"
-#include "discsettings.h"
-#include "projectmodel.h"
+#include "engine/calculation.h"
+#include "engine/discsettings.h"
+#include "engine/projectmodel.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,5 +1,5 @@
-#include "checklayerbreak.h"
-#include "layerbreakreport.h"
+#include "layerbreak/checklayerbreak.h"
+#include "layerbreak/layerbreakreport.h"
 #include "layerbreaktestutil.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "layerbreakgeometry.h"
+#include "layerbreak/layerbreakgeometry.h"
 #include "layerbreaktestutil.h"
-#include "sprachmodul.h"
+#include "texts/sprachmodul.h"
 
 #include <gtest/gtest.h>
 

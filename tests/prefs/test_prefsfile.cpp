@@ -1,7 +1,7 @@
-#include "globals.h"
-#include "prefsfile.h"
-#include "projectmodel.h"
-#include "projectwriter.h"
+#include "common/version.h"
+#include "prefs/prefsfile.h"
+#include "engine/projectmodel.h"
+#include "projectfile/projectwriter.h"
 
 #include <gtest/gtest.h>
 

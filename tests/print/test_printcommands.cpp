@@ -1,5 +1,5 @@
 #include "featurefilm.h"
-#include "printcommands.h"
+#include "print/printcommands.h"
 
 #include <QApplication>
 #include <QComboBox>

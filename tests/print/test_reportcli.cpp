@@ -1,6 +1,6 @@
 // quorvex-report FILE --pdf OUT, run as a script would run it, on the feature-film example.
 
-#include "projectreader.h"
+#include "projectfile/projectreader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "calculation.h"
-#include "discsettings.h"
+#include "engine/calculation.h"
+#include "engine/discsettings.h"
 #include "engine/testutil.h"
-#include "globals.h"
-#include "projectmodel.h"
-#include "reportplan.h"
-#include "sprachmodul.h"
+#include "common/version.h"
+#include "engine/projectmodel.h"
+#include "print/reportplan.h"
+#include "texts/sprachmodul.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "featurefilm.h"
-#include "pdfreport.h"
-#include "reportrender.h"
+#include "print/pdfreport.h"
+#include "print/reportrender.h"
 
 #include <QFile>
 #include <QGuiApplication>

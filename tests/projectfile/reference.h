@@ -1,9 +1,9 @@
 #pragma once
 // The reference project of the file tests and helpers to read fixtures.
 
-#include "calculation.h"
-#include "discsettings.h"
-#include "projectmodel.h"
+#include "engine/calculation.h"
+#include "engine/discsettings.h"
+#include "engine/projectmodel.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,8 +1,8 @@
 #include "reference.h"
 
-#include "projectreader.h"
-#include "projectwriter.h"
-#include "xmlerror.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectwriter.h"
+#include "projectfile/xmlerror.h"
 
 #include <gtest/gtest.h>
 

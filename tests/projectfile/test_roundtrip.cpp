@@ -1,7 +1,7 @@
 #include "reference.h"
 
-#include "projectreader.h"
-#include "projectwriter.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectwriter.h"
 
 #include <gtest/gtest.h>
 

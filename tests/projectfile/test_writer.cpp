@@ -1,9 +1,9 @@
 #include "reference.h"
 
-#include "fileio.h"
-#include "globals.h"
-#include "projectreader.h"
-#include "projectwriter.h"
+#include "common/fileio.h"
+#include "common/version.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectwriter.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>

@@ -1,4 +1,4 @@
-#include "sprachmodul.h"
+#include "texts/sprachmodul.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(SprachModul, GermanTableCoversTheKeysAndKeepsTransitionNamesEqual) {
     EXPECT_EQ(AppTexts::kMenuQuit(), "Beenden");
     // Every key has a German entry: a lookup by key never falls back.
 #define QVX_TEXT(name, en, de) EXPECT_EQ(SprachModul::lookup("SprachModul." #name, "\x01"), de) << #name;
-#include "sprachmodul_table.inc"
+#include "texts/sprachmodul_table.inc"
 #undef QVX_TEXT
 }
 

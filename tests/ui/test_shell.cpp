@@ -1,12 +1,12 @@
 // The application shell: menu texts, shortcuts and enabling, Help > Help, the About window,
 // File > New.
 
-#include "aboutwindow.h"
-#include "app.h"
-#include "assetrow.h"
-#include "makerinfo.h"
-#include "menubar1.h"
-#include "window1.h"
+#include "app/aboutwindow.h"
+#include "app/app.h"
+#include "ui/assetrow.h"
+#include "app/makerinfo.h"
+#include "app/menubar1.h"
+#include "ui/window1.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -1,12 +1,12 @@
 // The calculation window, driven headless: what a new project shows, where rows and groups go
 // for the scroll bars and the window's size, the row backgrounds and the usage bar.
 
-#include "assetrow.h"
-#include "picturecanvas.h"
-#include "pictures.h"
-#include "projectmodel.h"
-#include "sprachmodul.h"
-#include "window1.h"
+#include "ui/assetrow.h"
+#include "ui/picturecanvas.h"
+#include "pictures/pictures.h"
+#include "engine/projectmodel.h"
+#include "texts/sprachmodul.h"
+#include "ui/window1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

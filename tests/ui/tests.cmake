@@ -1,7 +1,8 @@
-# The window and the application shell, driven headless with QtTest.
+# The window, its editing gestures and the application shell, driven headless with QtTest
+# through their real widgets.
 if(QUORVEX_GUI)
   find_package(Qt6 REQUIRED COMPONENTS Test)
-  foreach(name test_window test_shell)
+  foreach(name test_window test_shell test_editing)
     add_executable(${name} ui/${name}.cpp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE quorvex_shell quorvex_ui Qt6::Test)

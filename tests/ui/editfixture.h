@@ -3,10 +3,10 @@
 // active on the offscreen platform, with the program's own menu bar. Helpers drive its widgets
 // the way a user does.
 
-#include "app.h"
-#include "assetrow.h"
-#include "menubar1.h"
-#include "window1.h"
+#include "app/app.h"
+#include "ui/assetrow.h"
+#include "app/menubar1.h"
+#include "ui/window1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The picture library: every picture of the window painted by code, cached by name.
 
-#include "pictures.h"
-#include "pictures_paint.h"
+#include "pictures/pictures.h"
+#include "pictures/pictures_paint.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -2,7 +2,7 @@
 // and light for odd rows, with the captions of the row's fields painted in, so the fields of a
 // row explain themselves without extra widgets. German panels for "de", English ones otherwise.
 
-#include "pictures_paint.h"
+#include "pictures/pictures_paint.h"
 
 #include <QFont>
 #include <QFontMetricsF>

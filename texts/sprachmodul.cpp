@@ -1,4 +1,4 @@
-#include "sprachmodul.h"
+#include "texts/sprachmodul.h"
 
 #include <cstdlib>
 #include <string>
@@ -22,10 +22,10 @@ State& state() {
 const std::unordered_map<std::string_view, std::string_view>& germanTable() {
     static const std::unordered_map<std::string_view, std::string_view> table = {
 #define QVX_TEXT(name, en, de) {"SprachModul." #name, de},
-#include "sprachmodul_table.inc"
+#include "texts/sprachmodul_table.inc"
 #undef QVX_TEXT
 #define QVX_APP_TEXT(name, en, de) {"App." #name, de},
-#include "app_texts_table.inc"
+#include "texts/app_texts_table.inc"
 #undef QVX_APP_TEXT
     };
     return table;
@@ -81,7 +81,7 @@ std::string lookup(std::string_view key, std::string_view fallback) {
         static Slot slot;                                                                          \
         return fetch(slot, "SprachModul." #name, en);                                              \
     }
-#include "sprachmodul_table.inc"
+#include "texts/sprachmodul_table.inc"
 #undef QVX_TEXT
 
 } // namespace SprachModul
@@ -92,6 +92,6 @@ namespace AppTexts {
         static SprachModul::Slot slot;                                                             \
         return SprachModul::fetch(slot, "App." #name, en);                                      \
     }
-#include "app_texts_table.inc"
+#include "texts/app_texts_table.inc"
 #undef QVX_APP_TEXT
 } // namespace AppTexts

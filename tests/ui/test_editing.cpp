@@ -2,11 +2,11 @@
 
 #include "editfixture.h"
 
-#include "catalogues.h"
-#include "editgestures.h"
-#include "keyfilter.h"
-#include "picturecanvas.h"
-#include "rowcontrols.h"
+#include "engine/catalogues.h"
+#include "ui/editgestures.h"
+#include "ui/keyfilter.h"
+#include "ui/picturecanvas.h"
+#include "engine/rowcontrols.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 namespace SprachModul {
 
 #define QVX_TEXT(name, en, de) const std::string& name();
-#include "sprachmodul_table.inc"
+#include "texts/sprachmodul_table.inc"
 #undef QVX_TEXT
 
 // The language the texts are fetched in: "de" for German, anything else means English.
@@ -33,6 +33,6 @@ std::string lookup(std::string_view key, std::string_view fallback);
 
 namespace AppTexts {
 #define QVX_APP_TEXT(name, en, de) const std::string& name();
-#include "app_texts_table.inc"
+#include "texts/app_texts_table.inc"
 #undef QVX_APP_TEXT
 } // namespace AppTexts
