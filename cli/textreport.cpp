@@ -4,6 +4,7 @@
 #include "layerbreak/layerbreakreport.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
+#include "engine/rowoperations.h"
 #include "engine/summary.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
+#include "engine/rowoperations.h"
 #include "texts/sprachmodul.h"
 #include "engine/summary.h"
 

@@ -5,6 +5,7 @@
 #include "projectfile/elementnames.h"
 #include "common/fileio.h"
 #include "engine/numberformat.h"
+#include "engine/rowoperations.h"
 #include "projectfile/projectwriter.h"
 #include "texts/sprachmodul.h"
 #include "common/textutil.h"
@@ -327,9 +328,7 @@ class ProjectReader {
         r.display.STMinDataRate = numfmt::generalNumber(r.MinDataRate);
         r.display.STMaxDataRate = numfmt::generalNumber(r.MaxDataRate);
         r.PopUpAngleSleep = r.Angles <= 1;
-        m_.curIndex = i;
-        m_.myOldContentType = r.ContentTypeIndex;
-        SetContentTypePopUp(m_, r.ContentTypeIndex);
+        SetContentTypePopUp(m_, i, r.ContentTypeIndex);
         calculateRow(m_, i);
     }
 

@@ -6,6 +6,7 @@
 #include "ui/assetrow.h"
 #include "engine/catalogues.h"
 #include "engine/discsettings.h"
+#include "ui/editcontroller.h"
 #include "ui/editgestures.h"
 #include "ui/fontfit.h"
 #include "ui/picturecanvas.h"
@@ -475,6 +476,7 @@ void Window1::buildFloatingPopups() {
 
 void Window1::buildRows() {
     rows_.reserve(static_cast<std::size_t>(model_.rowCount()));
+    staleRows_.assign(static_cast<std::size_t>(model_.rowCount()), false);
     const std::string lang = SprachModul::kCurLang();
     for (int i = 0; i < model_.rowCount(); ++i) {
         auto* r = new AssetRow(content_, i);
@@ -506,6 +508,7 @@ void Window1::OpenEmptyProject() {
     buildRowFrame();
     buildTotals();
     buildFloatingPopups();
+    editController_ = new EditController(this);
     editGestures_ = new EditGestures(this);
 
     {

@@ -4,6 +4,7 @@
 // place rows and groups for the scroll bars and the window's size. It owns the project model and
 // shows it: showRow() per row, showTotals() for the summary, showSettings() for the settings bands.
 
+#include "engine/edit.h"
 #include "engine/projectmodel.h"
 
 #include <QMainWindow>
@@ -17,6 +18,7 @@
 
 class AssetRow;
 class ColourBox;
+class EditController;
 class EditGestures;
 class PictureCanvas;
 class QCheckBox;
@@ -84,6 +86,11 @@ class Window1 : public QMainWindow {
     void setProjectFilePath(const QString& path);
 
     // --- Showing the model --------------------------------------------------------------------
+    // What an edit, an undo or a redo changed: the rows whose state changed (rows out of view
+    // when they scroll into view), the settings bands and the totals.
+    void showChanges(const EditChanges& changes);
+    // The controls of an edit that changed nothing show the project's values again.
+    void showEdited(const Edit& edit);
     void showRow(int i);
     void showTotals();
     void showSettings();
@@ -111,9 +118,9 @@ class Window1 : public QMainWindow {
     // --- Editing (editgestures.cpp) -----------------------------------------------------------
     // Shows myModified as the title bar's unsaved-changes mark.
     void PunktImPunkt();
-    // Sets myModified and shows the mark.
-    void markModified();
     EditGestures* editGestures() const { return editGestures_; }
+    // Every change the user makes goes through it; it keeps the undo history.
+    EditController* editController() const { return editController_; }
 
     // Settings bands
     QGroupBox *GroupBoxProject, *GroupBoxDisctype, *GroupBoxNN, *GroupBox2, *GroupBox1;
@@ -178,4 +185,7 @@ class Window1 : public QMainWindow {
     QString bAbsolutePath;
     friend class EditGestures;
     EditGestures* editGestures_ = nullptr; // the gesture handlers, a child of the window
+    EditController* editController_ = nullptr;
+    std::vector<bool> staleRows_; // rows out of view whose display is behind the model
+    QLabel* popupLabel_ = nullptr; // the row label a floating pop-up was last put over
 };
