@@ -130,7 +130,16 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
             if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) act(field);
         });
     }
-    connect(qApp, &QApplication::focusChanged, this, &MenuBar1::updateTextItems);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        disconnect(fieldSelection_);
+        disconnect(fieldText_);
+        if (auto* field = qobject_cast<QLineEdit*>(now)) {
+            fieldSelection_ = connect(field, &QLineEdit::selectionChanged, this,
+                                      &MenuBar1::updateTextItems);
+            fieldText_ = connect(field, &QLineEdit::textChanged, this, &MenuBar1::updateTextItems);
+        }
+        updateTextItems();
+    });
 
     for (QMenu* m : {FileMenu, editMenu, FensterMenu, HilfeMenu})
         connect(m, &QMenu::aboutToShow, this, &MenuBar1::updateEnabling);

@@ -30,4 +30,5 @@ class MenuBar1 : public QMenuBar {
     void updateTextItems();
 
     Window1* window_;
+    QMetaObject::Connection fieldSelection_, fieldText_; // of the focused text field
 };

@@ -104,6 +104,8 @@ Window1::Window1(Options options)
     content_->resize(kDesignWidth, kDesignHeight);
     content_->installEventFilter(this);
     setCentralWidget(content_);
+    // Before the menu bar, whose Undo and Redo items follow it.
+    editController_ = new EditController(this);
     if (options_.makeMenuBar) setMenuBar(options_.makeMenuBar(this));
 
     // Creation order is stacking order: bands and headings, then the rows, then the frame that
@@ -508,7 +510,6 @@ void Window1::OpenEmptyProject() {
     buildRowFrame();
     buildTotals();
     buildFloatingPopups();
-    editController_ = new EditController(this);
     editGestures_ = new EditGestures(this);
 
     {

@@ -187,5 +187,6 @@ class Window1 : public QMainWindow {
     EditGestures* editGestures_ = nullptr; // the gesture handlers, a child of the window
     EditController* editController_ = nullptr;
     std::vector<bool> staleRows_; // rows out of view whose display is behind the model
-    QLabel* popupLabel_ = nullptr; // the row label a floating pop-up was last put over
+    // The row label each floating pop-up was last put over.
+    std::array<QLabel*, 3> popupLabels_{};
 };

@@ -218,7 +218,7 @@ void Window1::placePopupOver(int rowIndex, QLabel* label) {
         }
     }
     if (!popup) return;
-    popupLabel_ = label;
+    popupLabels_[popup == PopupContentType ? 0 : popup == PopUpVideoType ? 1 : 2] = label;
     const QSignalBlocker block(popup);
     popup->setCurrentIndex(current);
     const QPoint at = label->mapTo(content_, QPoint(0, 0));

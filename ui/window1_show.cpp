@@ -60,7 +60,11 @@ void Window1::showChanges(const EditChanges& changes) {
     editGestures_->fillVideoTypePopUp();
     // A pop-up left over a label that the change disabled (a menu's second audio track, a
     // locked row) must not take a choice.
-    if (popupLabel_ && !popupLabel_->isEnabled()) parkPopups();
+    for (QLabel*& label : popupLabels_)
+        if (label && !label->isEnabled()) {
+            parkPopups();
+            label = nullptr;
+        }
 }
 
 void Window1::showEdited(const Edit& edit) {
