@@ -149,10 +149,10 @@ struct DiscControls {
     int DiscTypePopUp = catalog::kDefaultDiscTypeID; // the selected entry
 };
 
-struct ProjectModel {
-    bool operator==(const ProjectModel&) const = default;
-    static constexpr int kRowCapacity = 101;
-    static constexpr int kMaxRowIndex = 99; // rows built: at most 100
+// Everything of a project but its rows. Kept apart so that the undo history can copy this part
+// whole and the rows one by one.
+struct ProjectSettings {
+    bool operator==(const ProjectSettings&) const = default;
     static constexpr int kDefaultMaxIndex = 19;
 
     // Project settings
@@ -192,7 +192,6 @@ struct ProjectModel {
     FormatRates RawPrf; // the preferences window's working copies
 
     DiscControls controls;
-    std::array<Row, kRowCapacity> rows{};
 
     // The decimal separator the window's number fields show (files always use ".").
     char decimalSeparator = '.';
@@ -200,6 +199,14 @@ struct ProjectModel {
     // The usage summary of the last calculation and the bar it is laid out on.
     SummaryGeometry summaryGeometry;
     UsageSummary summary;
+};
+
+struct ProjectModel : ProjectSettings {
+    bool operator==(const ProjectModel&) const = default;
+    static constexpr int kRowCapacity = 101;
+    static constexpr int kMaxRowIndex = 99; // rows built: at most 100
+
+    std::array<Row, kRowCapacity> rows{};
 
     Row& row(int i) { return rows[static_cast<std::size_t>(i)]; }
     const Row& row(int i) const { return rows[static_cast<std::size_t>(i)]; }

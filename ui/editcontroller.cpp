@@ -10,8 +10,8 @@
 
 namespace {
 
-// How many steps Undo reaches back. A step holds one copy of the project.
-constexpr int kUndoLimit = 200;
+// How many steps Undo reaches back.
+constexpr int kUndoLimit = 500;
 
 // Typed texts arrive key by key; these kinds make one step per field visit.
 bool typedKeyByKey(EditKind kind) {
@@ -19,14 +19,16 @@ bool typedKeyByKey(EditKind kind) {
            kind == EditKind::AuthorName;
 }
 
-// One applied edit. It holds the project as it was on the other side of the step: before the
-// edit while the edit is in effect, after it once undone; undo and redo swap it with the
-// window's project.
+} // namespace
+
+// One applied edit. It holds the project's other side of the step: the settings and the changed
+// rows as they were before the edit while the edit is in effect, as they were after it once
+// undone. Undo and redo swap them with the window's project.
 class EditCommand : public QUndoCommand {
   public:
-    EditCommand(Window1* window, ProjectModel other, const Edit& edit, EditChanges changes,
-                int typingRun)
-        : window_(window), other_(std::move(other)), kind_(edit.kind), row_(edit.row),
+    EditCommand(EditController* controller, EditController::Side other, const Edit& edit,
+                EditChanges changes, int typingRun)
+        : controller_(controller), other_(std::move(other)), kind_(edit.kind), row_(edit.row),
           typingRun_(typingRun), changes_(changes) {
         setText(QString::fromStdString(editName(edit.kind)));
     }
@@ -34,42 +36,32 @@ class EditCommand : public QUndoCommand {
     void redo() override {
         // The edit is already in effect when the command is pushed.
         if (std::exchange(applied_, false)) return;
-        swapProject();
+        controller_->swapSide(other_, changes_);
     }
-    void undo() override { swapProject(); }
+    void undo() override { controller_->swapSide(other_, changes_); }
 
     int id() const override { return typedKeyByKey(kind_) ? static_cast<int>(kind_) : -1; }
 
     bool mergeWith(const QUndoCommand* other) override {
         const auto* o = static_cast<const EditCommand*>(other);
         if (o->kind_ != kind_ || o->row_ != row_ || o->typingRun_ != typingRun_) return false;
-        // This command keeps the project from before the first key; the window already holds
-        // the project after the last one.
+        // This step keeps the project from before its first key. A row the later key changed
+        // and this one did not was then as it was before that key.
+        for (const auto& [i, row] : o->other_.rows)
+            if (!changes_.rows.test(static_cast<std::size_t>(i))) other_.rows.emplace_back(i, row);
         changes_.rows |= o->changes_.rows;
         return true;
     }
 
   private:
-    void swapProject() {
-        ProjectModel& m = window_->model();
-        // What the window points at is not part of the project's history.
-        const int current = other_.curIndex;
-        other_.curIndex = m.curIndex;
-        std::swap(m, other_);
-        m.curIndex = current;
-        window_->showChanges(changes_);
-    }
-
-    Window1* window_;
-    ProjectModel other_;
+    EditController* controller_;
+    EditController::Side other_;
     EditKind kind_;
     int row_;
     int typingRun_;
     EditChanges changes_;
     bool applied_ = true;
 };
-
-} // namespace
 
 EditController::EditController(Window1* window)
     : QObject(window), window_(window), stack_(new QUndoStack(this)) {
@@ -79,6 +71,8 @@ EditController::EditController(Window1* window)
     connect(stack_, &QUndoStack::cleanChanged, this, [this] { syncModified(); });
 }
 
+EditController::~EditController() = default;
+
 bool EditController::apply(const Edit& edit) {
     ProjectModel& m = window_->model();
     // While a project is being read, the controls' own signals are no user changes.
@@ -87,18 +81,56 @@ bool EditController::apply(const Edit& edit) {
         window_->showEdited(edit);
         return false;
     }
-    ProjectModel before = m;
+    catchUp();
     applyEdit(m, edit);
-    const EditChanges changes = compareModels(before, m);
+    const EditChanges changes = compareModels(known_, m);
     if (!changes.model) {
-        // The field may show a text the rules read differently ("5000" for the largest ROM
-        // size): it shows the project's own text again.
+        // The field may show a text the rules read differently ("5000" for more ROM data than
+        // fits): it shows the project's own text again.
         window_->showEdited(edit);
         return false;
     }
+    // The step keeps what changed as it was; what the controller knows moves on with the edit.
+    Side before;
+    for (int i = 0; i < ProjectModel::kRowCapacity; ++i)
+        if (changes.rows.test(static_cast<std::size_t>(i))) {
+            before.rows.emplace_back(i, std::move(known_.row(i)));
+            known_.row(i) = m.row(i);
+        }
+    before.settings = std::move(static_cast<ProjectSettings&>(known_));
+    static_cast<ProjectSettings&>(known_) = m;
     window_->showChanges(changes);
-    stack_->push(new EditCommand(window_, std::move(before), edit, changes, typingRun_));
+    stack_->push(new EditCommand(this, std::move(before), edit, changes, typingRun_));
     return true;
+}
+
+void EditController::swapSide(Side& side, const EditChanges& changes) {
+    ProjectModel& m = window_->model();
+    // Which row the window points at and whether it is saved are not part of the history.
+    const int current = m.curIndex;
+    std::swap(static_cast<ProjectSettings&>(m), side.settings);
+    m.curIndex = current;
+    for (auto& [i, row] : side.rows) {
+        std::swap(m.row(i), row);
+        known_.row(i) = m.row(i);
+    }
+    static_cast<ProjectSettings&>(known_) = m;
+    window_->showChanges(changes);
+}
+
+// The settings may have been set outside the edits (the window's reset state, the tests); the
+// comparison that finds an edit's changes starts from them as they are now. Rows change only
+// through edits, or the whole project is replaced (projectReplaced): comparing them all here
+// would cost more than the rest of an edit.
+void EditController::catchUp() {
+    const ProjectModel& m = window_->model();
+    if (!(static_cast<const ProjectSettings&>(known_) == m))
+        static_cast<ProjectSettings&>(known_) = m;
+}
+
+void EditController::projectReplaced() {
+    known_ = window_->model();
+    clearHistory();
 }
 
 void EditController::markSaved() {
@@ -112,6 +144,8 @@ void EditController::clearHistory() {
 }
 
 void EditController::syncModified() {
-    window_->model().myModified = !stack_->isClean();
-    window_->PunktImPunkt();
+    const bool modified = !stack_->isClean();
+    window_->model().myModified = modified;
+    // A title that never showed the mark needs no placeholder yet.
+    if (modified || window_->isWindowModified()) window_->PunktImPunkt();
 }

@@ -7,6 +7,10 @@
 
 #include <QObject>
 
+#include <utility>
+#include <vector>
+
+class EditCommand;
 class QUndoStack;
 class Window1;
 
@@ -14,6 +18,7 @@ class EditController : public QObject {
     Q_OBJECT
   public:
     explicit EditController(Window1* window);
+    ~EditController() override;
 
     // Applies a user's change. Returns whether the project changed; a change that changes
     // nothing (or that the control cannot make) leaves no undo step and no mark, and the
@@ -27,13 +32,28 @@ class EditController : public QObject {
 
     // The project as it is now is the saved one (after opening or saving).
     void markSaved();
-    // Forgets every step (a different project was opened).
+    // Forgets every step.
     void clearHistory();
+    // The window holds a different project (a new one, or one opened from a file): the history
+    // starts again from it. Everything that changes the project other than through apply()
+    // replaces it and says so here.
+    void projectReplaced();
+
+    // One side of an undo step: the settings and the rows the step changed.
+    struct Side {
+        ProjectSettings settings;
+        std::vector<std::pair<int, Row>> rows;
+    };
 
   private:
+    friend class EditCommand;
+    void swapSide(Side& side, const EditChanges& changes);
+    void catchUp();
     void syncModified();
 
     Window1* window_;
     QUndoStack* stack_;
     int typingRun_ = 0;
+    // The project as the last edit, undo or redo left it: the state an edit is compared with.
+    ProjectModel known_;
 };

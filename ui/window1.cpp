@@ -526,8 +526,7 @@ void Window1::OpenEmptyProject() {
     placeRows();
     GroupBoxLayerbreak->hide();
     setWindowTitle(qs(SprachModul::txtEmptyCalculation()));
-    model_.myModified = false;
-    setWindowModified(false);
+    editController_->projectReplaced();
     if (options_.rowsBuilt) options_.rowsBuilt();
 }
 
