@@ -75,8 +75,8 @@ EditController::~EditController() = default;
 
 bool EditController::apply(const Edit& edit) {
     ProjectModel& m = window_->model();
-    // While a project is being read, the controls' own signals are no user changes.
-    if (m.myReset) return false;
+    // While a project is being built or read, the controls' own signals are no user changes.
+    if (!hasProject_ || m.myReset) return false;
     if (!editApplies(m, edit)) {
         window_->showEdited(edit);
         return false;
@@ -129,6 +129,7 @@ void EditController::catchUp() {
 }
 
 void EditController::projectReplaced() {
+    hasProject_ = true;
     known_ = window_->model();
     clearHistory();
 }

@@ -56,4 +56,5 @@ class EditController : public QObject {
     int typingRun_ = 0;
     // The project as the last edit, undo or redo left it: the state an edit is compared with.
     ProjectModel known_;
+    bool hasProject_ = false;
 };
