@@ -262,7 +262,10 @@ std::vector<DiscComparison> compareDiscs(const ProjectModel& m) {
         d.fits = shown.summary.fits;
         berechneContent(onDisc); // what a fit would start from
         const Plan plan = planFit(onDisc, std::nullopt);
-        if (plan.outcome == FitOutcome::Fitted) d.fitRate = rateOf(plan.common);
+        if (plan.outcome == FitOutcome::Fitted) {
+            d.fitRate = rateOf(plan.common);
+            d.fitAllAtMaximum = plan.allAtMaximum;
+        }
         discs.push_back(std::move(d));
     }
     return discs;

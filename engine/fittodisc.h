@@ -63,6 +63,7 @@ struct DiscComparison {
     bool fits = false;
     bool current = false;
     std::optional<double> fitRate; // MBit/s; none when a fit would fail or no row takes part
+    bool fitAllAtMaximum = false;  // there every taking-part row would reach its maximum
 };
 
 // Every disc type in catalogue order. The model is not changed.

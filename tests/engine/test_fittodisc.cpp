@@ -478,6 +478,7 @@ TEST(CompareDiscs, EveryDiscAsChoosingItWouldShowAndItsFitRate) {
         ASSERT_EQ(d.fitRate.has_value(), fit.fitted());
         if (d.fitRate) {
             EXPECT_EQ(*d.fitRate, fit.commonRate());
+            EXPECT_EQ(d.fitAllAtMaximum, fit.allAtMaximum);
         }
     }
     // By hand: the feature fills a DVD-5 at 4.07 (1504 + 6788.88 fixed + 29304 = 37596.88) and
@@ -488,6 +489,8 @@ TEST(CompareDiscs, EveryDiscAsChoosingItWouldShowAndItsFitRate) {
     EXPECT_FALSE(discs[0].fitRate.has_value());
     EXPECT_TRUE(discs[8].fits);
     EXPECT_DOUBLE_EQ(*discs[8].fitRate, 8.94);
+    EXPECT_TRUE(discs[8].fitAllAtMaximum);
+    EXPECT_FALSE(discs[5].fitAllAtMaximum);
 }
 
 // --- Texts -----------------------------------------------------------------------------------
