@@ -20,8 +20,17 @@ ProjectModel projectTheDiscDecides() {
     return m;
 }
 
-void BM_FitToDisc100Rows(benchmark::State& state) {
-    const ProjectModel start = projectTheDiscDecides();
+// 100 plain video rows of different lengths on HD-30, none near its maximum: every row takes part
+// and each one's extra hundredth is tried.
+ProjectModel hundredVideoRows() {
+    ProjectModel m = makeNewProject(99);
+    DiscTypePopUpChanged(m, 10);
+    for (int i = 0; i <= m.maxIndex; ++i) m.row(i).SekundeVideo = 300 + i * 7;
+    berechneContent(m);
+    return m;
+}
+
+void fitFrom(benchmark::State& state, const ProjectModel& start) {
     if (ProjectModel probe = start; fitToDisc(probe).allAtMaximum)
         state.SkipWithError("every row fits at its maximum: the search would not run");
     ProjectModel m = start;
@@ -33,7 +42,19 @@ void BM_FitToDisc100Rows(benchmark::State& state) {
         benchmark::DoNotOptimize(r.commonRateHundredths);
     }
 }
+
+void BM_FitToDisc100Rows(benchmark::State& state) {
+    fitFrom(state, projectTheDiscDecides());
+}
 BENCHMARK(BM_FitToDisc100Rows)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_FitToDisc100VideoRows(benchmark::State& state) {
+    fitFrom(state, hundredVideoRows());
+}
+BENCHMARK(BM_FitToDisc100VideoRows)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -67,8 +67,6 @@ class UsagePrediction {
   public:
     UsagePrediction(const ProjectModel& m, const std::vector<Part>& parts)
         : m_(m), parts_(parts), totals_(m.summary.total) {
-        totals_[static_cast<int>(SummaryCategory::Video)] = 0;
-        totals_[static_cast<int>(SummaryCategory::Transitions)] = 0;
         std::size_t next = 0;
         const int last = clampMaxIndex(m.maxIndex);
         for (int i = 0; i <= last; ++i) {
@@ -77,10 +75,9 @@ class UsagePrediction {
             const int index = part ? static_cast<int>(next++) : -1;
             if (!r.ContentBerechne) continue;
             const RowKind kind = rowKindFromName(r.ContentTypeBez);
-            if (kind == RowKind::Video)
-                entries_.push_back({SummaryCategory::Video, index, r.myContentMBitVideo});
-            else if (kind == RowKind::Transition)
-                entries_.push_back({SummaryCategory::Transitions, index, r.myContentMBitVideo});
+            for (std::size_t c = 0; c < kVideoLike.size(); ++c)
+                if (kind == kVideoLike[c].kind)
+                    entries_[c].push_back({index, r.myContentMBitVideo});
         }
     }
 
@@ -92,9 +89,12 @@ class UsagePrediction {
 
     double used(const std::vector<double>& partMbit) const {
         std::array<double, kSummaryCategoryCount> t = totals_;
-        for (const Entry& e : entries_)
-            t[static_cast<int>(e.category)] +=
-                e.part < 0 ? e.fixedMbit : partMbit[static_cast<std::size_t>(e.part)];
+        for (std::size_t c = 0; c < kVideoLike.size(); ++c) {
+            double sum = 0; // in a register: this loop is the search's inner loop
+            for (const Entry& e : entries_[c])
+                sum += e.part < 0 ? e.fixedMbit : partMbit[static_cast<std::size_t>(e.part)];
+            t[static_cast<int>(kVideoLike[c].category)] = sum;
+        }
         return usedMegabits(t);
     }
 
@@ -103,15 +103,21 @@ class UsagePrediction {
     }
 
   private:
-    struct Entry {
+    struct VideoLike {
+        RowKind kind;
         SummaryCategory category;
+    };
+    static constexpr std::array<VideoLike, 2> kVideoLike{
+        {{RowKind::Video, SummaryCategory::Video},
+         {RowKind::Transition, SummaryCategory::Transitions}}};
+    struct Entry {
         int part; // index into the parts, or -1 for a row that keeps its megabits
         double fixedMbit;
     };
     const ProjectModel& m_;
     const std::vector<Part>& parts_;
     std::array<double, kSummaryCategoryCount> totals_;
-    std::vector<Entry> entries_;
+    std::array<std::vector<Entry>, kVideoLike.size()> entries_;
 };
 
 struct Plan {
