@@ -79,6 +79,13 @@ struct Rgb {
 inline constexpr Rgb kSummaryGreen{0, 110, 20};
 inline constexpr Rgb kSummaryRed{211, 0, 20};
 
+// The used space from the category totals: added in the order of the bar, fraction dropped.
+double usedMegabits(const std::array<double, kSummaryCategoryCount>& totals);
+// The rule for green totals: the used space stays strictly below the capacity.
+inline bool fitsOnDisc(double used, double capacity) {
+    return used < capacity;
+}
+
 // Brings myROMMBit up to date and fills m.summary for m.summaryGeometry. `rowKinds`, when given,
 // holds the kind of each row as the calculation just recognised it.
 void UpdateGraphicAssets(ProjectModel& m, const catalog::RowKind* rowKinds = nullptr);
