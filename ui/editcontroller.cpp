@@ -27,10 +27,10 @@ bool typedKeyByKey(EditKind kind) {
 class EditCommand : public QUndoCommand {
   public:
     EditCommand(EditController* controller, EditController::Side other, const Edit& edit,
-                EditChanges changes, int typingRun)
+                const QString& name, EditChanges changes, int typingRun)
         : controller_(controller), other_(std::move(other)), kind_(edit.kind), row_(edit.row),
           typingRun_(typingRun), changes_(changes) {
-        setText(QString::fromStdString(editName(edit.kind)));
+        setText(name);
     }
 
     void redo() override {
@@ -40,7 +40,9 @@ class EditCommand : public QUndoCommand {
     }
     void undo() override { controller_->swapSide(other_, changes_); }
 
-    int id() const override { return typedKeyByKey(kind_) ? static_cast<int>(kind_) : -1; }
+    int id() const override {
+        return typedKeyByKey(kind_) && row_ > -2 ? static_cast<int>(kind_) : -1;
+    }
 
     bool mergeWith(const QUndoCommand* other) override {
         const auto* o = static_cast<const EditCommand*>(other);
@@ -83,13 +85,26 @@ bool EditController::apply(const Edit& edit) {
     }
     catchUp();
     applyEdit(m, edit);
+    if (record(&edit, editName(edit.kind))) return true;
+    // The field may show a text the rules read differently ("5000" for more ROM data than
+    // fits): it shows the project's own text again.
+    window_->showEdited(edit);
+    return false;
+}
+
+bool EditController::applyChange(const std::string& stepName,
+                                  const std::function<void(ProjectModel&)>& change) {
+    ProjectModel& m = window_->model();
+    if (!hasProject_ || m.myReset) return false;
+    catchUp();
+    change(m);
+    return record(nullptr, stepName);
+}
+
+bool EditController::record(const Edit* edit, const std::string& stepName) {
+    ProjectModel& m = window_->model();
     const EditChanges changes = compareModels(known_, m);
-    if (!changes.model) {
-        // The field may show a text the rules read differently ("5000" for more ROM data than
-        // fits): it shows the project's own text again.
-        window_->showEdited(edit);
-        return false;
-    }
+    if (!changes.model) return false;
     // The step keeps what changed as it was; what the controller knows moves on with the edit.
     Side before;
     for (int i = 0; i < ProjectModel::kRowCapacity; ++i)
@@ -100,7 +115,9 @@ bool EditController::apply(const Edit& edit) {
     before.settings = std::move(static_cast<ProjectSettings&>(known_));
     static_cast<ProjectSettings&>(known_) = m;
     window_->showChanges(changes);
-    stack_->push(new EditCommand(this, std::move(before), edit, changes, typingRun_));
+    const Edit whole = Edit::make(EditKind::Name, -2); // a change of no single control
+    stack_->push(new EditCommand(this, std::move(before), edit ? *edit : whole,
+                                 QString::fromStdString(stepName), changes, typingRun_));
     return true;
 }
 

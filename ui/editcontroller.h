@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,11 @@ class EditController : public QObject {
     // nothing (or that the control cannot make) leaves no undo step and no mark, and the
     // controls it came from show the project's values again.
     bool apply(const Edit& edit);
+
+    // A change that is no single control's edit (fit to disc, the preferences' rates applied):
+    // `change` works on the project and calculates it; the result is one undo step named
+    // `stepName`, and the mark and the window follow as for any edit.
+    bool applyChange(const std::string& stepName, const std::function<void(ProjectModel&)>& change);
 
     // A run of typed keys into one field is one undo step until the field is left.
     void endTyping() { ++typingRun_; }
@@ -48,6 +55,8 @@ class EditController : public QObject {
   private:
     friend class EditCommand;
     void swapSide(Side& side, const EditChanges& changes);
+    // Records the change from the project as last known to the window's project as one step.
+    bool record(const Edit* edit, const std::string& stepName);
     void catchUp();
     void syncModified();
 
