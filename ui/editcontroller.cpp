@@ -26,9 +26,10 @@ bool typedKeyByKey(EditKind kind) {
 // undone. Undo and redo swap them with the window's project.
 class EditCommand : public QUndoCommand {
   public:
-    EditCommand(EditController* controller, EditController::Side other, const Edit& edit,
+    // `mergeId` is the kind of a typed edit whose keys make one step, -1 for any other change.
+    EditCommand(EditController* controller, EditController::Side other, int mergeId, int row,
                 const QString& name, EditChanges changes, int typingRun)
-        : controller_(controller), other_(std::move(other)), kind_(edit.kind), row_(edit.row),
+        : controller_(controller), other_(std::move(other)), mergeId_(mergeId), row_(row),
           typingRun_(typingRun), changes_(changes) {
         setText(name);
     }
@@ -40,13 +41,11 @@ class EditCommand : public QUndoCommand {
     }
     void undo() override { controller_->swapSide(other_, changes_); }
 
-    int id() const override {
-        return typedKeyByKey(kind_) && row_ > -2 ? static_cast<int>(kind_) : -1;
-    }
+    int id() const override { return mergeId_; }
 
     bool mergeWith(const QUndoCommand* other) override {
         const auto* o = static_cast<const EditCommand*>(other);
-        if (o->kind_ != kind_ || o->row_ != row_ || o->typingRun_ != typingRun_) return false;
+        if (o->row_ != row_ || o->typingRun_ != typingRun_) return false;
         // This step keeps the project from before its first key. A row the later key changed
         // and this one did not was then as it was before that key.
         for (const auto& [i, row] : o->other_.rows)
@@ -58,7 +57,7 @@ class EditCommand : public QUndoCommand {
   private:
     EditController* controller_;
     EditController::Side other_;
-    EditKind kind_;
+    int mergeId_;
     int row_;
     int typingRun_;
     EditChanges changes_;
@@ -115,8 +114,8 @@ bool EditController::record(const Edit* edit, const std::string& stepName) {
     before.settings = std::move(static_cast<ProjectSettings&>(known_));
     static_cast<ProjectSettings&>(known_) = m;
     window_->showChanges(changes);
-    const Edit whole = Edit::make(EditKind::Name, -2); // a change of no single control
-    stack_->push(new EditCommand(this, std::move(before), edit ? *edit : whole,
+    const int mergeId = edit && typedKeyByKey(edit->kind) ? static_cast<int>(edit->kind) : -1;
+    stack_->push(new EditCommand(this, std::move(before), mergeId, edit ? edit->row : -1,
                                  QString::fromStdString(stepName), changes, typingRun_));
     return true;
 }
