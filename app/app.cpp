@@ -3,8 +3,8 @@
 #include "app/aboutwindow.h"
 #include "app/menubar1.h"
 #include "app/splashscreen.h"
-#include "texts/sprachmodul.h"
 #include "pictures/pictures.h"
+#include "texts/sprachmodul.h"
 #include "ui/opensave.h"
 #include "ui/window1.h"
 
@@ -12,8 +12,8 @@
 #include <QFileOpenEvent>
 #include <QFont>
 #include <QIcon>
-#include <QSessionManager>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QStyleFactory>
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {

@@ -152,6 +152,8 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
 
     for (QMenu* m : {FileMenu, editMenu, FensterMenu, HilfeMenu})
         connect(m, &QMenu::aboutToShow, this, &MenuBar1::updateEnabling);
+    // Opening and saving give the window its file and title: Save and its key follow at once.
+    connect(window, &QWidget::windowTitleChanged, this, &MenuBar1::updateEnabling);
     updateEnabling();
 }
 

@@ -126,7 +126,8 @@ OpenSaveDialogs OpenSave::setDialogs(OpenSaveDialogs dialogs) {
     return std::exchange(currentDialogs(), std::move(dialogs));
 }
 
-// --- Open -----------------------------------------------------------------------------------------
+// --- Open
+// -----------------------------------------------------------------------------------------
 
 bool OpenSave::bOpenDialog() {
     const QString path = currentDialogs().chooseFileToOpen(window_, RecentFiles::lastFolder());
@@ -184,7 +185,8 @@ void OpenSave::takeProject(std::unique_ptr<ProjectModel> project, const QString&
     w.editController()->markSaved();
 }
 
-// --- Save -----------------------------------------------------------------------------------------
+// --- Save
+// -----------------------------------------------------------------------------------------
 
 bool OpenSave::save() {
     const QString path = window_->projectFilePath();
@@ -231,7 +233,8 @@ bool OpenSave::write(const QString& path, bool saveAs) {
     return true;
 }
 
-// --- Unsaved changes ------------------------------------------------------------------------------
+// --- Unsaved changes
+// ------------------------------------------------------------------------------
 
 bool OpenSave::settleUnsavedChanges() {
     while (window_->model().myModified) {
@@ -256,7 +259,8 @@ bool OpenSave::settleForSessionEnd() {
     return settled;
 }
 
-// --- The window's title and file, messages ----------------------------------------------------------
+// --- The window's title and file, messages
+// ----------------------------------------------------------
 
 void OpenSave::showFile(const QString& path) {
     window_->setProjectFilePath(path);

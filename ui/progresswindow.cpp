@@ -21,13 +21,13 @@ ProgressWindow::ProgressWindow(Kind kind, QWidget* parent) : QDialog(parent) {
     auto* icon = new QLabel(this);
     icon->setPixmap(Pictures::get("Logo_48x48_vor_grau"));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    auto* line1 = new QLabel(
-        qs(load ? SprachModul::WinWantLoad1() : SprachModul::WinWantSave1()), this);
-    auto* line2 = new QLabel(
-        qs(load ? SprachModul::WinWantLoad2() : SprachModul::WinWantSave2()), this);
-    auto* what = new QLabel(
-        qs(load ? SprachModul::WinWantLoad3() : SprachModul::WinWantSave3()) + QLatin1Char(':'),
-        this);
+    auto* line1 =
+        new QLabel(qs(load ? SprachModul::WinWantLoad1() : SprachModul::WinWantSave1()), this);
+    auto* line2 =
+        new QLabel(qs(load ? SprachModul::WinWantLoad2() : SprachModul::WinWantSave2()), this);
+    auto* what = new QLabel(qs(load ? SprachModul::WinWantLoad3() : SprachModul::WinWantSave3()) +
+                                QLatin1Char(':'),
+                            this);
     what->setObjectName(QStringLiteral("StaticTextWhat"));
     STLade = new QLabel(this);
     STLade->setObjectName(QStringLiteral("STLade"));

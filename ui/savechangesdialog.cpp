@@ -27,10 +27,10 @@ SaveChangesDialog::SaveChangesDialog(QWidget* parent, const QString& documentTit
     QFont bold = StaticText1->font();
     bold.setBold(true);
     StaticText1->setFont(bold);
-    StaticText2 = new QLabel(qs(SprachModul::WarnWantToSave1()) + QStringLiteral(" \"") +
-                                 documentTitle + QStringLiteral("\" ") +
-                                 qs(SprachModul::WarnWantToSave2()),
-                             this);
+    StaticText2 =
+        new QLabel(qs(SprachModul::WarnWantToSave1()) + QStringLiteral(" \"") + documentTitle +
+                       QStringLiteral("\" ") + qs(SprachModul::WarnWantToSave2()),
+                   this);
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
     StaticText2->setWordWrap(true);
     StaticText2->setTextFormat(Qt::PlainText);
