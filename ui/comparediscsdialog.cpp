@@ -23,6 +23,8 @@
 namespace {
 
 constexpr const char* kMbitPattern = "########.00";
+// Unlike the totals, whose red says it, the table shows how far a disc is overfilled by a sign.
+constexpr const char* kFreePattern = "-########.00";
 constexpr const char* kRatePattern = "######.00";
 
 QColor colour(Rgb c) {
@@ -78,7 +80,7 @@ QString DiscComparisonModel::text(const DiscComparison& d, int column) const {
     case Used:
         return qs(numfmt::format(d.used, kMbitPattern, sep_));
     case Free:
-        return qs(numfmt::format(d.free, kMbitPattern, sep_));
+        return qs(numfmt::format(d.free, kFreePattern, sep_));
     case Utilisation:
         return qs(numfmt::format(d.utilisation, kRatePattern, sep_));
     case Fits:
@@ -162,6 +164,7 @@ CompareDiscsDialog::CompareDiscsDialog(const ProjectModel& m, QWidget* parent)
     table_->setSortingEnabled(true);
     table_->sortByColumn(DiscComparisonModel::Disc, Qt::AscendingOrder);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);

@@ -282,8 +282,9 @@ void TestFitCommands::comparisonShowsAndMarksEveryDisc() {
     const int current = rowOfDisc(t, kDVD5);
     QCOMPARE(cell(t, current, DiscComparisonModel::Used) + QStringLiteral(" MBit"),
              w->usedLabels[0]->text());
+    // The totals show an overfilled disc's free space in red, the table with its sign.
     QCOMPARE(cell(t, current, DiscComparisonModel::Free) + QStringLiteral(" MBit"),
-             w->freeLabels[0]->text());
+             QStringLiteral("-") + w->freeLabels[0]->text());
     // Choosing it again would change nothing.
     QVERIFY(!d->useButton()->isEnabled());
     d->close();
