@@ -54,11 +54,12 @@ void FitCommands::fit(std::optional<int> onlyRow) {
         detail = qs(SprachModul::msgFitRow())
                      .replace(QStringLiteral("%1"), qs(m.row(*onlyRow).ContentName));
     const std::string& title = onlyRow ? AppTexts::kMenuFitRowToDisc() : AppTexts::kMenuFitToDisc();
-    showMessage(qs(title), qs(fitMessage(*result, m.decimalSeparator)), detail);
-    message_->setIcon(result->fitted() ? QMessageBox::Information : QMessageBox::Warning);
+    showMessage(result->fitted() ? QMessageBox::Information : QMessageBox::Warning, qs(title),
+                qs(fitMessage(*result, m.decimalSeparator)), detail);
 }
 
-void FitCommands::showMessage(const QString& title, const QString& text, const QString& detail) {
+void FitCommands::showMessage(QMessageBox::Icon icon, const QString& title, const QString& text,
+                              const QString& detail) {
     // One message at a time: a later fit replaces the text of one still open.
     if (!message_) {
         message_ = new QMessageBox(window_);
@@ -66,6 +67,7 @@ void FitCommands::showMessage(const QString& title, const QString& text, const Q
         message_->setAttribute(Qt::WA_DeleteOnClose);
         message_->setStandardButtons(QMessageBox::Ok);
     }
+    message_->setIcon(icon);
     message_->setWindowTitle(title);
     message_->setText(text);
     message_->setInformativeText(detail);

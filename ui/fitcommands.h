@@ -3,6 +3,7 @@
 // with a short message of its outcome, and the disc comparison, from which a disc type can be
 // chosen as one undo step. The message and the dialog are opened without waiting for them.
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 
@@ -11,7 +12,6 @@
 class CompareDiscsDialog;
 class QAction;
 class QMenu;
-class QMessageBox;
 class Window1;
 
 class FitCommands : public QObject {
@@ -34,7 +34,8 @@ class FitCommands : public QObject {
     QAction *fitToDisc, *fitCurrentRow, *compareDiscs;
 
   private:
-    void showMessage(const QString& title, const QString& text, const QString& detail);
+    void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text,
+                     const QString& detail);
 
     Window1* window_;
     QPointer<QMessageBox> message_;
