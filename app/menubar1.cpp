@@ -6,6 +6,7 @@
 #include "ui/window1.h"
 
 #include "ui/editcontroller.h"
+#include "ui/fitcommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,6 +73,8 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
     editMenu->addSeparator();
     editSelectAll =
         item(editMenu, "editSelectAll", kMenuSelectAll(), QKeySequence(QStringLiteral("Ctrl+A")));
+    editMenu->addSeparator();
+    (new FitCommands(window))->addTo(editMenu);
 
     FensterMenu = addMenu(qs(kMenuWindow()));
     FensterMenu->setObjectName(QStringLiteral("FensterMenu"));
