@@ -6,6 +6,7 @@
 #include "ui/window1.h"
 
 #include "ui/editcontroller.h"
+#include "ui/fitcommands.h"
 #include "ui/opensave.h"
 
 #include <QAction>
@@ -75,6 +76,8 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
     editMenu->addSeparator();
     editSelectAll =
         item(editMenu, "editSelectAll", kMenuSelectAll(), QKeySequence(QStringLiteral("Ctrl+A")));
+    editMenu->addSeparator();
+    (new FitCommands(window))->addTo(editMenu);
 
     FensterMenu = addMenu(qs(kMenuWindow()));
     FensterMenu->setObjectName(QStringLiteral("FensterMenu"));

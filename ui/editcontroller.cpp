@@ -1,7 +1,6 @@
 #include "ui/editcontroller.h"
 
-#include "texts/sprachmodul.h"
-#include "ui/window1.h"
+#include "ui/projectview.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -64,8 +63,8 @@ class EditCommand : public QUndoCommand {
     bool applied_ = true;
 };
 
-EditController::EditController(Window1* window)
-    : QObject(window), window_(window), stack_(new QUndoStack(this)) {
+EditController::EditController(ProjectView& view, QObject* parent)
+    : QObject(parent), view_(view), stack_(new QUndoStack(this)) {
     setObjectName(QStringLiteral("EditController"));
     stack_->setUndoLimit(kUndoLimit);
     connect(stack_, &QUndoStack::indexChanged, this, [this] { syncModified(); });
@@ -75,11 +74,11 @@ EditController::EditController(Window1* window)
 EditController::~EditController() = default;
 
 bool EditController::apply(const Edit& edit) {
-    ProjectModel& m = window_->model();
+    ProjectModel& m = view_.model();
     // While a project is being built or read, the controls' own signals are no user changes.
     if (!hasProject_ || m.myReset) return false;
     if (!editApplies(m, edit)) {
-        window_->showEdited(edit);
+        view_.showEdited(edit);
         return false;
     }
     catchUp();
@@ -87,13 +86,13 @@ bool EditController::apply(const Edit& edit) {
     if (record(&edit, editName(edit.kind))) return true;
     // The field may show a text the rules read differently ("5000" for more ROM data than
     // fits): it shows the project's own text again.
-    window_->showEdited(edit);
+    view_.showEdited(edit);
     return false;
 }
 
 bool EditController::applyChange(const std::string& stepName,
                                   const std::function<void(ProjectModel&)>& change) {
-    ProjectModel& m = window_->model();
+    ProjectModel& m = view_.model();
     if (!hasProject_ || m.myReset) return false;
     catchUp();
     change(m);
@@ -101,7 +100,7 @@ bool EditController::applyChange(const std::string& stepName,
 }
 
 bool EditController::record(const Edit* edit, const std::string& stepName) {
-    ProjectModel& m = window_->model();
+    ProjectModel& m = view_.model();
     const EditChanges changes = compareModels(known_, m);
     if (!changes.model) return false;
     // The step keeps what changed as it was; what the controller knows moves on with the edit.
@@ -113,7 +112,7 @@ bool EditController::record(const Edit* edit, const std::string& stepName) {
         }
     before.settings = std::move(static_cast<ProjectSettings&>(known_));
     static_cast<ProjectSettings&>(known_) = m;
-    window_->showChanges(changes);
+    view_.showChanges(changes);
     const int mergeId = edit && typedKeyByKey(edit->kind) ? static_cast<int>(edit->kind) : -1;
     stack_->push(new EditCommand(this, std::move(before), mergeId, edit ? edit->row : -1,
                                  QString::fromStdString(stepName), changes, typingRun_));
@@ -121,7 +120,7 @@ bool EditController::record(const Edit* edit, const std::string& stepName) {
 }
 
 void EditController::swapSide(Side& side, const EditChanges& changes) {
-    ProjectModel& m = window_->model();
+    ProjectModel& m = view_.model();
     // Which row the window points at and whether it is saved are not part of the history.
     const int current = m.curIndex;
     std::swap(static_cast<ProjectSettings&>(m), side.settings);
@@ -131,7 +130,7 @@ void EditController::swapSide(Side& side, const EditChanges& changes) {
         known_.row(i) = m.row(i);
     }
     static_cast<ProjectSettings&>(known_) = m;
-    window_->showChanges(changes);
+    view_.showChanges(changes);
 }
 
 // The settings may have been set outside the edits (the window's reset state, the tests); the
@@ -139,20 +138,20 @@ void EditController::swapSide(Side& side, const EditChanges& changes) {
 // through edits, or the whole project is replaced (projectReplaced): comparing them all here
 // would cost more than the rest of an edit.
 void EditController::catchUp() {
-    const ProjectModel& m = window_->model();
+    const ProjectModel& m = view_.model();
     if (!(static_cast<const ProjectSettings&>(known_) == m))
         static_cast<ProjectSettings&>(known_) = m;
 }
 
 void EditController::projectReplaced() {
     hasProject_ = true;
-    known_ = window_->model();
+    known_ = view_.model();
     clearHistory();
 }
 
 void EditController::markSaved() {
     // Saving may have filled in what the file holds for blanks (an author, unused tracks).
-    if (hasProject_) known_ = window_->model();
+    if (hasProject_) known_ = view_.model();
     stack_->setClean();
     syncModified();
 }
@@ -163,8 +162,5 @@ void EditController::clearHistory() {
 }
 
 void EditController::syncModified() {
-    const bool modified = !stack_->isClean();
-    window_->model().myModified = modified;
-    // A title that never showed the mark needs no placeholder yet.
-    if (modified || window_->isWindowModified()) window_->PunktImPunkt();
+    view_.showModified(!stack_->isClean());
 }

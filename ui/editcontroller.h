@@ -13,13 +13,13 @@
 #include <vector>
 
 class EditCommand;
+class ProjectView;
 class QUndoStack;
-class Window1;
 
 class EditController : public QObject {
     Q_OBJECT
   public:
-    explicit EditController(Window1* window);
+    EditController(ProjectView& view, QObject* parent);
     ~EditController() override;
 
     // Applies a user's change. Returns whether the project changed; a change that changes
@@ -60,7 +60,7 @@ class EditController : public QObject {
     void catchUp();
     void syncModified();
 
-    Window1* window_;
+    ProjectView& view_;
     QUndoStack* stack_;
     int typingRun_ = 0;
     // The project as the last edit, undo or redo left it: the state an edit is compared with.

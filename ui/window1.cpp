@@ -106,7 +106,7 @@ Window1::Window1(Options options)
     content_->installEventFilter(this);
     setCentralWidget(content_);
     // Before the menu bar, whose Undo and Redo items follow it.
-    editController_ = new EditController(this);
+    editController_ = new EditController(*this, this);
     openSave_ = new OpenSave(this);
     if (options_.makeMenuBar) setMenuBar(options_.makeMenuBar(this));
 

@@ -4,8 +4,8 @@
 // place rows and groups for the scroll bars and the window's size. It owns the project model and
 // shows it: showRow() per row, showTotals() for the summary, showSettings() for the settings bands.
 
-#include "engine/edit.h"
 #include "engine/projectmodel.h"
+#include "ui/projectview.h"
 
 #include <QMainWindow>
 
@@ -57,7 +57,7 @@ struct Window1Options {
     StartPreferences preferences{};
 };
 
-class Window1 : public QMainWindow {
+class Window1 : public QMainWindow, public ProjectView {
     Q_OBJECT
   public:
     static constexpr int kDesignWidth = 1142;
@@ -72,7 +72,7 @@ class Window1 : public QMainWindow {
     explicit Window1(Options options = {});
     ~Window1() override;
 
-    ProjectModel& model() { return model_; }
+    ProjectModel& model() override { return model_; }
     const ProjectModel& model() const { return model_; }
     AssetRow* row(int i) const { return rows_[static_cast<std::size_t>(i)]; }
     int rowCount() const { return static_cast<int>(rows_.size()); }
@@ -89,9 +89,11 @@ class Window1 : public QMainWindow {
     // --- Showing the model --------------------------------------------------------------------
     // What an edit, an undo or a redo changed: the rows whose state changed (rows out of view
     // when they scroll into view), the settings bands and the totals.
-    void showChanges(const EditChanges& changes);
+    void showChanges(const EditChanges& changes) override;
     // The controls of an edit that changed nothing show the project's values again.
-    void showEdited(const Edit& edit);
+    void showEdited(const Edit& edit) override;
+    // Sets myModified and shows it as the title bar's mark.
+    void showModified(bool modified) override;
     void showRow(int i);
     void showTotals();
     void showSettings();

@@ -67,6 +67,12 @@ void Window1::showChanges(const EditChanges& changes) {
         }
 }
 
+void Window1::showModified(bool modified) {
+    model_.myModified = modified;
+    // A title that never showed the mark needs no placeholder yet.
+    if (modified || isWindowModified()) PunktImPunkt();
+}
+
 void Window1::showEdited(const Edit& edit) {
     if (edit.isRowEdit())
         showRow(edit.row);
