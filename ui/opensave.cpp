@@ -27,13 +27,22 @@
 
 namespace {
 
-// The busy pointer while a file is read or written.
-class BusyPointer {
+// While a file is read or written: the busy pointer, and the flag that keeps others out.
+class Busy {
   public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
+    explicit Busy(bool& flag) : flag_(flag) {
+        flag_ = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~Busy() {
+        QApplication::restoreOverrideCursor();
+        flag_ = false;
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+  private:
+    bool& flag_;
 };
 
 // The two file types, project form first; Open adds every file.
@@ -136,10 +145,11 @@ bool OpenSave::bOpenDialog() {
 }
 
 bool OpenSave::openFile(const QString& path, Unsaved unsaved) {
+    if (busy_) return false;
     const QString full = QFileInfo(path).absoluteFilePath();
     OpenSaveProject::LoadResult read;
     {
-        const BusyPointer busy;
+        const Busy busy(busy_);
         ProgressWindow progress(ProgressWindow::Kind::Load, window_);
         progress.setProgress(-1, QFileInfo(full).fileName());
         progress.showOver(window_);
@@ -206,6 +216,7 @@ bool OpenSave::saveAs() {
 
 bool OpenSave::write(const QString& path, bool saveAs) {
     using namespace OpenSaveProject;
+    if (busy_) return false;
     const SaveKind kind = saveAs ? SaveKind::SaveAs : SaveKind::Save;
     // The writer fills in what the file holds for blanks (a missing author, unused tracks); a
     // copy takes that, so a failed save leaves the calculation as it was.
@@ -215,7 +226,7 @@ bool OpenSave::write(const QString& path, bool saveAs) {
         // An ending that names no form: the message, and nothing is written.
         error = saveProjectFile(saved, fileSystemPath(path), kind, {});
     } else {
-        const BusyPointer busy;
+        const Busy busy(busy_);
         ProgressWindow progress(ProgressWindow::Kind::Save, window_);
         progress.setProgress(0, {});
         progress.showOver(window_);
@@ -304,7 +315,8 @@ bool OpenSave::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Close:
         if (watched != window_) return false;
-        if (std::exchange(closeWithoutAsking_, false) || settleUnsavedChanges()) return false;
+        if (!busy_ && (std::exchange(closeWithoutAsking_, false) || settleUnsavedChanges()))
+            return false;
         event->ignore();
         return true;
     case QEvent::DragEnter:

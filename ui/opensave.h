@@ -78,4 +78,7 @@ class OpenSave : public QObject {
 
     Window1* window_;
     bool closeWithoutAsking_ = false;
+    // A file is being read or written: the progress window lets the event loop run, and nothing
+    // may close the window or start another read or write meanwhile.
+    bool busy_ = false;
 };

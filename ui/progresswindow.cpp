@@ -9,6 +9,13 @@
 #include <QLabel>
 #include <QProgressBar>
 
+namespace {
+
+// How often the window is brought up to date while the work goes on.
+constexpr qint64 kPaintInterval = 50; // ms
+
+} // namespace
+
 ProgressWindow::ProgressWindow(Kind kind, QWidget* parent) : QDialog(parent) {
     const bool load = kind == Kind::Load;
     setObjectName(load ? QStringLiteral("WindowProgressBarLaden")
@@ -55,30 +62,37 @@ ProgressWindow::ProgressWindow(Kind kind, QWidget* parent) : QDialog(parent) {
 
 void ProgressWindow::showOver(QWidget* over) {
     if (over) move(over->geometry().center() - rect().center());
+    showValues();
     show();
-    // Let the window system map it before the work starts; input waits until the work is done.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    repaint();
+    sincePaint_.start();
 }
 
 void ProgressWindow::setProgress(int percent, const QString& status) {
-    if (percent < 0) {
-        ProgressBar1->setRange(0, 0);
-    } else {
-        ProgressBar1->setRange(0, 100);
-        ProgressBar1->setValue(percent);
-    }
-    STLade->setText(status);
-    paintNow();
+    percent_ = percent;
+    status_ = status;
+    paintWhenDue();
 }
 
 void ProgressWindow::setStatus(const QString& status) {
-    STLade->setText(status);
-    paintNow();
+    status_ = status;
+    paintWhenDue();
 }
 
-void ProgressWindow::paintNow() {
-    if (!isVisible()) return;
-    STLade->repaint();
-    ProgressBar1->repaint();
+void ProgressWindow::showValues() {
+    if (percent_ < 0) {
+        ProgressBar1->setRange(0, 0);
+    } else {
+        ProgressBar1->setRange(0, 100);
+        ProgressBar1->setValue(percent_);
+    }
+    STLade->setText(status_);
+}
+
+void ProgressWindow::paintWhenDue() {
+    if (!isVisible() || sincePaint_.elapsed() < kPaintInterval) return;
+    showValues();
+    // The window system maps and paints the window only from the event loop; input waits until
+    // the work is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sincePaint_.start();
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The window shown while a calculation is read or written: two lines of explanation, "Load:" or
 // "Save:" with the status line (the file's name, then what is being read), and the progress bar.
-// Modal for as long as it is open; it paints itself at once on every change, since the work runs
-// on the one thread without returning to the event loop.
+// Modal for as long as it is open. The work runs on the one thread; every 50 ms of it the window
+// is brought up to date through the event loop, so a read of a few milliseconds costs no paint
+// and a long one shows its progress.
 
 #include <QDialog>
-
-#include <string_view>
+#include <QElapsedTimer>
 
 class QLabel;
 class QProgressBar;
@@ -18,7 +18,7 @@ class ProgressWindow : public QDialog {
 
     ProgressWindow(Kind kind, QWidget* parent);
 
-    // Shows the window centred over `over` and paints it.
+    // Shows the window centred over `over`.
     void showOver(QWidget* over);
     // Sets the status line and the bar (0..100; -1 for a bar that only shows activity).
     void setProgress(int percent, const QString& status);
@@ -28,5 +28,11 @@ class ProgressWindow : public QDialog {
     QProgressBar* ProgressBar1;
 
   private:
-    void paintNow();
+    void showValues();
+    void paintWhenDue();
+
+    QElapsedTimer sincePaint_;
+    // What the window shows next: setting the bar on every row would repaint it every time.
+    int percent_ = 0;
+    QString status_;
 };
