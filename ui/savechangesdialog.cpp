@@ -69,7 +69,8 @@ SaveChangesDialog::SaveChangesDialog(QWidget* parent, const QString& documentTit
     top->addSpacing(8);
     top->addLayout(texts, 1);
     setMinimumWidth(400);
-    setSizeGripEnabled(false);
+    // A question, not a window to arrange: it keeps the size its texts need.
+    top->setSizeConstraint(QLayout::SetFixedSize);
     BTSichern->setFocus();
 }
 
