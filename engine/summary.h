@@ -59,11 +59,6 @@ struct UsageSummary {
     SummaryLabels freeLabels;
     std::string utilisationText; // "########.00 % " (with the trailing blank)
 
-    // The numbers the labels were last formatted from (by label, in the order above).
-    std::array<double, 3 * kSummaryCategoryCount + 7> formattedFrom{};
-    std::array<bool, 3 * kSummaryCategoryCount + 7> formatted{};
-    char formattedSeparator = 0;
-
     double categoryTotal(SummaryCategory c) const { return total[static_cast<int>(c)]; }
     const SummarySegment& segment(SummaryCategory c) const { return segments[static_cast<int>(c)]; }
 };
@@ -80,6 +75,6 @@ inline constexpr Rgb kSummaryRed{211, 0, 20};
 void UpdateGraphicAssets(ProjectModel& m, const catalog::RowKind* rowKinds = nullptr);
 // The same summary for another bar geometry (the model is not changed).
 UsageSummary computeUsageSummary(const ProjectModel& m, const SummaryGeometry& geometry);
-// The same, updating `s` in place (unchanged labels are not formatted again).
+// The same, updating `s` in place (its label texts keep their storage).
 void computeUsageSummary(const ProjectModel& m, const SummaryGeometry& geometry, UsageSummary& s,
                          const catalog::RowKind* rowKinds = nullptr);
