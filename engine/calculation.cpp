@@ -5,6 +5,7 @@
 #include "engine/summary.h"
 #include "texts/sprachmodul.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -15,32 +16,44 @@ namespace {
 
 constexpr numfmt::Pattern kRowPattern{"######.00"};
 constexpr std::string_view kMbit = " MBit";
-const std::string kZeroCode = "00:00:00";
 
-// Time codes are eight characters: compared as one word before the general comparison.
-bool sameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    if (a.size() != 8) return a == b;
-    std::uint64_t x = 0;
-    std::uint64_t y = 0;
-    std::memcpy(&x, a.data(), 8);
-    std::memcpy(&y, b.data(), 8);
-    return x == y;
+constexpr std::string_view kZeroCode = "00:00:00";
+
+// Sets a time-code text unless it already reads the same. Time codes are eight characters, so
+// they are compared as one word before the general comparison.
+inline void setCode(std::string& text, std::string_view code) {
+    if (text.size() == code.size()) {
+        if (code.size() == 8) {
+            std::uint64_t a = 0;
+            std::uint64_t b = 0;
+            std::memcpy(&a, text.data(), 8);
+            std::memcpy(&b, code.data(), 8);
+            if (a == b) return;
+        } else if (std::string_view(text) == code) {
+            return;
+        }
+    }
+    text.assign(code);
 }
 
-// Pass 1: angles 3..9 copy angle 2's duration up to the angle count; one angle clears angle 2.
+// Pass 1: angles 3..9 copy angle 2's duration up to the angle count, the others are cleared; one
+// angle clears angle 2.
 void angleDurations(Row& r) {
     const int n = r.Angles;
     if (n < kMinAngles || n > kMaxAngles) return;
     if (n == 1) {
         r.SekundeMixedAngle[2] = 0;
-        r.SekundeMixedAngleString[2] = "00:00:00";
+        setCode(r.SekundeMixedAngleString[2], kZeroCode);
     }
-    for (int k = 3; k <= kMaxAngles; ++k) {
-        const bool copy = k <= n;
-        r.SekundeMixedAngle[k] = copy ? r.SekundeMixedAngle[2] : 0;
-        const std::string& code = copy ? r.SekundeMixedAngleString[2] : kZeroCode;
-        if (!sameText(r.SekundeMixedAngleString[k], code)) r.SekundeMixedAngleString[k] = code;
+    const int copied = std::max(n, 2);
+    const std::string& angle2 = r.SekundeMixedAngleString[2];
+    for (int k = 3; k <= copied; ++k) {
+        r.SekundeMixedAngle[k] = r.SekundeMixedAngle[2];
+        setCode(r.SekundeMixedAngleString[k], angle2);
+    }
+    for (int k = copied + 1; k <= kMaxAngles; ++k) {
+        r.SekundeMixedAngle[k] = 0;
+        setCode(r.SekundeMixedAngleString[k], kZeroCode);
     }
 }
 
@@ -236,9 +249,11 @@ void berechneContent(ProjectModel& m) {
     m.Menu16zu9VideoMbit = m.Menu16zu9AudioMbit = m.Menu16zu9SubsMbit = m.Menu16zu9TotalMbit = 0;
     const int last = clampMaxIndex(m.maxIndex);
     std::array<RowKind, ProjectModel::kRowCapacity> kinds{};
+    CategoryTotals totals{};
 
-    // Passes 1 and 2 read and write one row only, so they run together: each row is brought
-    // into the cache once. The menu limit of pass 3 waits for the totals of all rows.
+    // Passes 1 and 2 read and write one row only, so they run together with the summary's row
+    // totals: each row is brought into the cache once. The menu limit of pass 3 waits for the
+    // menu totals of all rows.
     for (int i = 0; i <= last; ++i) {
         Row& r = m.row(i);
         const RowKind kind = rowKindFromName(r.ContentTypeBez);
@@ -251,13 +266,15 @@ void berechneContent(ProjectModel& m) {
         }
         angleDurations(r);
         const AverageField field = readAverageField(m, r);
-        if (!r.ContentOpen) continue;
-        rowRatesAndMegabits(m, r, kind, field);
-        addToMenuTotals(m, r, kind);
+        if (r.ContentOpen) {
+            rowRatesAndMegabits(m, r, kind, field);
+            addToMenuTotals(m, r, kind);
+        }
+        addRowToCategoryTotals(totals, r, kind);
     }
 
     for (int i = 0; i <= last; ++i)
         if (isMenu(kinds[i])) menuLimit(m, m.row(i));
 
-    UpdateGraphicAssets(m, kinds.data());
+    UpdateGraphicAssets(m, &totals);
 }

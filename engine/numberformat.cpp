@@ -63,7 +63,6 @@ double convertSpan(std::string_view span) {
 constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr std::uint64_t kExactMantissaLimit = std::uint64_t{1} << 53;
 
 // A plain decimal as read: its value and how it was written.
 struct PlainDecimal {
@@ -80,37 +79,39 @@ struct PlainDecimal {
 // exponent, few enough for a double. Then one division gives the correctly rounded value, the
 // same as from_chars, without the general scan. Returns false for anything else.
 bool readPlainDecimal(std::string_view t, bool commaIsPoint, PlainDecimal& d) {
-    std::size_t i = 0;
-    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\r' || t[i] == '\n')) ++i;
-    bool negative = false;
-    const bool sign = i < t.size() && (t[i] == '+' || t[i] == '-');
-    if (sign) negative = t[i++] == '-';
-    const std::size_t first = i;
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    while (p != end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) ++p;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    const char* const first = p;
     std::uint64_t mantissa = 0;
-    int digits = 0;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c >= '0' && c <= '9') {
-            const auto digit = static_cast<std::uint64_t>(c - '0');
-            if (mantissa > (kExactMantissaLimit - digit) / 10) return false;
+    const char* point = nullptr;
+    for (; p != end; ++p) {
+        const auto digit = static_cast<unsigned>(*p - '0');
+        if (digit <= 9) {
             mantissa = mantissa * 10 + digit;
-            ++digits;
-        } else if (d.point == 0 && (c == '.' || (commaIsPoint && c == ','))) {
-            d.point = c;
-            d.intDigits = digits;
+        } else if (point == nullptr && (*p == '.' || (commaIsPoint && *p == ','))) {
+            point = p;
         } else {
             break;
         }
     }
-    if (d.point == 0) d.intDigits = digits;
-    d.fracDigits = digits - d.intDigits;
-    if (digits == 0 || d.fracDigits > 22) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) return false;
-    const double magnitude = static_cast<double>(mantissa) / kExactPow10[d.fracDigits];
+    const auto length = static_cast<int>(p - first);
+    const int intDigits = point != nullptr ? static_cast<int>(point - first) : length;
+    const int fracDigits = point != nullptr ? length - intDigits - 1 : 0;
+    // Fifteen digits always stay below 2^53; longer numbers, and exponents, take the general scan.
+    const int digits = intDigits + fracDigits;
+    if (digits == 0 || digits > 15) return false;
+    if (p != end && (*p == 'e' || *p == 'E')) return false;
+    const double magnitude = static_cast<double>(mantissa) / kExactPow10[fracDigits];
     d.value = negative ? -magnitude : magnitude;
     d.mantissa = mantissa;
-    d.leadingZero = d.intDigits > 0 && t[first] == '0';
-    d.bare = first == 0 && i == t.size();
+    d.intDigits = intDigits;
+    d.fracDigits = fracDigits;
+    d.point = point != nullptr ? *point : 0;
+    d.leadingZero = intDigits > 0 && *first == '0';
+    d.bare = first == t.data() && p == end;
     return true;
 }
 
@@ -129,72 +130,64 @@ bool writesBack(const PlainDecimal& d, const Pattern& pat, char sep) {
     return true;
 }
 
-// Values below 2^53 with up to 19 decimals are rounded in integers: the scaled value then fits
-// 128 bits. Everything else goes through to_chars.
-constexpr int kQuickMaxFrac = 19;
-constexpr double kQuickLimit = 9007199254740992.0; // 2^53
+// Rounding works on the exact binary value: magnitude = mantissa x 2^e, so magnitude x 10^k =
+// mantissa x 5^k x 2^(e+k), an integer product shifted by a power of two.
+struct Binary {
+    std::uint64_t mantissa;
+    int exponent;
+};
 
-constexpr std::array<std::uint64_t, kQuickMaxFrac + 1> kPow5 = [] {
-    std::array<std::uint64_t, kQuickMaxFrac + 1> p{};
+inline Binary binaryOf(std::uint64_t magnitudeBits) {
+    const auto biasedExponent = static_cast<int>(magnitudeBits >> 52);
+    const std::uint64_t fraction = magnitudeBits & ((std::uint64_t{1} << 52) - 1);
+    if (biasedExponent == 0) return {fraction, -1074};
+    return {fraction | (std::uint64_t{1} << 52), biasedExponent - 1075};
+}
+
+// Drops the lowest `dropped` bits of `product` (at least one), rounding to nearest, a tie to even.
+template <typename Unsigned> inline Unsigned roundAway(Unsigned product, int dropped) {
+    const Unsigned units = product >> dropped;
+    const Unsigned rest = product - (units << dropped);
+    const Unsigned half = Unsigned{1} << (dropped - 1);
+    return units + (rest > half || (rest == half && (units & 1) != 0));
+}
+
+constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+
+// Magnitudes below 2^49 with up to four decimals, nearly every label: mantissa x 5^k stays below
+// 2^63 and the exponent e + k is at most 0, so the rounding is done in 64 bits.
+constexpr int kSmallMaxFrac = 4;
+constexpr std::uint64_t kSmallLimitBits = std::uint64_t{1023 + 49} << 52; // the bits of 2^49
+
+// Larger magnitudes up to 2^53 and up to 19 decimals are rounded in 128 bits; beyond that the
+// digits come from to_chars (values from 2^53 on are whole numbers, so nothing is rounded there).
+constexpr int kWideMaxFrac = 19;
+constexpr double kWideLimit = 9007199254740992.0; // 2^53
+
+constexpr std::array<std::uint64_t, kWideMaxFrac + 1> kPow5 = [] {
+    std::array<std::uint64_t, kWideMaxFrac + 1> p{};
     p[0] = 1;
     for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
     return p;
 }();
 
-constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
-constexpr int kSmallMaxFrac = 4;
-constexpr std::uint64_t kSmallLimitBits = std::uint64_t{1023 + 49} << 52; // 2^49
-
-// The rounded units of a magnitude below 2^49 (given by its bits) for up to four decimals: the
-// product mantissa x 5^k stays below 2^63 and is then shifted right by at least k bits.
-inline std::uint64_t smallUnits(std::uint64_t bits, int fracDigits) {
-    const auto biasedExponent = static_cast<int>(bits >> 52);
-    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-    int exponent = -1074;
-    if (biasedExponent != 0) {
-        mantissa |= std::uint64_t{1} << 52;
-        exponent = biasedExponent - 1075;
-    }
-    const std::uint64_t product = mantissa * kPow5[static_cast<std::size_t>(fracDigits)];
-    const int dropped = -(exponent + fracDigits);
+inline std::uint64_t smallUnits(std::uint64_t magnitudeBits, int fracDigits) {
+    const Binary b = binaryOf(magnitudeBits);
+    const std::uint64_t product = b.mantissa * kPow5[static_cast<std::size_t>(fracDigits)];
+    const int dropped = -(b.exponent + fracDigits);
     if (dropped == 0) return product;
     if (dropped >= 64) return 0; // product < 2^63: less than half a unit
-    const std::uint64_t units = product >> dropped;
-    const std::uint64_t rest = product - (units << dropped);
-    const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
-    return units + (rest > half || (rest == half && (units & 1) != 0));
+    return roundAway(product, dropped);
 }
 
-// magnitude x 10^fracDigits rounded to an integer from the exact binary value, a tie to even.
-// magnitude = mantissa x 2^e, so the product is mantissa x 5^k x 2^(e+k): exact in 128 bits, and
-// in 64 bits while 5^k < 2^11 and the fraction bits are dropped.
-inline Wide scaledUnits(double magnitude, int fracDigits) {
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    const int biasedExponent = static_cast<int>(bits >> 52);
-    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-    int exponent = -1074;
-    if (biasedExponent != 0) {
-        mantissa |= std::uint64_t{1} << 52;
-        exponent = biasedExponent - 1075;
-    }
-    const int shift = exponent + fracDigits;
-    if (fracDigits <= 4 && shift < 0) {
-        const std::uint64_t product = mantissa * kPow5[static_cast<std::size_t>(fracDigits)];
-        const int dropped = -shift;
-        if (dropped >= 64) return 0; // product < 2^63: less than half a unit
-        const std::uint64_t units = product >> dropped;
-        const std::uint64_t rest = product - (units << dropped);
-        const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
-        return units + (rest > half || (rest == half && (units & 1) != 0));
-    }
-    const Wide product = static_cast<Wide>(mantissa) * kPow5[static_cast<std::size_t>(fracDigits)];
+Wide wideUnits(double magnitude, int fracDigits) {
+    const Binary b = binaryOf(std::bit_cast<std::uint64_t>(magnitude));
+    const Wide product =
+        static_cast<Wide>(b.mantissa) * kPow5[static_cast<std::size_t>(fracDigits)];
+    const int shift = b.exponent + fracDigits;
     if (shift >= 0) return product << shift;
-    const int dropped = -shift;
-    if (dropped >= 128) return 0; // product < 2^97: less than half a unit
-    const Wide units = product >> dropped;
-    const Wide rest = product - (units << dropped);
-    const Wide half = Wide{1} << (dropped - 1);
-    return units + (rest > half || (rest == half && (units & 1) != 0));
+    if (-shift >= 128) return 0; // product < 2^97: less than half a unit
+    return roundAway(product, -shift);
 }
 
 constexpr char kDigitPairs[] =
@@ -202,47 +195,47 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Digit pairs are cut off in 32 bits where the value allows: dividing a 32-bit value by 100 is a
-// multiply and a shift, a 64-bit one costs several more steps.
-template <typename Unsigned> inline char* writePairsBefore(char* p, Unsigned& v, int pairs) {
-    for (; pairs > 0; --pairs) {
-        const auto pair = static_cast<std::size_t>(v % 100) * 2;
-        v /= 100;
-        p -= 2;
-        std::memcpy(p, kDigitPairs + pair, 2);
-    }
+template <typename Unsigned> inline char* writePairBefore(char* p, Unsigned& v) {
+    const auto pair = static_cast<std::size_t>(v % 100) * 2;
+    v /= 100;
+    p -= 2;
+    std::memcpy(p, kDigitPairs + pair, 2);
     return p;
 }
 
-template <typename Unsigned> inline char* writeAllDigitsBefore(char* p, Unsigned v) {
-    while (v >= 100) p = writePairsBefore(p, v, 1);
-    if (v >= 10) return writePairsBefore(p, v, 1);
-    *--p = static_cast<char>('0' + v);
-    return p;
-}
-
-// Writes the decimal digits of v so that they end at `end`; returns where they begin.
-inline char* writeDigitsBefore(char* end, std::uint64_t v) {
+// Writes the lowest `count` decimal digits of v (zeros where v has none) so that they end at
+// `end`, and takes them off v; returns where they begin.
+template <typename Unsigned> inline char* writeDigitsBefore(char* end, Unsigned& v, int count) {
     char* p = end;
-    if (v > 0xFFFFFFFFu) {
-        // The eight lowest digits in 32 bits, the rest (below 2^37) on its own.
-        auto low = static_cast<std::uint32_t>(v % 100000000);
-        v /= 100000000;
-        p = writePairsBefore(p, low, 4);
-        if (v > 0xFFFFFFFFu) return writeAllDigitsBefore(p, v);
-    }
-    return writeAllDigitsBefore(p, static_cast<std::uint32_t>(v));
-}
-
-// Writes the lowest `count` digits of v (zeros where v has none) so that they end at `end`, and
-// takes them off v; returns where they begin.
-template <typename Unsigned> inline char* writeLowDigitsBefore(char* end, Unsigned& v, int count) {
-    char* p = writePairsBefore(end, v, count / 2);
-    if (count % 2 != 0) {
+    if (count == 2) return writePairBefore(p, v); // the usual two decimals
+    for (; count >= 2; count -= 2) p = writePairBefore(p, v);
+    if (count > 0) {
         *--p = static_cast<char>('0' + v % 10);
         v /= 10;
     }
     return p;
+}
+
+// Writes all decimal digits of v (none for 0) so that they end at `end`; returns where they begin.
+template <typename Unsigned> inline char* writeAllDigitsBefore(char* end, Unsigned v) {
+    char* p = end;
+    while (v >= 100) p = writePairBefore(p, v);
+    if (v >= 10) return writePairBefore(p, v);
+    if (v > 0) *--p = static_cast<char>('0' + v);
+    return p;
+}
+
+constexpr std::array<std::uint64_t, 20> kPow10 = [] {
+    std::array<std::uint64_t, 20> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+inline int decimalDigitCount(std::uint64_t v) {
+    // The bit width times log10(2) gives the count or one less; the table decides.
+    const int guess = (std::bit_width(v) * 1233) >> 12;
+    return guess + (guess < 20 && v >= kPow10[static_cast<std::size_t>(guess)]);
 }
 
 // Label suffixes (" MBit", " % ") are a few characters: fixed-size moves, overlapping where the
@@ -262,38 +255,10 @@ inline void copyShort(char* dst, std::string_view s) {
     }
 }
 
-// The digits of `units`, at least `minDigits` of them (zeros in front), ending at `end`.
-inline char* writeUnitsBefore(char* end, Wide units, int minDigits) {
-    constexpr std::uint64_t kChunk = 10000000000000000000ull; // 10^19
-    char* p = end;
-    while (units > std::numeric_limits<std::uint64_t>::max()) {
-        char* const chunkEnd = p;
-        p = writeDigitsBefore(p, static_cast<std::uint64_t>(units % kChunk));
-        while (chunkEnd - p < 19) *--p = '0';
-        units /= kChunk;
-    }
-    p = writeDigitsBefore(p, static_cast<std::uint64_t>(units));
-    while (end - p < minDigits) *--p = '0';
-    return p;
-}
-
-constexpr std::array<std::uint64_t, 20> kPow10u = [] {
-    std::array<std::uint64_t, 20> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
-    return p;
-}();
-
-int decimalDigitCount(std::uint64_t v) {
-    // bit width x log10(2) gives the count or one more; the table decides.
-    const int guess = (std::bit_width(v) * 1233) >> 12;
-    return guess + (guess < 20 && v >= kPow10u[static_cast<std::size_t>(guess)]);
-}
-
-// The usual case, rounded units that fit 64 bits: the text is sized first and then written
-// backwards straight into `out`, so that a label keeps its storage and no copy is made.
-void composeInto(std::string& out, std::uint64_t units, bool negative, const Pattern& pat, char sep,
-                 std::string_view suffix) {
+// The text of rounded `units` (the value times 10^fracDigits) under the pattern: sized first and
+// then written backwards straight into `out`, so that a label keeps its storage.
+inline void writeUnits(std::string& out, std::uint64_t units, bool negative, const Pattern& pat,
+                       char sep, std::string_view suffix) {
     const bool zero = units == 0;
     // Trailing zeros at "#" positions of the fraction are dropped.
     int shown = pat.fracDigits;
@@ -301,49 +266,64 @@ void composeInto(std::string& out, std::uint64_t units, bool negative, const Pat
         units /= 10;
         --shown;
     }
-    const bool separator = shown > 0 || (pat.hasSeparator && pat.minFracDigits > 0);
-    // "#" positions print no leading zeros; a "0" position shows the zero of a value below one.
-    const int intDigits = std::max(decimalDigitCount(units) - shown, 0);
-    const bool leadingZero = intDigits == 0 && pat.minIntDigits > 0;
-    const bool sign = pat.signAllowed && negative && !zero;
-    std::size_t length =
-        static_cast<std::size_t>(sign + intDigits + leadingZero + separator + shown);
-    // A pattern with nothing significant left to show (an integer pattern, or one whose
-    // decimals are all optional) still shows the value.
-    const bool lone = length == 0;
-    length += lone;
+    const int digits = decimalDigitCount(units);
+    const int intDigits = digits > shown ? digits - shown : 0;
+    // "#" positions print no leading zeros; a value below one shows its 0 at a "0" position, or
+    // when the pattern would show nothing else.
+    const bool leadingZero = intDigits == 0 && (pat.minIntDigits > 0 || shown == 0);
+    const bool sign = negative && pat.signAllowed && !zero;
+    const auto length =
+        static_cast<std::size_t>(sign + intDigits + leadingZero + (shown > 0) + shown);
 
     out.resize(length + suffix.size());
-    char* const begin = out.data();
-    char* p = begin + length;
+    char* p = out.data() + length;
     copyShort(p, suffix);
+    // Digit pairs are cut off in 32 bits where the value allows: there a division by 100 is one
+    // multiplication and a shift.
     if (units <= 0xFFFFFFFFu) {
-        auto small = static_cast<std::uint32_t>(units);
-        p = writeLowDigitsBefore(p, small, shown);
-        units = small;
+        auto v = static_cast<std::uint32_t>(units);
+        p = writeDigitsBefore(p, v, shown);
+        if (shown > 0) *--p = sep;
+        p = writeAllDigitsBefore(p, v);
     } else {
-        p = writeLowDigitsBefore(p, units, shown);
+        p = writeDigitsBefore(p, units, shown);
+        if (shown > 0) *--p = sep;
+        p = writeAllDigitsBefore(p, units);
     }
-    if (separator) *--p = sep;
-    if (intDigits > 0) p = writeDigitsBefore(p, units);
-    if (leadingZero || lone) *--p = '0';
+    if (leadingZero) *--p = '0';
     if (sign) *--p = '-';
 }
 
 // Capacity for the digits of the largest double with the most decimals a pattern may ask for.
 constexpr std::size_t kDigitCapacity = 310 + Pattern::kMaxFracDigits + 2;
 
-// The rest: values from 2^53 on (whole numbers), many decimals, or rounded units beyond 64 bits.
-// The rounded magnitude is spelled as plain digits first (integer part, at least one digit, then
-// the decimals) and the pattern applied to that spelling.
-void formatFromDigits(std::string& out, double magnitude, bool negative, const Pattern& pat,
-                      char sep, std::string_view suffix) {
-    char buf[kDigitCapacity];
+// Every other value: NaN (shown as 0), infinity (as the largest double), magnitudes from 2^49 or
+// more than four decimals. The rounded magnitude is spelled as plain digits first (integer part,
+// at least one digit, then the decimals) and the pattern applied to that spelling.
+void formatGeneral(std::string& out, double value, const Pattern& pat, char sep,
+                   std::string_view suffix) {
+    if (std::isnan(value)) value = 0.0;
+    const bool negative = std::signbit(value);
+    double magnitude = std::fabs(value);
+    if (std::isinf(magnitude)) magnitude = std::numeric_limits<double>::max();
+
     const int k = pat.fracDigits;
+    char buf[kDigitCapacity];
     const char* begin = buf;
     const char* end = buf + kDigitCapacity;
-    if (magnitude < kQuickLimit && k <= kQuickMaxFrac) {
-        begin = writeUnitsBefore(buf + kDigitCapacity, scaledUnits(magnitude, k), k + 1);
+    if (magnitude < kWideLimit && k <= kWideMaxFrac) {
+        Wide units = wideUnits(magnitude, k);
+        char* p = buf + kDigitCapacity;
+        while (units > std::numeric_limits<std::uint64_t>::max()) {
+            constexpr std::uint64_t kChunk = 10000000000000000000ull; // 10^19
+            auto low = static_cast<std::uint64_t>(units % kChunk);
+            p = writeDigitsBefore(p, low, 19);
+            units /= kChunk;
+        }
+        auto high = static_cast<std::uint64_t>(units);
+        p = writeDigitsBefore(p, high, std::max(decimalDigitCount(high), 1));
+        while (end - p < k + 1) *--p = '0';
+        begin = p;
     } else {
         const auto r =
             std::to_chars(buf, buf + kDigitCapacity, magnitude, std::chars_format::fixed, k);
@@ -371,7 +351,7 @@ void formatFromDigits(std::string& out, double magnitude, bool negative, const P
     std::string text;
     if (pat.signAllowed && negative && !allZero) text += '-';
     text.append(intBegin, point);
-    if (fracEnd > point || (pat.hasSeparator && pat.minFracDigits > 0)) {
+    if (fracEnd > point) {
         text += sep;
         text.append(point, fracEnd);
     }
@@ -386,25 +366,12 @@ void formatInto(std::string& out, double value, const Pattern& pat, char sep,
                 std::string_view suffix) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const std::uint64_t magnitudeBits = bits & ~kSignBit;
-    const bool negative = bits != magnitudeBits;
-    std::uint64_t units = 0;
-    // Finite magnitudes below 2^49 with up to four decimals, nearly every label: the rounded
-    // units fit 63 bits. NaN and infinity, whose bits lie above, take the general path.
-    if (magnitudeBits < kSmallLimitBits && pat.fracDigits <= kSmallMaxFrac) {
-        units = smallUnits(magnitudeBits, pat.fracDigits);
-    } else {
-        if (std::isnan(value)) return formatInto(out, 0.0, pat, sep, suffix);
-        double magnitude = std::fabs(value);
-        // No finite digits for infinity; show the largest finite value rather than letters.
-        if (std::isinf(magnitude)) magnitude = std::numeric_limits<double>::max();
-        const Wide wide = magnitude < kQuickLimit && pat.fracDigits <= kQuickMaxFrac
-                              ? scaledUnits(magnitude, pat.fracDigits)
-                              : ~Wide{0};
-        if (wide > std::numeric_limits<std::uint64_t>::max())
-            return formatFromDigits(out, magnitude, negative, pat, sep, suffix);
-        units = static_cast<std::uint64_t>(wide);
-    }
-    composeInto(out, units, negative, pat, sep, suffix);
+    // NaN and infinity lie above the limit and take the general path.
+    if (magnitudeBits < kSmallLimitBits && pat.fracDigits <= kSmallMaxFrac)
+        writeUnits(out, smallUnits(magnitudeBits, pat.fracDigits), bits != magnitudeBits, pat, sep,
+                   suffix);
+    else
+        formatGeneral(out, value, pat, sep, suffix);
 }
 
 std::string format(double value, const Pattern& pattern, char sep) {

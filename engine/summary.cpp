@@ -24,42 +24,46 @@ int roundPixels(double x) {
 
 } // namespace
 
+void addRowToCategoryTotals(CategoryTotals& t, const Row& r, RowKind kind) {
+    if (!r.ContentBerechne) return;
+    switch (kind) {
+    case RowKind::StillMenu:
+        t[static_cast<int>(SummaryCategory::Menus)] += r.myContentMBitVideo;
+        break;
+    case RowKind::MotionMenu:
+        t[static_cast<int>(SummaryCategory::MotionMenus)] += r.myContentMBitVideo;
+        break;
+    case RowKind::Transition:
+        t[static_cast<int>(SummaryCategory::Transitions)] += r.myContentMBitVideo;
+        break;
+    case RowKind::Video:
+        t[static_cast<int>(SummaryCategory::Video)] += r.myContentMBitVideo;
+        break;
+    case RowKind::Slideshow:
+        t[static_cast<int>(SummaryCategory::Slideshows)] += r.myContentMBitVideo;
+        break;
+    case RowKind::Unknown:
+        break;
+    }
+    t[static_cast<int>(SummaryCategory::Audio)] += r.myContentMBitAudio;
+    t[static_cast<int>(SummaryCategory::Subpictures)] += r.myContentMBitSubs;
+}
+
 void computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g, UsageSummary& s,
-                         const RowKind* rowKinds) {
+                         const CategoryTotals* rowTotals) {
     const char sep = m.decimalSeparator;
     const double capacity = m.maxDiscSpaceMbit;
 
-    // Category totals over the included rows, locked or not.
     auto& t = s.total;
-    t.fill(0.0);
-    t[static_cast<int>(SummaryCategory::Headroom)] = m.DiscHeadroomValue;
-    const int last = clampMaxIndex(m.maxIndex);
-    for (int i = 0; i <= last; ++i) {
-        const Row& r = m.row(i);
-        if (!r.ContentBerechne) continue;
-        const RowKind kind = rowKinds ? rowKinds[i] : rowKindFromName(r.ContentTypeBez);
-        switch (kind) {
-        case RowKind::StillMenu:
-            t[static_cast<int>(SummaryCategory::Menus)] += r.myContentMBitVideo;
-            break;
-        case RowKind::MotionMenu:
-            t[static_cast<int>(SummaryCategory::MotionMenus)] += r.myContentMBitVideo;
-            break;
-        case RowKind::Transition:
-            t[static_cast<int>(SummaryCategory::Transitions)] += r.myContentMBitVideo;
-            break;
-        case RowKind::Video:
-            t[static_cast<int>(SummaryCategory::Video)] += r.myContentMBitVideo;
-            break;
-        case RowKind::Slideshow:
-            t[static_cast<int>(SummaryCategory::Slideshows)] += r.myContentMBitVideo;
-            break;
-        case RowKind::Unknown:
-            break;
-        }
-        t[static_cast<int>(SummaryCategory::Audio)] += r.myContentMBitAudio;
-        t[static_cast<int>(SummaryCategory::Subpictures)] += r.myContentMBitSubs;
+    if (rowTotals != nullptr) {
+        t = *rowTotals;
+    } else {
+        t.fill(0.0);
+        const int last = clampMaxIndex(m.maxIndex);
+        for (int i = 0; i <= last; ++i)
+            addRowToCategoryTotals(t, m.row(i), rowKindFromName(m.row(i).ContentTypeBez));
     }
+    t[static_cast<int>(SummaryCategory::Headroom)] = m.DiscHeadroomValue;
     t[static_cast<int>(SummaryCategory::Rom)] = m.myROMMBit1 + m.myROMMBit2;
 
     // The headroom segment is laid by its percentage and never cut.
@@ -106,7 +110,7 @@ UsageSummary computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g
     return s;
 }
 
-void UpdateGraphicAssets(ProjectModel& m, const RowKind* rowKinds) {
+void UpdateGraphicAssets(ProjectModel& m, const CategoryTotals* rowTotals) {
     m.myROMMBit = m.myROMMBit1 + m.myROMMBit2;
-    computeUsageSummary(m, m.summaryGeometry, m.summary, rowKinds);
+    computeUsageSummary(m, m.summaryGeometry, m.summary, rowTotals);
 }
