@@ -4,6 +4,7 @@
 #include "texts/sprachmodul.h"
 
 #include <cassert>
+#include <cstring>
 
 namespace catalog {
 namespace {
@@ -131,10 +132,11 @@ std::string contentTypeName(int index) {
 }
 
 namespace {
-// Names are nearly always stored as the catalogue spells them; the exact comparison settles those
-// without folding every character.
-bool sameName(std::string_view bez, std::string_view name) {
-    return bez == name || textutil::equalsIgnoreCase(bez, name);
+// Names are nearly always stored as the catalogue spells them: a comparison of known length
+// settles those without folding every character. `bez` has the length of `name`.
+template <std::size_t N> bool sameName(std::string_view bez, const char (&name)[N]) {
+    return std::memcmp(bez.data(), name, N - 1) == 0 ||
+           textutil::equalsIgnoreCase(bez, std::string_view(name, N - 1));
 }
 } // namespace
 
@@ -156,7 +158,9 @@ RowKind rowKindFromName(std::string_view bez) {
     default:
         break;
     }
-    if (sameName(bez, SprachModul::helpTransition())) return RowKind::Transition;
+    const std::string& transition = SprachModul::helpTransition();
+    if (bez == transition || textutil::equalsIgnoreCase(bez, transition))
+        return RowKind::Transition;
     return RowKind::Unknown;
 }
 

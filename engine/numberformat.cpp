@@ -78,7 +78,7 @@ struct PlainDecimal {
 // The usual typed or written value ("9.80", "4699,63"): digits with at most one point and no
 // exponent, few enough for a double. Then one division gives the correctly rounded value, the
 // same as from_chars, without the general scan. Returns false for anything else.
-bool readPlainDecimal(std::string_view t, bool commaIsPoint, PlainDecimal& d) {
+[[gnu::always_inline]] inline bool readPlainDecimal(std::string_view t, bool commaIsPoint, PlainDecimal& d) {
     const char* p = t.data();
     const char* const end = p + t.size();
     while (p != end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) ++p;
@@ -118,7 +118,7 @@ bool readPlainDecimal(std::string_view t, bool commaIsPoint, PlainDecimal& d) {
 // Whether formatInto(d.value, pat, sep) writes exactly the text d was read from. Only patterns
 // whose decimals are all "0" positions are considered, with the text carrying that many decimals:
 // below 2^52 such a mantissa comes back unchanged from the division and the rounding.
-bool writesBack(const PlainDecimal& d, const Pattern& pat, char sep) {
+inline bool writesBack(const PlainDecimal& d, const Pattern& pat, char sep) {
     constexpr std::uint64_t kRoundTripLimit = std::uint64_t{1} << 52;
     if (!d.bare || d.mantissa >= kRoundTripLimit) return false;
     if (pat.minFracDigits != pat.fracDigits || d.fracDigits != pat.fracDigits) return false;
