@@ -57,11 +57,13 @@ void angleDurations(Row& r) {
     }
 }
 
+FormatClass formatClassOf(const Row& r) {
+    return isVideoTypeIndex(r.VideoTypeIndex) ? videoType(r.VideoTypeIndex).formatClass
+                                              : FormatClass::None;
+}
+
 // The rate (or, for still menus, the size) of one subpicture stream of the row.
-double subpictureRate(const FormatRates& prf, const Row& r) {
-    const FormatClass cls = isVideoTypeIndex(r.VideoTypeIndex)
-                                ? videoType(r.VideoTypeIndex).formatClass
-                                : FormatClass::None;
+double subpictureRate(const FormatRates& prf, const Row& r, FormatClass cls) {
     switch (r.ContentTypeIndex) {
     case kVideo:
     case kTransition:
@@ -75,11 +77,16 @@ double subpictureRate(const FormatRates& prf, const Row& r) {
     }
 }
 
-double pictureSize(const FormatRates& prf, const Row& r, RowKind kind) {
-    const FormatClass cls = isVideoTypeIndex(r.VideoTypeIndex)
-                                ? videoType(r.VideoTypeIndex).formatClass
-                                : FormatClass::None;
+double pictureSize(const FormatRates& prf, RowKind kind, FormatClass cls) {
     return kind == RowKind::StillMenu ? prf.menuPicture(cls) : prf.slidePicture(cls);
+}
+
+// `high` unless high > value, else `low` unless value > low, else the value (NaN goes to the
+// bound it meets first). Without branches: the way it goes changes from row to row and waits on a
+// division.
+inline double clampRate(double value, double low, double high) {
+    const double notBelow = value > low ? value : low;
+    return high > value ? notBelow : high;
 }
 
 // The chosen rate as read from the row's average-rate field, and whether the field already shows
@@ -115,7 +122,8 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageFie
     r.myContentMBitAudio = A;
 
     // Step 4: subpicture rate.
-    const double S = subpictureRate(m.prf, r);
+    const FormatClass cls = formatClassOf(r);
+    const double S = subpictureRate(m.prf, r, cls);
     r.myContentMBitSubs = S;
 
     // Steps 5 and 6: display forms and the subpicture warning.
@@ -137,16 +145,10 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageFie
     }
 
     // Step 9: clamp the maximum.
-    if (!(r.MaxDataRateDVDPlusR > r.MaxAvarageDataRate))
-        r.MaxAvarageDataRate = r.MaxDataRateDVDPlusR;
-    else if (!(r.MaxAvarageDataRate > r.MinDataRate))
-        r.MaxAvarageDataRate = r.MinDataRate;
+    r.MaxAvarageDataRate = clampRate(r.MaxAvarageDataRate, r.MinDataRate, r.MaxDataRateDVDPlusR);
 
     // Step 10: clamp the chosen rate.
-    if (!(r.MaxAvarageDataRate > r.AvarageDataRate))
-        r.AvarageDataRate = r.MaxAvarageDataRate;
-    else if (!(r.AvarageDataRate > r.MinDataRate))
-        r.AvarageDataRate = r.MinDataRate;
+    r.AvarageDataRate = clampRate(r.AvarageDataRate, r.MinDataRate, r.MaxAvarageDataRate);
 
     // Step 11: megabits, each product left to right.
     const double V = r.AvarageDataRate;
@@ -170,12 +172,12 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageFie
         r.myContentMBitSubs = S * s * N * T;
         break;
     case RowKind::StillMenu:
-        r.myContentMBitVideo = pictureSize(m.prf, r, kind) * N;
+        r.myContentMBitVideo = pictureSize(m.prf, kind, cls) * N;
         r.myContentMBitAudio = A * N * T;
         r.myContentMBitSubs = S * s * N;
         break;
     case RowKind::Slideshow:
-        r.myContentMBitVideo = pictureSize(m.prf, r, kind) * N;
+        r.myContentMBitVideo = pictureSize(m.prf, kind, cls) * N;
         r.myContentMBitAudio = A * N * T;
         r.myContentMBitSubs = 0;
         break;
