@@ -78,7 +78,8 @@ struct PlainDecimal {
 // The usual typed or written value ("9.80", "4699,63"): digits with at most one point and no
 // exponent, few enough for a double. Then one division gives the correctly rounded value, the
 // same as from_chars, without the general scan. Returns false for anything else.
-[[gnu::always_inline]] inline bool readPlainDecimal(std::string_view t, bool commaIsPoint, PlainDecimal& d) {
+[[gnu::always_inline]] inline bool readPlainDecimal(std::string_view t, bool commaIsPoint,
+                                                    PlainDecimal& d) {
     const char* p = t.data();
     const char* const end = p + t.size();
     while (p != end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) ++p;
@@ -144,12 +145,10 @@ inline Binary binaryOf(std::uint64_t magnitudeBits) {
     return {fraction | (std::uint64_t{1} << 52), biasedExponent - 1075};
 }
 
-// Drops the lowest `dropped` bits of `product` (at least one), rounding to nearest, a tie to even.
-template <typename Unsigned> inline Unsigned roundAway(Unsigned product, int dropped) {
-    const Unsigned units = product >> dropped;
-    const Unsigned rest = product - (units << dropped);
-    const Unsigned half = Unsigned{1} << (dropped - 1);
-    return units + (rest > half || (rest == half && (units & 1) != 0));
+// Drops the lowest `dropped` bits of `product` (at least one), rounding to nearest, a tie up:
+// on a magnitude that is away from zero.
+template <typename Unsigned> inline Unsigned dropBitsRounded(Unsigned product, int dropped) {
+    return (product + (Unsigned{1} << (dropped - 1))) >> dropped;
 }
 
 constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
@@ -177,7 +176,7 @@ inline std::uint64_t smallUnits(std::uint64_t magnitudeBits, int fracDigits) {
     const int dropped = -(b.exponent + fracDigits);
     if (dropped == 0) return product;
     if (dropped >= 64) return 0; // product < 2^63: less than half a unit
-    return roundAway(product, dropped);
+    return dropBitsRounded(product, dropped);
 }
 
 Wide wideUnits(double magnitude, int fracDigits) {
@@ -187,7 +186,7 @@ Wide wideUnits(double magnitude, int fracDigits) {
     const int shift = b.exponent + fracDigits;
     if (shift >= 0) return product << shift;
     if (-shift >= 128) return 0; // product < 2^97: less than half a unit
-    return roundAway(product, -shift);
+    return dropBitsRounded(product, -shift);
 }
 
 constexpr char kDigitPairs[] =
@@ -294,8 +293,29 @@ inline void writeUnits(std::string& out, std::uint64_t units, bool negative, con
     if (sign) *--p = '-';
 }
 
-// Capacity for the digits of the largest double with the most decimals a pattern may ask for.
-constexpr std::size_t kDigitCapacity = 310 + Pattern::kMaxFracDigits + 2;
+// Capacity for the digits of the largest double with the most decimals a pattern may ask for,
+// with room for a carry in front.
+constexpr std::size_t kDigitCapacity = 310 + Pattern::kMaxFracDigits + 3;
+
+// Whether magnitude x 10^k lies exactly halfway between two integers: with magnitude =
+// m x 2^e and m's lowest set bit at t, the product is an odd number times 2^(t + e + k).
+bool isTie(double magnitude, int k) {
+    const Binary b = binaryOf(std::bit_cast<std::uint64_t>(magnitude));
+    return b.mantissa != 0 && std::countr_zero(b.mantissa) + b.exponent + k == -1;
+}
+
+// Adds one to the decimal digits [begin, end), carrying into the free place before them;
+// returns where the digits now begin.
+char* roundDigitsUp(char* room, char* begin, char* end) {
+    char* p = end;
+    while (p != begin && p[-1] == '9') *--p = '0';
+    if (p != begin) {
+        ++p[-1];
+        return begin;
+    }
+    *room = '1';
+    return room;
+}
 
 // Every other value: NaN (shown as 0), infinity (as the largest double), magnitudes from 2^49 or
 // more than four decimals. The rounded magnitude is spelled as plain digits first (integer part,
@@ -325,14 +345,19 @@ void formatGeneral(std::string& out, double value, const Pattern& pat, char sep,
         while (end - p < k + 1) *--p = '0';
         begin = p;
     } else {
-        const auto r =
-            std::to_chars(buf, buf + kDigitCapacity, magnitude, std::chars_format::fixed, k);
-        char* last = r.ptr;
-        if (k > 0) {
-            char* const point = last - k - 1;
-            std::memmove(point, point + 1, static_cast<std::size_t>(k));
+        // to_chars rounds a tie to even. At a tie the value has exactly k + 1 decimals, the last
+        // a 5: those are printed exactly, the 5 dropped and the rest rounded up by hand.
+        const bool tie = isTie(magnitude, k);
+        const auto r = std::to_chars(buf + 1, buf + kDigitCapacity, magnitude,
+                                     std::chars_format::fixed, k + tie);
+        char* last = r.ptr - tie;
+        if (k + tie > 0) {
+            char* const point = r.ptr - k - tie - 1;
+            std::memmove(point, point + 1, static_cast<std::size_t>(k + tie));
             --last;
         }
+        begin = buf + 1;
+        if (tie) begin = roundDigitsUp(buf, buf + 1, last);
         end = last;
     }
     const char* const point = end - k;

@@ -6,7 +6,8 @@
 // "######.00" prints ".50", 0 prints ".00"), "0" always prints a digit, "." stands for the
 // decimal separator, and a leading "-" lets negative values carry a minus sign; a pattern
 // without it prints the magnitude only. Integer digits beyond the pattern's are never cut.
-// Values are rounded from their exact binary value, a tie to the even digit.
+// Values are rounded from their exact binary value, a tie away from zero (0.125 under
+// "######.00" shows ".13").
 
 #include <string>
 #include <string_view>

@@ -12,6 +12,55 @@
 
 namespace {
 
+// The exact decimal expansion of a double's magnitude (every double has a finite one; 1100
+// decimals hold the longest), as integer and fraction digits.
+struct ExactDecimal {
+    bool negative = false;
+    std::string integer;
+    std::string fraction;
+
+    explicit ExactDecimal(double value) {
+        if (std::isnan(value)) value = 0.0;
+        negative = std::signbit(value);
+        double magnitude = std::fabs(value);
+        if (std::isinf(magnitude)) magnitude = std::numeric_limits<double>::max();
+        static char buf[1500];
+        const auto r =
+            std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 1100);
+        const std::string text(buf, r.ptr);
+        const auto point = text.find('.');
+        integer = text.substr(0, point);
+        fraction = text.substr(point + 1);
+    }
+};
+
+// The pattern rules applied plainly to the exact expansion: round to the pattern's decimals (a
+// tie away from zero), drop "#" zeros, place sign and separator.
+std::string referenceFormat(const ExactDecimal& x, const numfmt::Pattern& pat, char sep) {
+    const auto k = static_cast<std::size_t>(pat.fracDigits);
+    std::string digits = x.integer + x.fraction.substr(0, k);
+    const std::string rest = x.fraction.substr(k);
+    if (rest[0] >= '5') { // a tie included
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[i - 1];
+    }
+    std::string integer = digits.substr(0, digits.size() - k);
+    std::string fraction = digits.substr(digits.size() - k);
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
+    const bool zero = integer.empty() && fraction.find_first_not_of('0') == std::string::npos;
+    if (integer.empty() && pat.minIntDigits > 0) integer = "0";
+    while (fraction.size() > static_cast<std::size_t>(pat.minFracDigits) && fraction.back() == '0')
+        fraction.pop_back();
+    std::string out = pat.signAllowed && x.negative && !zero ? "-" : "";
+    out += integer;
+    if (!fraction.empty()) out += sep + fraction;
+    return out.empty() ? "0" : out;
+}
+
 struct FormatCase {
     double value;
     const char* pattern;
@@ -39,6 +88,14 @@ TEST(NumberFormat, Patterns) {
         {-5, "-#", '.', "-5"},
         {27.9, "#########.00", '.', "27.90"},
         {-10931.2, "-########.00", '.', "-10931.20"},
+        // Ties (exact in binary) round away from zero.
+        {0.125, "######.00", '.', ".13"},
+        {4699.625, "########.00", ',', "4699,63"},
+        {-0.125, "-###.00", '.', "-.13"},
+        {2.5, "#", '.', "3"},
+        {-2.5, "-#", '.', "-3"},
+        {0.0625, "####.###", '.', ".063"},
+        {1.005, "######.00", '.', "1.00"}, // just below the tie in binary
     };
     for (const FormatCase& c : cases)
         EXPECT_EQ(numfmt::format(c.value, c.pattern, c.sep), c.expected)
@@ -90,14 +147,11 @@ TEST(NumberFormat, QuickPathMatchesExactRounding) {
         const double scale = std::pow(10.0, static_cast<int>(next() % 9) - 3);
         double v = static_cast<double>(next() % 100000000) / 1000.0 * scale;
         if (i % 7 == 0) v = static_cast<double>(next() % 100000) / 200.0; // exact ties
+        const ExactDecimal exact(v);
         for (int digits : {2, 3, 4}) {
-            char exact[400];
-            auto r =
-                std::to_chars(exact, exact + sizeof exact, v, std::chars_format::fixed, digits);
-            std::string expected(exact, r.ptr);
-            if (expected.rfind("0.", 0) == 0) expected.erase(0, 1);
             const std::string pattern =
                 "########." + std::string(static_cast<std::size_t>(digits), '0');
+            const std::string expected = referenceFormat(exact, numfmt::Pattern(pattern), '.');
             ASSERT_EQ(numfmt::format(v, pattern), expected) << v << " " << digits;
         }
     }
@@ -106,59 +160,6 @@ TEST(NumberFormat, QuickPathMatchesExactRounding) {
 } // namespace
 
 namespace {
-
-// The exact decimal expansion of a double's magnitude (every double has a finite one; 1100
-// decimals hold the longest), as integer and fraction digits.
-struct ExactDecimal {
-    bool negative = false;
-    std::string integer;
-    std::string fraction;
-
-    explicit ExactDecimal(double value) {
-        if (std::isnan(value)) value = 0.0;
-        negative = std::signbit(value);
-        double magnitude = std::fabs(value);
-        if (std::isinf(magnitude)) magnitude = std::numeric_limits<double>::max();
-        static char buf[1500];
-        const auto r =
-            std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 1100);
-        const std::string text(buf, r.ptr);
-        const auto point = text.find('.');
-        integer = text.substr(0, point);
-        fraction = text.substr(point + 1);
-    }
-};
-
-// The pattern rules applied plainly to the exact expansion: round to the pattern's decimals (a
-// tie to the even digit), drop "#" zeros, place sign and separator.
-std::string referenceFormat(const ExactDecimal& x, const numfmt::Pattern& pat, char sep) {
-    const auto k = static_cast<std::size_t>(pat.fracDigits);
-    std::string digits = x.integer + x.fraction.substr(0, k);
-    const std::string rest = x.fraction.substr(k);
-    const bool beyondHalf = rest.find_first_not_of('0', 1) != std::string::npos;
-    const bool tie = rest[0] == '5' && !beyondHalf;
-    bool up = rest[0] > '5' || (rest[0] == '5' && beyondHalf);
-    if (tie) up = (digits.back() - '0') % 2 != 0;
-    if (up) {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0)
-            digits.insert(digits.begin(), '1');
-        else
-            ++digits[i - 1];
-    }
-    std::string integer = digits.substr(0, digits.size() - k);
-    std::string fraction = digits.substr(digits.size() - k);
-    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
-    const bool zero = integer.empty() && fraction.find_first_not_of('0') == std::string::npos;
-    if (integer.empty() && pat.minIntDigits > 0) integer = "0";
-    while (fraction.size() > static_cast<std::size_t>(pat.minFracDigits) && fraction.back() == '0')
-        fraction.pop_back();
-    std::string out = pat.signAllowed && x.negative && !zero ? "-" : "";
-    out += integer;
-    if (!fraction.empty()) out += sep + fraction;
-    return out.empty() ? "0" : out;
-}
 
 std::uint64_t nextRandom(std::uint64_t& state) {
     state ^= state << 13;
@@ -195,8 +196,8 @@ std::vector<double> formatterValues() {
         const double decimal = static_cast<double>(nextRandom(state) % 1000000000) /
                                std::pow(10.0, static_cast<int>(nextRandom(state) % 12)) *
                                std::pow(10.0, static_cast<int>(nextRandom(state) % 10) - 2);
-        // An exact tie at 1 to 5 decimals: an odd multiple of 2^-(k+1), scaled by a power of two.
-        const int k = 1 + static_cast<int>(nextRandom(state) % 5);
+        // An exact tie at 1 to 25 decimals: an odd multiple of 2^-(k+1), scaled by a power of two.
+        const int k = 1 + static_cast<int>(nextRandom(state) % 25);
         const double tie = std::ldexp(static_cast<double>(nextRandom(state) % 100000000 | 1),
                                       -(k + 1) - static_cast<int>(nextRandom(state) % 3));
         // A decimal midpoint as the nearest double, just off the tie.
