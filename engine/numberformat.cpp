@@ -116,6 +116,27 @@ struct PlainDecimal {
     return true;
 }
 
+// A field as formatInto writes it for a plain-decimal pattern (digits, the separator, the
+// pattern's decimals, no leading 0): read straight to the value, the same one the general scan
+// gives. At most 15 digits, so the mantissa stays below 2^52.
+bool readAsWritten(std::string_view t, const Pattern& pat, char sep, double& value) {
+    if (!pat.plainDecimals) return false;
+    const std::size_t n = t.size();
+    const auto k = static_cast<std::size_t>(pat.fracDigits);
+    if (n <= k || n > 16 || t[n - k - 1] != sep || (n > k + 1 && t[0] == '0')) return false;
+    std::uint64_t mantissa = 0;
+    bool digitsOnly = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i == n - k - 1) continue;
+        const auto digit = static_cast<unsigned>(t[i] - '0');
+        digitsOnly &= digit <= 9;
+        mantissa = mantissa * 10 + digit;
+    }
+    if (!digitsOnly) return false;
+    value = static_cast<double>(mantissa) / kExactPow10[k];
+    return true;
+}
+
 // Whether formatInto(d.value, pat, sep) writes exactly the text d was read from. Only patterns
 // whose decimals are all "0" positions are considered, with the text carrying that many decimals:
 // below 2^52 such a mantissa comes back unchanged from the division and the rounding.
@@ -293,6 +314,28 @@ inline void writeUnits(std::string& out, std::uint64_t units, bool negative, con
     if (sign) *--p = '-';
 }
 
+// writeUnits for plain-decimal patterns: no sign, no "#" decimals to drop, and a value below one
+// shows no integer digit (".50").
+void writePlainUnits(std::string& out, std::uint64_t units, int decimals, char sep,
+                     std::string_view suffix) {
+    const int digits = decimalDigitCount(units);
+    const int intDigits = digits > decimals ? digits - decimals : 0;
+    const auto length = static_cast<std::size_t>(intDigits + 1 + decimals);
+    out.resize(length + suffix.size());
+    char* p = out.data() + length;
+    copyShort(p, suffix);
+    if (units <= 0xFFFFFFFFu) {
+        auto v = static_cast<std::uint32_t>(units);
+        p = writeDigitsBefore(p, v, decimals);
+        *--p = sep;
+        writeAllDigitsBefore(p, v);
+    } else {
+        p = writeDigitsBefore(p, units, decimals);
+        *--p = sep;
+        writeAllDigitsBefore(p, units);
+    }
+}
+
 // Capacity for the digits of the largest double with the most decimals a pattern may ask for,
 // with room for a carry in front.
 constexpr std::size_t kDigitCapacity = 310 + Pattern::kMaxFracDigits + 3;
@@ -392,11 +435,13 @@ void formatInto(std::string& out, double value, const Pattern& pat, char sep,
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const std::uint64_t magnitudeBits = bits & ~kSignBit;
     // NaN and infinity lie above the limit and take the general path.
-    if (magnitudeBits < kSmallLimitBits && pat.fracDigits <= kSmallMaxFrac)
-        writeUnits(out, smallUnits(magnitudeBits, pat.fracDigits), bits != magnitudeBits, pat, sep,
-                   suffix);
+    if (magnitudeBits >= kSmallLimitBits || pat.fracDigits > kSmallMaxFrac)
+        return formatGeneral(out, value, pat, sep, suffix);
+    const std::uint64_t units = smallUnits(magnitudeBits, pat.fracDigits);
+    if (pat.plainDecimals)
+        writePlainUnits(out, units, pat.fracDigits, sep, suffix);
     else
-        formatGeneral(out, value, pat, sep, suffix);
+        writeUnits(out, units, bits != magnitudeBits, pat, sep, suffix);
 }
 
 std::string format(double value, const Pattern& pattern, char sep) {
@@ -431,6 +476,11 @@ double parseTypedNumber(std::string_view text) {
 
 double parseTypedNumber(std::string_view text, const Pattern& pattern, char sep,
                         bool& textIsFormatted) {
+    double value = 0.0;
+    if (readAsWritten(text, pattern, sep, value)) {
+        textIsFormatted = true;
+        return value;
+    }
     PlainDecimal d;
     if (readPlainDecimal(text, true, d)) {
         textIsFormatted = writesBack(d, pattern, sep);

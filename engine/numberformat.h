@@ -22,7 +22,9 @@ struct Pattern {
     int minIntDigits = 0;  // "0" positions in the integer part
     int fracDigits = 0;    // positions after the separator
     int minFracDigits = 0; // leading "0" positions after the separator
-    bool hasSeparator = false;
+    // Only "#" before the separator and only "0" after it, no sign ("######.00"): the shape of
+    // every label of the calculation, which takes a shorter path.
+    bool plainDecimals = false;
 
     constexpr explicit Pattern(std::string_view p) {
         std::size_t i = 0;
@@ -32,8 +34,6 @@ struct Pattern {
         }
         for (; i < p.size() && p[i] != '.'; ++i)
             if (p[i] == '0') ++minIntDigits;
-        if (i == p.size()) return;
-        hasSeparator = true;
         bool leadingZeros = true;
         for (++i; i < p.size() && fracDigits < kMaxFracDigits; ++i) {
             ++fracDigits;
@@ -42,6 +42,8 @@ struct Pattern {
             else
                 leadingZeros = false;
         }
+        plainDecimals =
+            !signAllowed && minIntDigits == 0 && fracDigits > 0 && minFracDigits == fracDigits;
     }
 };
 

@@ -270,14 +270,26 @@ TEST(NumberFormat, TextReportedAsFormattedComesBackUnchanged) {
         EXPECT_EQ(formatted, c.formatted) << c.text << " " << c.pattern;
     }
 
-    const char alphabet[] = "0123456789.,- e+";
+    const char alphabet[] = "0123456789.,- e+:/";
     std::uint64_t state = 12345;
+    int formattedTexts = 0;
     for (int i = 0; i < 200000; ++i) {
         std::string text;
-        const auto length = 1 + nextRandom(state) % 18;
-        for (std::uint64_t j = 0; j < length; ++j)
-            text += alphabet[nextRandom(state) % (sizeof alphabet - 1)];
-        for (const char* patternText : {"######.00", "0.0", "#", "-###.000"}) {
+        if (i % 2 == 0) {
+            const auto length = 1 + nextRandom(state) % 18;
+            for (std::uint64_t j = 0; j < length; ++j)
+                text += alphabet[nextRandom(state) % (sizeof alphabet - 1)];
+        } else {
+            // Shaped like a label: digits, a point, two or three decimals.
+            text =
+                std::to_string(nextRandom(state) % 100000000000000ull >> (nextRandom(state) % 48));
+            if (nextRandom(state) % 4 == 0) text.insert(0, "0");
+            text += nextRandom(state) % 2 != 0 ? '.' : ',';
+            text += std::to_string(100 + nextRandom(state) % 900).substr(nextRandom(state) % 2);
+            // Now and then a character just beside the digits.
+            if (nextRandom(state) % 8 == 0) text[nextRandom(state) % text.size()] = ":/"[i % 4 / 2];
+        }
+        for (const char* patternText : {"######.00", "#####.000", "0.0", "#", "-###.000"}) {
             const numfmt::Pattern pattern(patternText);
             for (char sep : {'.', ','}) {
                 bool formatted = false;
@@ -285,10 +297,12 @@ TEST(NumberFormat, TextReportedAsFormattedComesBackUnchanged) {
                 EXPECT_EQ(v, numfmt::parseTypedNumber(text)) << text;
                 if (formatted) {
                     ASSERT_EQ(numfmt::format(v, pattern, sep), text) << patternText;
+                    ++formattedTexts;
                 }
             }
         }
     }
+    EXPECT_GT(formattedTexts, 10000); // the label-shaped texts did reach the claim
 }
 
 } // namespace
