@@ -33,8 +33,8 @@ struct RowDisplay {
     std::string StaticTextAudioTrackValue;
     std::string StaticTextSubsTrackValue;
     std::string StaticTextTotalTrackValue;
-    std::string STMaxDataRate; // the DVD+R maximum in the general number form (hidden label)
-    std::string STMinDataRate; // the video type's minimum (hidden label)
+    std::string STMaxDataRate;      // the DVD+R maximum in the general number form (hidden label)
+    std::string STMinDataRate;      // the video type's minimum (hidden label)
     bool CanvasAchtung = false;     // minimum rate undershot
     bool CanvasAchtungSubs = false; // fewer subpicture streams than display forms
     bool CanvasStop4zu3 = false;    // 4:3 menus over one gigabyte
@@ -100,18 +100,6 @@ struct Row {
 
     RowDisplay display;
 
-    // What the row's number texts were last formatted from, so that a recalculation does not
-    // format an unchanged number again. Kept by the calculation only.
-    struct FormatCache {
-        bool operator==(const FormatCache&) const = default;
-        static constexpr int kTexts = 6; // average, maximum, video, audio, subpictures, total
-        std::array<double, kTexts> value{};
-        std::array<bool, kTexts> valid{};
-        char separator = 0;
-        std::string averageText;   // the average-rate text the calculation last wrote
-        double averageParsed = 0;  // that text read back as a number
-    } formatCache;
-
     int& SekundeMixedAngle2() { return SekundeMixedAngle[2]; }
     int SekundeMixedAngle2() const { return SekundeMixedAngle[2]; }
     std::string& SekundeMixedAngleString2() { return SekundeMixedAngleString[2]; }
@@ -131,7 +119,7 @@ struct DiscControls {
     std::string RomDataValue = "0";
     std::string RomDataValue2 = "0";
 
-    double KnobHeadroomDisc = 0;     // p, 0..100
+    double KnobHeadroomDisc = 0; // p, 0..100
     double KnobHeadroomDataRate = 0;
     double KnobRomData = 0;
     double KnobRomData2 = 0;
@@ -175,7 +163,8 @@ struct ProjectSettings {
     double myROMMaxMBit = 37600;
 
     // Menu totals of the last calculation (included, unlocked menus only)
-    double Menu4zu3VideoMbit = 0, Menu4zu3AudioMbit = 0, Menu4zu3SubsMbit = 0, Menu4zu3TotalMbit = 0;
+    double Menu4zu3VideoMbit = 0, Menu4zu3AudioMbit = 0, Menu4zu3SubsMbit = 0,
+           Menu4zu3TotalMbit = 0;
     double Menu16zu9VideoMbit = 0, Menu16zu9AudioMbit = 0, Menu16zu9SubsMbit = 0,
            Menu16zu9TotalMbit = 0;
 

@@ -1,15 +1,15 @@
 #include "projectfile/projectreader.h"
 
+#include "common/fileio.h"
+#include "common/textutil.h"
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
-#include "projectfile/elementnames.h"
-#include "common/fileio.h"
 #include "engine/numberformat.h"
 #include "engine/rowoperations.h"
+#include "projectfile/elementnames.h"
 #include "projectfile/projectwriter.h"
-#include "texts/sprachmodul.h"
-#include "common/textutil.h"
 #include "projectfile/xmlerror.h"
+#include "texts/sprachmodul.h"
 
 #include <pugixml.hpp>
 
@@ -324,7 +324,6 @@ class ProjectReader {
         r.EditFieldName = r.ContentName;
         r.EditFieldAnzahl = std::to_string(r.AnzahlVideo);
         r.EditFieldAvarage = numfmt::shortestNumber(r.AvarageDataRate);
-        r.formatCache = Row::FormatCache{};
         r.display.STMinDataRate = numfmt::generalNumber(r.MinDataRate);
         r.display.STMaxDataRate = numfmt::generalNumber(r.MaxDataRate);
         r.PopUpAngleSleep = r.Angles <= 1;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(DiscSettings, DvdFiveDefaults) {
@@ -100,8 +102,8 @@ TEST(DiscSettings, SideTwoRomAcrossDiscTypes) {
     m.controls.RomDataValue2 = "9000";
     ROMFieldChange2(m);
     testutil::chooseDisc(m, 2); // DVD-3: per side 11680: cut to the limit
-    // The limit is taken before the headroom follows the new disc: 11680 less DVD-10's 3008.
-    EXPECT_DOUBLE_EQ(m.myROMMBit2, 11680 - 3008);
+    // The limit is the new disc's own: 11680 less DVD-3's headroom of 934.4.
+    EXPECT_DOUBLE_EQ(m.myROMMBit2, 11680 - 934.4);
 
     testutil::chooseDisc(m, 5); // DVD-9: single-sided
     EXPECT_EQ(m.myROMMBit2, 0);
@@ -122,7 +124,8 @@ TEST(DiscSettings, DvdPlusRFollowsTheDiscType) {
     EXPECT_FALSE(m.myDVDplusR);
     EXPECT_FALSE(m.controls.ChbDVDPlusRChecked);
     EXPECT_FALSE(m.controls.ChbDVDPlusREnabled);
-    for (int i = 0; i <= m.maxIndex; ++i) EXPECT_DOUBLE_EQ(m.row(i).MaxDataRateDVDPlusR, m.row(i).MaxDataRate);
+    for (int i = 0; i <= m.maxIndex; ++i)
+        EXPECT_DOUBLE_EQ(m.row(i).MaxDataRateDVDPlusR, m.row(i).MaxDataRate);
     EXPECT_DOUBLE_EQ(m.row(0).MaxAvarageDataRate, 9.8);
 }
 
@@ -135,6 +138,88 @@ TEST(DiscSettings, HeadroomOverHalfTheDiscKeepsRomAtZero) {
     ROMFieldChange(m);
     EXPECT_EQ(m.myROMMBit1, 0); // the per-side limit is below the headroom: no room at all
     EXPECT_EQ(m.controls.KnobRomData, 0);
+}
+
+// A headroom that grows cuts the ROM data of both sides back to the per-side limit less the
+// headroom, whichever way it is set; ROM data that still fit stay as typed.
+TEST(DiscSettings, GrowingHeadroomCutsRomDataOfBothSides) {
+    enum class Change { Percent, Megabits, Slider };
+    struct Case {
+        int disc;
+        const char* rom1;
+        const char* rom2; // none on a single-sided disc
+        Change change;
+        const char* typed; // the percent or megabits typed, or the slider's p
+        double expected1;
+        double expected2;
+        const char* shown1;
+        const char* shown2;
+    };
+    const Case cases[] = {
+        {4, "4512", nullptr, Change::Percent, "10", 33840, 0, "4230.00", "0"},
+        {4, "4512", nullptr, Change::Megabits, "37599", 1, 0, nullptr, "0"},
+        {4, "4512", nullptr, Change::Slider, "50", 18800, 0, "2350.00", "0"},
+        {4, "4000", nullptr, Change::Percent, "1", 32000, 0, "4000.00", "0"},
+        {8, "7000", "7000", Change::Percent, "20", 40992, 40992, "5124.00", "5124.00"},
+        {8, "1000", "7000", Change::Megabits, "30000", 8000, 38320, "1000.00", "4790.00"},
+    };
+    for (const Case& c : cases) {
+        ProjectModel m = testutil::newProject();
+        testutil::chooseDisc(m, c.disc);
+        m.controls.RomDataValue = c.rom1;
+        ROMFieldChange(m);
+        if (c.rom2 != nullptr) {
+            m.controls.RomDataValue2 = c.rom2;
+            ROMFieldChange2(m);
+        }
+        switch (c.change) {
+        case Change::Percent:
+            m.controls.DiscHeadroomProzent = c.typed;
+            HeadroomGlobalDiscProzentChange(m);
+            break;
+        case Change::Megabits:
+            m.controls.DiscHeadroomMbit = c.typed;
+            HeadroomGlobalDiscFieldChange(m);
+            break;
+        case Change::Slider:
+            HeadroomGlobalDiscSliderChange(m, std::stod(c.typed));
+            break;
+        }
+        EXPECT_DOUBLE_EQ(m.myROMMBit1, c.expected1) << c.rom1 << " " << c.typed;
+        EXPECT_DOUBLE_EQ(m.myROMMBit2, c.expected2) << c.typed;
+        if (c.shown1 != nullptr) {
+            EXPECT_EQ(m.controls.RomDataValue, c.shown1);
+        }
+        EXPECT_EQ(m.controls.RomDataValue2, c.shown2);
+        EXPECT_LE(m.summary.used, m.maxDiscSpaceMbit) << "headroom and ROM data overfill the disc";
+    }
+}
+
+// Changing between double-sided discs cuts the side-2 ROM data against the new disc's per-side
+// limit less the new disc's own headroom (4 %), not the old one's.
+TEST(DiscSettings, SideTwoRomIsCutAgainstTheNewDiscsHeadroom) {
+    struct Case {
+        int from;
+        const char* rom2;
+        int to;
+        double expected;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {8, "5000", 6, 37600 - 3008, "4324.00"},  // DVD-18 to DVD-10: cut
+        {8, "1000", 6, 8000, "1000.00"},          // fits: kept
+        {6, "4324", 2, 11680 - 934.4, "1343.20"}, // DVD-10 to DVD-3
+        {2, "1000", 7, 8000, "1000.00"},          // DVD-3 to DVD-14: room grows, value kept
+    };
+    for (const Case& c : cases) {
+        ProjectModel m = testutil::newProject();
+        testutil::chooseDisc(m, c.from);
+        m.controls.RomDataValue2 = c.rom2;
+        ROMFieldChange2(m);
+        testutil::chooseDisc(m, c.to);
+        EXPECT_DOUBLE_EQ(m.myROMMBit2, c.expected) << c.from << " to " << c.to;
+        EXPECT_EQ(m.controls.RomDataValue2, c.shown) << c.from << " to " << c.to;
+    }
 }
 
 TEST(DiscSettings, ResetSilencesRecalculation) {
