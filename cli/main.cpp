@@ -4,9 +4,9 @@
 
 #include "cli/jsonreport.h"
 #include "cli/options.h"
+#include "cli/textreport.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
-#include "cli/textreport.h"
 #ifdef QUORVEX_REPORT_PDF
 #include "print/pdfreport.h"
 #endif
@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
 
     int status = report::kExitOk;
     if (!options.saveTo.empty()) {
+        // As the window's Save: the calculation takes what the file holds (default names ...).
+        OpenSaveProject::prepareForSaving(m);
         if (const auto error = OpenSaveProject::saveProjectFile(
                 m, options.saveTo, OpenSaveProject::SaveKind::SaveAs,
                 OpenSaveProject::currentDateText())) {

@@ -1,11 +1,13 @@
 #include "prefs/prefsfile.h"
 
 #include "common/fileio.h"
-#include "engine/formatrates.h"
 #include "common/version.h"
+#include "engine/formatrates.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
 #include "texts/sprachmodul.h"
+
+#include <pugixml.hpp>
 
 #include <cmath>
 #include <cstdlib>
@@ -88,6 +90,13 @@ void textInto(pugi::xml_node element, const std::string& text) {
 
 } // namespace
 
+struct PrefsState::Document {
+    pugi::xml_document doc;
+};
+
+PrefsState::PrefsState() : xmlPrefsDoc(std::make_unique<Document>()) {}
+PrefsState::~PrefsState() = default;
+
 std::string prefsFilePath() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     std::string base;
@@ -103,7 +112,7 @@ std::string prefsFilePath() {
 }
 
 std::optional<std::string> PrefsSearch(ProjectModel& m, PrefsState& state) {
-    state.xmlPrefsDoc.reset();
+    state.xmlPrefsDoc->doc.reset();
     state.path = prefsFilePath();
     if (state.path.empty()) return readError();
 
@@ -120,9 +129,9 @@ std::optional<std::string> PrefsSearch(ProjectModel& m, PrefsState& state) {
 
 std::optional<std::string> PrefsReadText(std::string_view text, ProjectModel& m,
                                          PrefsState& state) {
-    state.xmlPrefsDoc.reset();
-    if (!state.xmlPrefsDoc.load_buffer(text.data(), text.size(), pugi::parse_default,
-                                       pugi::encoding_utf8))
+    state.xmlPrefsDoc->doc.reset();
+    if (!state.xmlPrefsDoc->doc.load_buffer(text.data(), text.size(), pugi::parse_default,
+                                            pugi::encoding_utf8))
         return readError();
     return PrefsSetToVariables(m, state);
 }
@@ -133,7 +142,7 @@ std::optional<std::string> PrefsCreate(ProjectModel& m, PrefsState& state) {
     m.prfDVDplusRProzent = 81.63;
     m.prf = FormatRates{};
 
-    pugi::xml_document& doc = state.xmlPrefsDoc;
+    pugi::xml_document& doc = state.xmlPrefsDoc->doc;
     doc.reset();
     pugi::xml_node root = doc.append_child("Prefs");
     for (const char* name : kElementNames) root.append_child(name);
@@ -153,7 +162,7 @@ std::optional<std::string> PrefsCreate(ProjectModel& m, PrefsState& state) {
 }
 
 std::optional<std::string> PrefsSetToVariables(ProjectModel& m, PrefsState& state) {
-    const pugi::xml_node root = state.xmlPrefsDoc.document_element();
+    const pugi::xml_node root = state.xmlPrefsDoc->doc.document_element();
     if (!root) return readError();
 
     const auto version = valueOf(childAt(root, kPosVersion));
@@ -189,13 +198,13 @@ std::optional<std::string> PrefsSave(PrefsState& state) {
     if (state.path.empty()) state.path = prefsFilePath();
     if (state.path.empty()) return writeError();
     std::ostringstream out;
-    state.xmlPrefsDoc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
+    state.xmlPrefsDoc->doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
     if (fileio::writeFileAtomically(state.path, out.str())) return writeError();
     return std::nullopt;
 }
 
 std::optional<std::string> PrefsUpdate(const ProjectModel& m, PrefsState& state) {
-    const pugi::xml_node root = state.xmlPrefsDoc.document_element();
+    const pugi::xml_node root = state.xmlPrefsDoc->doc.document_element();
     if (!root) return writeError();
     const auto& fields = formatRateFields();
     // Check first, so that a document without the rate elements is not half updated.

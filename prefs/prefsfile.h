@@ -4,8 +4,7 @@
 // $XDG_CONFIG_HOME/quorvex/com.quorvexDefault.pref (or ~/.config/quorvex/...). The parsed
 // document is kept for the whole run; "Save All As Default" writes the rates back into it.
 
-#include <pugixml.hpp>
-
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +12,11 @@
 struct ProjectModel;
 
 struct PrefsState {
-    pugi::xml_document xmlPrefsDoc;
+    PrefsState();
+    ~PrefsState();
+    // The parsed document (xmlPrefsDoc); opaque, the XML library stays inside the prefs code.
+    struct Document;
+    std::unique_ptr<Document> xmlPrefsDoc;
     std::string path; // the file, once resolved
 };
 

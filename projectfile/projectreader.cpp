@@ -1,14 +1,14 @@
 #include "projectfile/projectreader.h"
 
+#include "common/fileio.h"
+#include "common/textutil.h"
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
-#include "projectfile/elementnames.h"
-#include "common/fileio.h"
 #include "engine/numberformat.h"
+#include "projectfile/elementnames.h"
 #include "projectfile/projectwriter.h"
-#include "texts/sprachmodul.h"
-#include "common/textutil.h"
 #include "projectfile/xmlerror.h"
+#include "texts/sprachmodul.h"
 
 #include <pugixml.hpp>
 
@@ -349,40 +349,58 @@ LoadError parseFailure(std::string_view text, std::size_t offset, std::string de
 
 } // namespace
 
+struct ProjectDocument::Impl {
+    pugi::xml_document doc;
+};
+
+struct ProjectDocumentAccess {
+    static pugi::xml_node root(const ProjectDocument& d) { return d.impl_->doc.document_element(); }
+};
+
+ProjectDocument::ProjectDocument() : impl_(std::make_unique<Impl>()) {}
+ProjectDocument::~ProjectDocument() = default;
+ProjectDocument::ProjectDocument(ProjectDocument&&) noexcept = default;
+ProjectDocument& ProjectDocument::operator=(ProjectDocument&&) noexcept = default;
+
+std::optional<LoadError> ProjectDocument::parse(std::string_view text) {
+    if (!impl_) impl_ = std::make_unique<Impl>();
+    impl_->doc.reset();
+    if (text.size() > kMaxProjectFileBytes)
+        return elementError("", "the file is larger than 16 MB");
+    if (const auto bad = xmlerror::firstInvalidUtf8(text))
+        return parseFailure(text, *bad, "the text is not valid UTF-8");
+    const pugi::xml_parse_result parsed =
+        impl_->doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) {
+        impl_->doc.reset();
+        const auto offset = parsed.offset < 0 ? 0 : static_cast<std::size_t>(parsed.offset);
+        return parseFailure(text, offset, parsed.description());
+    }
+    return std::nullopt;
+}
+
 LoadResult readProjectText(std::string_view text, const ProjectModel& current,
                            const ProgressCallback& progress) {
-    LoadResult result;
-    if (text.size() > kMaxProjectFileBytes) {
-        result.error = elementError("", "the file is larger than 16 MB");
-        return result;
-    }
-    if (const auto bad = xmlerror::firstInvalidUtf8(text)) {
-        result.error = parseFailure(text, *bad, "the text is not valid UTF-8");
-        return result;
-    }
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) {
-        const auto offset = parsed.offset < 0 ? 0 : static_cast<std::size_t>(parsed.offset);
-        result.error = parseFailure(text, offset, parsed.description());
+    ProjectDocument doc;
+    if (auto error = doc.parse(text)) {
+        LoadResult result;
+        result.error = std::move(*error);
         return result;
     }
     return cCheckLoadedDocument(doc, current, progress);
 }
 
-LoadResult cCheckLoadedDocument(const pugi::xml_document& doc, const ProjectModel& current,
+LoadResult cCheckLoadedDocument(const ProjectDocument& doc, const ProjectModel& current,
                                 const ProgressCallback& progress) {
-    LoadResult result;
-    const pugi::xml_node root = doc.document_element();
-    if (!textutil::equalsIgnoreCase(root.name(), "quorvexProject")) {
+    if (!textutil::equalsIgnoreCase(ProjectDocumentAccess::root(doc).name(), "quorvexProject")) {
+        LoadResult result;
         result.error.message = SprachModul::msgErrorNotAquorvexFile();
         return result;
     }
-    return cLoadIntoVariables(root, current, progress);
+    return cLoadIntoVariables(doc, current, progress);
 }
 
-LoadResult cLoadIntoVariables(const pugi::xml_node& root, const ProjectModel& current,
+LoadResult cLoadIntoVariables(const ProjectDocument& doc, const ProjectModel& current,
                               const ProgressCallback& progress) {
     LoadResult result;
     // The fresh model is the caller's put back to its initial values; SetContentVariables keeps
@@ -398,7 +416,7 @@ LoadResult cLoadIntoVariables(const pugi::xml_node& root, const ProjectModel& cu
     SetContentVariables(*fresh);
     fresh->myReset = true;
     try {
-        ProjectReader(*fresh, progress).read(root);
+        ProjectReader(*fresh, progress).read(ProjectDocumentAccess::root(doc));
     } catch (Failure& f) {
         result.error = std::move(f.error);
         return result;

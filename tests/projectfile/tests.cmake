@@ -3,4 +3,4 @@ quorvex_gtest(test_projectfile
     projectfile/test_writer.cpp
     projectfile/test_reader.cpp
     projectfile/test_roundtrip.cpp
-  LIBS quorvex_projectfile)
+  LIBS quorvex_projectfile ${QUORVEX_PUGIXML})
