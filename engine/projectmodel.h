@@ -8,6 +8,7 @@
 
 #include "engine/catalogues.h"
 #include "engine/formatrates.h"
+#include "engine/projectdefaults.h"
 #include "engine/summary.h"
 
 #include <array>
@@ -31,8 +32,8 @@ struct RowDisplay {
     std::string StaticTextAudioTrackValue;
     std::string StaticTextSubsTrackValue;
     std::string StaticTextTotalTrackValue;
-    std::string STMaxDataRate; // the DVD+R maximum in the general number form (hidden label)
-    std::string STMinDataRate; // the video type's minimum (hidden label)
+    std::string STMaxDataRate;      // the DVD+R maximum in the general number form (hidden label)
+    std::string STMinDataRate;      // the video type's minimum (hidden label)
     bool CanvasAchtung = false;     // minimum rate undershot
     bool CanvasAchtungSubs = false; // fewer subpicture streams than display forms
     bool CanvasStop4zu3 = false;    // 4:3 menus over one gigabyte
@@ -104,8 +105,8 @@ struct Row {
         std::array<double, kTexts> value{};
         std::array<bool, kTexts> valid{};
         char separator = 0;
-        std::string averageText;   // the average-rate text the calculation last wrote
-        double averageParsed = 0;  // that text read back as a number
+        std::string averageText;  // the average-rate text the calculation last wrote
+        double averageParsed = 0; // that text read back as a number
     } formatCache;
 
     int& SekundeMixedAngle2() { return SekundeMixedAngle[2]; }
@@ -126,7 +127,7 @@ struct DiscControls {
     std::string RomDataValue = "0";
     std::string RomDataValue2 = "0";
 
-    double KnobHeadroomDisc = 0;     // p, 0..100
+    double KnobHeadroomDisc = 0; // p, 0..100
     double KnobHeadroomDataRate = 0;
     double KnobRomData = 0;
     double KnobRomData2 = 0;
@@ -147,7 +148,7 @@ struct DiscControls {
 struct ProjectModel {
     static constexpr int kRowCapacity = 101;
     static constexpr int kMaxRowIndex = 99; // rows built: at most 100
-    static constexpr int kDefaultMaxIndex = 19;
+    static constexpr int kDefaultMaxIndex = ProjectDefaults{}.maxIndex;
 
     // Project settings
     std::string NameEFProjet;
@@ -159,8 +160,8 @@ struct ProjectModel {
     int maxDiscSpaceMbit = 37600;
     int AnzahlLayer = 1;
     bool myDVDplusR = false;
-    double prfDVDplusRProzent = 81.63;
-    double myGBLDiscHeadroomProzent = 4.0;
+    double prfDVDplusRProzent = ProjectDefaults{}.prfDVDplusRProzent;
+    double myGBLDiscHeadroomProzent = ProjectDefaults{}.myGBLDiscHeadroomProzent;
     double DiscHeadroomValue = 0;
     double myGlobalHeadroomValue = 0;
     double myROMMBit1 = 0;
@@ -169,7 +170,8 @@ struct ProjectModel {
     double myROMMaxMBit = 37600;
 
     // Menu totals of the last calculation (included, unlocked menus only)
-    double Menu4zu3VideoMbit = 0, Menu4zu3AudioMbit = 0, Menu4zu3SubsMbit = 0, Menu4zu3TotalMbit = 0;
+    double Menu4zu3VideoMbit = 0, Menu4zu3AudioMbit = 0, Menu4zu3SubsMbit = 0,
+           Menu4zu3TotalMbit = 0;
     double Menu16zu9VideoMbit = 0, Menu16zu9AudioMbit = 0, Menu16zu9SubsMbit = 0,
            Menu16zu9TotalMbit = 0;
 
@@ -208,11 +210,11 @@ void SetContentVariables(ProjectModel& m);
 // the video types shown for the standard, DVD-5 selected, the headroom applied and the project
 // calculated. Leaves myReset and myModified false.
 void OpenEmptyProject(ProjectModel& m);
-// A whole new project: the initial values, then the construction above. `maxIndex` and the
-// per-format rates are taken from the given preferences.
-ProjectModel makeNewProject(int maxIndex = ProjectModel::kDefaultMaxIndex,
-                            const FormatRates& rates = FormatRates{}, double headroomPercent = 4.0,
-                            double dvdPlusRPercent = 81.63, char decimalSeparator = '.');
+// A whole new project: the initial values, then the construction above, with the given
+// preferences (the built-in ones by default).
+ProjectModel makeNewProject(const ProjectDefaults& defaults = {});
+// The same with the built-in preferences and `maxIndex` + 1 rows.
+ProjectModel makeNewProject(int maxIndex);
 
 // --- Row operations (on row curIndex, as the window's handlers call them) ----------------------
 // Operations named Set... end by recalculating unless the model is being reset from a file.

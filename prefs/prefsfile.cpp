@@ -111,7 +111,7 @@ std::string prefsFilePath() {
     return base + "/" + kFolder + "/" + kFileName;
 }
 
-std::optional<std::string> PrefsSearch(ProjectModel& m, PrefsState& state) {
+std::optional<std::string> PrefsSearch(ProjectDefaults& d, PrefsState& state) {
     state.xmlPrefsDoc->doc.reset();
     state.path = prefsFilePath();
     if (state.path.empty()) return readError();
@@ -120,48 +120,47 @@ std::optional<std::string> PrefsSearch(ProjectModel& m, PrefsState& state) {
     if (::stat(state.path.c_str(), &st) == 0) {
         const auto text = fileio::readWholeFile(state.path, kMaxPrefsBytes);
         if (!text) return readError();
-        return PrefsReadText(*text, m, state);
+        return PrefsReadText(*text, d, state);
     }
     // The preferences folder itself may be missing on a fresh account.
     if (!makeFolders(folderOf(state.path))) return readError();
-    return PrefsCreate(m, state);
+    return PrefsCreate(d, state);
 }
 
-std::optional<std::string> PrefsReadText(std::string_view text, ProjectModel& m,
+std::optional<std::string> PrefsReadText(std::string_view text, ProjectDefaults& d,
                                          PrefsState& state) {
     state.xmlPrefsDoc->doc.reset();
     if (!state.xmlPrefsDoc->doc.load_buffer(text.data(), text.size(), pugi::parse_default,
                                             pugi::encoding_utf8))
         return readError();
-    return PrefsSetToVariables(m, state);
+    return PrefsSetToVariables(d, state);
 }
 
-std::optional<std::string> PrefsCreate(ProjectModel& m, PrefsState& state) {
-    m.maxIndex = ProjectModel::kDefaultMaxIndex;
-    m.myGBLDiscHeadroomProzent = 4;
-    m.prfDVDplusRProzent = 81.63;
-    m.prf = FormatRates{};
+std::optional<std::string> PrefsCreate(ProjectDefaults& d, PrefsState& state) {
+    ProjectDefaults builtIn;
+    builtIn.decimalSeparator = d.decimalSeparator; // the window's, not the file's
+    d = builtIn;
 
     pugi::xml_document& doc = state.xmlPrefsDoc->doc;
     doc.reset();
     pugi::xml_node root = doc.append_child("Prefs");
     for (const char* name : kElementNames) root.append_child(name);
     textInto(childAt(root, kPosVersion), Globals::myVersionShort);
-    textInto(childAt(root, kPosContentRows), std::to_string(m.maxIndex));
-    textInto(childAt(root, kPosDVDplusRPercent), numfmt::shortestNumber(m.prfDVDplusRProzent));
-    textInto(childAt(root, kPosDiscHeadroom), numfmt::shortestNumber(m.myGBLDiscHeadroomProzent));
+    textInto(childAt(root, kPosContentRows), std::to_string(d.maxIndex));
+    textInto(childAt(root, kPosDVDplusRPercent), numfmt::shortestNumber(d.prfDVDplusRProzent));
+    textInto(childAt(root, kPosDiscHeadroom), numfmt::shortestNumber(d.myGBLDiscHeadroomProzent));
     const auto& fields = formatRateFields();
     for (int k = 0; k < kFormatRateCount; ++k) {
         const auto [block, pos] = ratePosition(k);
         (void)pos;
         pugi::xml_node e =
             childAt(root, block).append_child(std::string(fields[k].elementName).c_str());
-        textInto(e, numfmt::shortestNumber(m.prf.*fields[k].member));
+        textInto(e, numfmt::shortestNumber(d.prf.*fields[k].member));
     }
     return PrefsSave(state);
 }
 
-std::optional<std::string> PrefsSetToVariables(ProjectModel& m, PrefsState& state) {
+std::optional<std::string> PrefsSetToVariables(ProjectDefaults& d, PrefsState& state) {
     const pugi::xml_node root = state.xmlPrefsDoc->doc.document_element();
     if (!root) return readError();
 
@@ -172,25 +171,23 @@ std::optional<std::string> PrefsSetToVariables(ProjectModel& m, PrefsState& stat
     const auto rows = valueOf(childAt(root, kPosContentRows));
     if (!rows) return readError();
     const double rowValue = numfmt::parseLeadingNumber(*rows);
-    m.maxIndex = clampMaxIndex(numfmt::truncateToInt(rowValue));
+    d.maxIndex = clampMaxIndex(numfmt::truncateToInt(rowValue));
 
     const auto plusR = realOf(childAt(root, kPosDVDplusRPercent));
     if (!plusR) return readError();
-    m.prfDVDplusRProzent = *plusR;
+    d.prfDVDplusRProzent = *plusR;
 
     const auto headroom = realOf(childAt(root, kPosDiscHeadroom));
     if (!headroom) return readError();
-    m.myGBLDiscHeadroomProzent = *headroom;
-    m.controls.DiscHeadroomProzent = numfmt::generalNumber(*headroom);
+    d.myGBLDiscHeadroomProzent = *headroom;
 
     const auto& fields = formatRateFields();
     for (int k = 0; k < kFormatRateCount; ++k) {
         const auto [block, pos] = ratePosition(k);
         const auto v = realOf(childAt(childAt(root, block), pos));
         if (!v) return readError();
-        m.prf.*fields[k].member = *v;
+        d.prf.*fields[k].member = *v;
     }
-    m.RawPrf = m.prf;
     return std::nullopt;
 }
 
@@ -203,7 +200,7 @@ std::optional<std::string> PrefsSave(PrefsState& state) {
     return std::nullopt;
 }
 
-std::optional<std::string> PrefsUpdate(const ProjectModel& m, PrefsState& state) {
+std::optional<std::string> PrefsUpdate(const FormatRates& prf, PrefsState& state) {
     const pugi::xml_node root = state.xmlPrefsDoc->doc.document_element();
     if (!root) return writeError();
     const auto& fields = formatRateFields();
@@ -216,7 +213,7 @@ std::optional<std::string> PrefsUpdate(const ProjectModel& m, PrefsState& state)
         const auto [block, pos] = ratePosition(k);
         childAt(childAt(root, block), pos)
             .first_child()
-            .set_value(numfmt::shortestNumber(m.prf.*fields[k].member).c_str());
+            .set_value(numfmt::shortestNumber(prf.*fields[k].member).c_str());
     }
     return PrefsSave(state);
 }

@@ -406,12 +406,8 @@ LoadResult cLoadIntoVariables(const ProjectDocument& doc, const ProjectModel& cu
     // The fresh model is the caller's put back to its initial values; SetContentVariables keeps
     // exactly these fields, so copying only them spares copying every row of the caller.
     auto fresh = std::make_unique<ProjectModel>();
-    fresh->maxIndex = current.maxIndex;
-    fresh->prf = current.prf;
+    applyProjectDefaults(*fresh, projectDefaultsOf(current));
     fresh->RawPrf = current.RawPrf;
-    fresh->myGBLDiscHeadroomProzent = current.myGBLDiscHeadroomProzent;
-    fresh->prfDVDplusRProzent = current.prfDVDplusRProzent;
-    fresh->decimalSeparator = current.decimalSeparator;
     fresh->summaryGeometry = current.summaryGeometry;
     SetContentVariables(*fresh);
     fresh->myReset = true;

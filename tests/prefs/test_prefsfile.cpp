@@ -1,6 +1,6 @@
 #include "common/version.h"
-#include "prefs/prefsfile.h"
 #include "engine/projectmodel.h"
+#include "prefs/prefsfile.h"
 #include "projectfile/projectwriter.h"
 
 #include <gtest/gtest.h>
@@ -69,31 +69,33 @@ TEST_F(PrefsFile, PathFollowsXdgConfigHomeThenHome) {
 }
 
 TEST_F(PrefsFile, FirstStartCreatesFolderAndFileWithTheDefaults) {
-    ProjectModel m;
-    m.maxIndex = 50;
-    m.prf.prfMenuBildMBit288i = 7;
+    ProjectDefaults d;
+    d.maxIndex = 50;
+    d.prf.prfMenuBildMBit288i = 7;
+    d.decimalSeparator = ',';
     PrefsState state;
-    ASSERT_FALSE(PrefsSearch(m, state));
+    ASSERT_FALSE(PrefsSearch(d, state));
     ASSERT_TRUE(fs::exists(file()));
     EXPECT_EQ(readFile(file()), defaultText());
-    EXPECT_EQ(m.maxIndex, 19);
-    EXPECT_DOUBLE_EQ(m.prf.prfMenuBildMBit288i, 0.585);
-    EXPECT_EQ(m.prf, FormatRates{});
+    EXPECT_EQ(d.maxIndex, 19);
+    EXPECT_DOUBLE_EQ(d.prf.prfMenuBildMBit288i, 0.585);
+    EXPECT_EQ(d.prf, FormatRates{});
+    EXPECT_EQ(d.decimalSeparator, ','); // the window's, not a preference of the file
 
     // The next start reads the same values back.
-    ProjectModel next;
+    ProjectDefaults next;
     next.prf.prfSlideBildMBit288i = 3;
+    next.myGBLDiscHeadroomProzent = 8;
     PrefsState again;
     ASSERT_FALSE(PrefsSearch(next, again));
+    EXPECT_EQ(next, ProjectDefaults{});
     EXPECT_DOUBLE_EQ(next.prf.prfSlideBildMBit288i, 0.39);
-    EXPECT_EQ(next.prf, FormatRates{});
-    EXPECT_EQ(next.RawPrf, next.prf);
     EXPECT_DOUBLE_EQ(next.prfDVDplusRProzent, 81.63);
     EXPECT_DOUBLE_EQ(next.myGBLDiscHeadroomProzent, 4);
 }
 
 TEST_F(PrefsFile, DeletedFileIsCreatedAgain) {
-    ProjectModel m;
+    ProjectDefaults m;
     PrefsState state;
     ASSERT_FALSE(PrefsSearch(m, state));
     fs::remove(file());
@@ -110,16 +112,16 @@ TEST_F(PrefsFile, ContentRowsDecideTheRowsOfANewCalculation) {
          {Case{"9", 9}, Case{"150", 99}, Case{"-4", 0}, Case{"7.9", 7}, Case{"x", 0}}) {
         writeFile(file(), replaced(defaultText(), "<PrefContentRows>19<",
                                    std::string("<PrefContentRows>") + c.text + "<"));
-        ProjectModel m;
+        ProjectDefaults d;
         PrefsState state;
-        ASSERT_FALSE(PrefsSearch(m, state)) << c.text;
-        EXPECT_EQ(m.maxIndex, c.maxIndex) << c.text;
+        ASSERT_FALSE(PrefsSearch(d, state)) << c.text;
+        EXPECT_EQ(d.maxIndex, c.maxIndex) << c.text;
     }
     writeFile(file(), replaced(defaultText(), "<PrefContentRows>19<", "<PrefContentRows>9<"));
-    ProjectModel m;
+    ProjectDefaults d;
     PrefsState state;
-    ASSERT_FALSE(PrefsSearch(m, state));
-    EXPECT_EQ(makeNewProject(m.maxIndex, m.prf).rowCount(), 10);
+    ASSERT_FALSE(PrefsSearch(d, state));
+    EXPECT_EQ(makeNewProject(d).rowCount(), 10);
 }
 
 TEST_F(PrefsFile, ValuesAreReadByPositionWithTheLenientNumberRule) {
@@ -130,14 +132,17 @@ TEST_F(PrefsFile, ValuesAreReadByPositionWithTheLenientNumberRule) {
     text = replaced(text, "<Prefs>", "<SomethingElse>"); // names are not checked
     text = replaced(text, "</Prefs>", "</SomethingElse>");
     writeFile(file(), text);
-    ProjectModel m;
+    ProjectDefaults d;
     PrefsState state;
-    ASSERT_FALSE(PrefsSearch(m, state));
-    EXPECT_DOUBLE_EQ(m.prf.prfSubMM4zu3, 0);
-    EXPECT_DOUBLE_EQ(m.prf.prfSlideBildMBit, 2.5);
+    ASSERT_FALSE(PrefsSearch(d, state));
+    EXPECT_DOUBLE_EQ(d.prf.prfSubMM4zu3, 0);
+    EXPECT_DOUBLE_EQ(d.prf.prfSlideBildMBit, 2.5);
+    EXPECT_DOUBLE_EQ(d.myGBLDiscHeadroomProzent, 6.5);
+    // A calculation started from them uses them, the working copies too.
+    const ProjectModel m = makeNewProject(d);
     EXPECT_DOUBLE_EQ(m.RawPrf.prfSlideBildMBit, 2.5);
     EXPECT_DOUBLE_EQ(m.myGBLDiscHeadroomProzent, 6.5);
-    EXPECT_EQ(m.controls.DiscHeadroomProzent, "6.5");
+    EXPECT_EQ(m.controls.DiscHeadroomProzent, "6.50");
 }
 
 TEST_F(PrefsFile, EveryLineEndAndIndentationReadsTheSame) {
@@ -151,7 +156,7 @@ TEST_F(PrefsFile, EveryLineEndAndIndentationReadsTheSame) {
     }
     for (const std::string& text : {lf, cr, crlf, flat}) {
         writeFile(file(), text);
-        ProjectModel m;
+        ProjectDefaults m;
         PrefsState state;
         ASSERT_FALSE(PrefsSearch(m, state));
         EXPECT_DOUBLE_EQ(m.prf.prfSubVideo4zu3, 0.03);
@@ -162,13 +167,14 @@ TEST_F(PrefsFile, EveryLineEndAndIndentationReadsTheSame) {
 TEST_F(PrefsFile, UpdateWritesTheRatesButNeverTheOtherSettings) {
     ProjectModel m;
     PrefsState state;
-    ASSERT_FALSE(PrefsSearch(m, state));
+    ProjectDefaults d;
+    ASSERT_FALSE(PrefsSearch(d, state));
     m.prf.prfSubVideo4zu3 = 0.25;
     m.prf.prfMenuBildMBit1080i16zu9 = 12.5;
     m.prfDVDplusRProzent = 70;
     m.myGBLDiscHeadroomProzent = 9;
     m.maxIndex = 40;
-    ASSERT_FALSE(PrefsUpdate(m, state));
+    ASSERT_FALSE(PrefsUpdate(m.prf, state));
 
     const std::string text = readFile(file());
     EXPECT_NE(text.find("<PrefSubVideo576i>0.25</PrefSubVideo576i>"), std::string::npos);
@@ -176,7 +182,7 @@ TEST_F(PrefsFile, UpdateWritesTheRatesButNeverTheOtherSettings) {
     EXPECT_NE(text.find("<PrefDiscHeadroom>4</PrefDiscHeadroom>"), std::string::npos);
     EXPECT_NE(text.find("<PrefContentRows>19</PrefContentRows>"), std::string::npos);
 
-    ProjectModel next;
+    ProjectDefaults next;
     PrefsState again;
     ASSERT_FALSE(PrefsSearch(next, again));
     EXPECT_DOUBLE_EQ(next.prf.prfSubVideo4zu3, 0.25);
@@ -186,14 +192,14 @@ TEST_F(PrefsFile, UpdateWritesTheRatesButNeverTheOtherSettings) {
 
 TEST_F(PrefsFile, VersionOfTheFileGoesIntoEveryProjectButIsNeverRewritten) {
     writeFile(file(), replaced(defaultText(), "<Version>0.5.2<", "<Version>0.4.7<"));
-    ProjectModel m;
+    ProjectDefaults m;
     PrefsState state;
     ASSERT_FALSE(PrefsSearch(m, state));
     EXPECT_EQ(Globals::myVersionShort, "0.4.7");
     ProjectModel project = makeNewProject();
     EXPECT_NE(OpenSaveProject::bCreateStringProject(project, "d").find("<Version>0.4.7</Version>"),
               std::string::npos);
-    ASSERT_FALSE(PrefsUpdate(m, state));
+    ASSERT_FALSE(PrefsUpdate(m.prf, state));
     EXPECT_NE(readFile(file()).find("<Version>0.4.7</Version>"), std::string::npos);
 }
 
@@ -216,7 +222,7 @@ TEST_F(PrefsFile, ReadFailuresKeepWhatWasReadBefore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(file(), c.text);
-        ProjectModel m;
+        ProjectDefaults m;
         m.myGBLDiscHeadroomProzent = 10;
         PrefsState state;
         EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences.");
@@ -226,24 +232,24 @@ TEST_F(PrefsFile, ReadFailuresKeepWhatWasReadBefore) {
 
 TEST_F(PrefsFile, FolderThatCannotBeCreatedIsAReadError) {
     writeFile(config_ / "quorvex", "a file where the folder belongs");
-    ProjectModel m;
+    ProjectDefaults m;
     PrefsState state;
     EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences.");
 }
 
 TEST_F(PrefsFile, WriteFailureIsReportedAndKeepsTheValues) {
-    ProjectModel m;
+    ProjectDefaults m;
     PrefsState state;
     ASSERT_FALSE(PrefsSearch(m, state));
     fs::remove(file());
     fs::create_directory(file()); // something in the way of the file
     m.prf.prfSubVideo4zu3 = 0.5;
-    EXPECT_EQ(PrefsUpdate(m, state), "Error while writing Preferences.");
+    EXPECT_EQ(PrefsUpdate(m.prf, state), "Error while writing Preferences.");
     EXPECT_DOUBLE_EQ(m.prf.prfSubVideo4zu3, 0.5);
     EXPECT_EQ(PrefsSave(state), "Error while writing Preferences.");
 
     PrefsState empty; // no document to update
     empty.path = (root_ / "other.pref").string();
-    EXPECT_EQ(PrefsUpdate(m, empty), "Error while writing Preferences.");
+    EXPECT_EQ(PrefsUpdate(m.prf, empty), "Error while writing Preferences.");
     EXPECT_FALSE(fs::exists(empty.path));
 }
