@@ -5,6 +5,7 @@
 #include "cli/jsonreport.h"
 #include "cli/options.h"
 #include "cli/textreport.h"
+#include "common/textutil.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 #ifdef QUORVEX_REPORT_PDF
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
         if (const auto error = OpenSaveProject::saveProjectFile(
                 m, options.saveTo, OpenSaveProject::SaveKind::SaveAs,
                 OpenSaveProject::currentDateText())) {
-            complain(options.saveTo, *error);
+            // One line: the reason follows the message after ": ".
+            complain(options.saveTo, textutil::replaceAll(*error, "\n", ": "));
             status = report::kExitOutputFailed;
         }
     }

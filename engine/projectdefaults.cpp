@@ -1,6 +1,9 @@
 #include "engine/projectdefaults.h"
 
+#include "engine/discsettings.h"
 #include "engine/projectmodel.h"
+
+static_assert(kDiscHeadroomPercentRange.hi == kMaxHeadroomPercent);
 
 ProjectDefaults projectDefaultsOf(const ProjectModel& m) {
     return {m.maxIndex, m.prf, m.myGBLDiscHeadroomProzent, m.prfDVDplusRProzent,
@@ -14,4 +17,8 @@ void applyProjectDefaults(ProjectModel& m, const ProjectDefaults& d) {
     m.myGBLDiscHeadroomProzent = d.myGBLDiscHeadroomProzent;
     m.prfDVDplusRProzent = d.prfDVDplusRProzent;
     m.decimalSeparator = d.decimalSeparator;
+}
+
+ValueRange formatRateRange(const FormatRateField& f) {
+    return f.block == "PrefSubpicture" ? kSubpictureRateRange : kPictureSizeRange;
 }

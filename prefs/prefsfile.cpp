@@ -5,15 +5,13 @@
 #include "engine/formatrates.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
+#include "projectfile/internal/strictxml.h"
 #include "texts/sprachmodul.h"
-
-#include <pugixml.hpp>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -32,11 +30,12 @@ const char* const kElementNames[] = {
     "PrefContentType", "PrefContentRows", "PrefDVDplusRPercent", "PrefDiscHeadroom",
     "PrefMenu",        "PrefSubpicture",  "PrefSlideshow"};
 
-std::string readError() {
-    return SprachModul::msgErrorReadPrefs();
+// The messages, with the system's reason on the next line where there is one.
+std::string readError(const std::string& reason = {}) {
+    return SprachModul::msgErrorReadPrefs() + (reason.empty() ? "" : "\n" + reason);
 }
-std::string writeError() {
-    return SprachModul::msgErrorWritePrefs();
+std::string writeError(const std::string& reason = {}) {
+    return SprachModul::msgErrorWritePrefs() + (reason.empty() ? "" : "\n" + reason);
 }
 
 pugi::xml_node childAt(pugi::xml_node parent, int pos) {
@@ -53,13 +52,14 @@ std::optional<std::string_view> valueOf(pugi::xml_node n) {
     return std::string_view(v);
 }
 
-// The lenient number of a rate or percent; a value beyond a double's range cannot be used.
-std::optional<double> realOf(pugi::xml_node n) {
+// The lenient number of a rate or percent, kept within its range; a value beyond a double's
+// range cannot be used.
+std::optional<double> realOf(pugi::xml_node n, const ValueRange& range) {
     const auto v = valueOf(n);
     if (!v) return std::nullopt;
     const double d = numfmt::parseLeadingNumber(*v);
     if (!std::isfinite(d)) return std::nullopt;
-    return d;
+    return range.clamp(d);
 }
 
 // The block and position of rate field k within the file's three rate blocks.
@@ -69,10 +69,12 @@ std::pair<int, int> ratePosition(int k) {
     return {kPosFirstRateBlock + 2, k - 24};
 }
 
-bool makeFolders(const std::string& folder) {
+// Creates a folder and those above it; the reason when that fails.
+std::optional<std::string> makeFolders(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    return !ec && std::filesystem::is_directory(folder, ec);
+    if (!ec && std::filesystem::is_directory(folder, ec)) return std::nullopt;
+    return ec ? ec.message() : std::string(fileio::kNotARegularFile);
 }
 
 bool holdsText(pugi::xml_node n) {
@@ -116,23 +118,19 @@ std::optional<std::string> PrefsSearch(ProjectDefaults& d, PrefsState& state) {
     state.path = prefsFilePath();
     if (state.path.empty()) return readError();
 
-    struct stat st {};
-    if (::stat(state.path.c_str(), &st) == 0) {
-        const auto text = fileio::readWholeFile(state.path, kMaxPrefsBytes);
-        if (!text) return readError();
-        return PrefsReadText(*text, d, state);
-    }
+    const fileio::ReadResult file = fileio::readRegularFile(state.path, kMaxPrefsBytes);
+    if (file.text) return PrefsReadText(*file.text, d, state);
+    if (!file.missing) return readError(file.reason);
     // The preferences folder itself may be missing on a fresh account.
-    if (!makeFolders(folderOf(state.path))) return readError();
+    if (const auto reason = makeFolders(folderOf(state.path))) return readError(*reason);
     return PrefsCreate(d, state);
 }
 
 std::optional<std::string> PrefsReadText(std::string_view text, ProjectDefaults& d,
                                          PrefsState& state) {
-    state.xmlPrefsDoc->doc.reset();
-    if (!state.xmlPrefsDoc->doc.load_buffer(text.data(), text.size(), pugi::parse_default,
-                                            pugi::encoding_utf8))
-        return readError();
+    if (text.size() > kMaxPrefsBytes) return readError(fileio::tooLargeReason(kMaxPrefsBytes));
+    if (const auto f = strictxml::parse(text, state.xmlPrefsDoc->doc))
+        return readError("line " + std::to_string(f->line) + ": " + f->detail);
     return PrefsSetToVariables(d, state);
 }
 
@@ -173,18 +171,18 @@ std::optional<std::string> PrefsSetToVariables(ProjectDefaults& d, PrefsState& s
     const double rowValue = numfmt::parseLeadingNumber(*rows);
     d.maxIndex = clampMaxIndex(numfmt::truncateToInt(rowValue));
 
-    const auto plusR = realOf(childAt(root, kPosDVDplusRPercent));
+    const auto plusR = realOf(childAt(root, kPosDVDplusRPercent), kDVDplusRPercentRange);
     if (!plusR) return readError();
     d.prfDVDplusRProzent = *plusR;
 
-    const auto headroom = realOf(childAt(root, kPosDiscHeadroom));
+    const auto headroom = realOf(childAt(root, kPosDiscHeadroom), kDiscHeadroomPercentRange);
     if (!headroom) return readError();
     d.myGBLDiscHeadroomProzent = *headroom;
 
     const auto& fields = formatRateFields();
     for (int k = 0; k < kFormatRateCount; ++k) {
         const auto [block, pos] = ratePosition(k);
-        const auto v = realOf(childAt(childAt(root, block), pos));
+        const auto v = realOf(childAt(childAt(root, block), pos), formatRateRange(fields[k]));
         if (!v) return readError();
         d.prf.*fields[k].member = *v;
     }
@@ -196,7 +194,8 @@ std::optional<std::string> PrefsSave(PrefsState& state) {
     if (state.path.empty()) return writeError();
     std::ostringstream out;
     state.xmlPrefsDoc->doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-    if (fileio::writeFileAtomically(state.path, out.str())) return writeError();
+    if (const auto reason = fileio::writeFileAtomically(state.path, out.str()))
+        return writeError(*reason);
     return std::nullopt;
 }
 

@@ -6,11 +6,9 @@
 #include "engine/discsettings.h"
 #include "engine/numberformat.h"
 #include "projectfile/elementnames.h"
+#include "projectfile/internal/strictxml.h"
 #include "projectfile/projectwriter.h"
-#include "projectfile/xmlerror.h"
 #include "texts/sprachmodul.h"
-
-#include <pugixml.hpp>
 
 #include <array>
 #include <climits>
@@ -23,6 +21,8 @@ std::string LoadError::dialogText() const {
         return message + ": \n\n" + SprachModul::msgErrorInLine() + ": " + std::to_string(line) +
                "\n" + SprachModul::msgErrorInKnot() + ": " + node;
     if (node.empty() && detail.empty()) return message;
+    // A reason of the system (or the size limit) goes on the next line.
+    if (node.empty()) return message + "\n" + detail;
     std::string s = message + "\n\n";
     if (!node.empty()) s += node;
     if (!detail.empty()) s += (node.empty() ? "" : ": ") + detail;
@@ -45,8 +45,9 @@ std::string LoadError::oneLine() const {
 namespace {
 
 // No rate, size or percent of a disc plan comes near this; larger values in a file can only
-// be damage and would overflow the sums.
-constexpr double kMaxRealMagnitude = 1e9;
+// be damage and would overflow the sums. The preferences carried in a file have ranges of their
+// own, the same that the preferences reader holds to.
+constexpr ValueRange kAnyReal{-1e9, 1e9};
 
 // Carries the first failure out of the nested reading steps; it never leaves this file.
 struct Failure {
@@ -99,10 +100,10 @@ class BlockReader {
         if (!v || !*v) fail(pos, "is empty");
         return v;
     }
-    double real(pugi::xml_node n, int pos) {
+    double real(pugi::xml_node n, int pos, const ValueRange& range = kAnyReal) {
         const std::string_view t = text(n, pos);
         const double v = numfmt::parseLeadingNumber(t);
-        if (startsNonFinite(t) || !std::isfinite(v) || std::fabs(v) > kMaxRealMagnitude)
+        if (startsNonFinite(t) || !std::isfinite(v) || !range.contains(v))
             fail(pos, "holds a number out of range");
         return v;
     }
@@ -183,8 +184,8 @@ class ProjectReader {
                 return "ProjectPrefs/" + std::string(f.block) + "/" + std::string(f.elementName) +
                        " (position " + std::to_string(p) + ")";
             });
-            m_.prf.*f.member =
-                rr.real(childAt(blocks[static_cast<std::size_t>(blockPos)], pos), pos);
+            m_.prf.*f.member = rr.real(childAt(blocks[static_cast<std::size_t>(blockPos)], pos),
+                                       pos, formatRateRange(f));
         }
     }
 
@@ -204,7 +205,8 @@ class ProjectReader {
             br.whole(at(kProjectDiscTypeID), kProjectDiscTypeID, 0, catalog::kDiscTypeCount - 1);
         m_.DiscType = std::string(br.text(at(kProjectDiscTypeName), kProjectDiscTypeName));
         m_.maxDiscSpaceMbit = br.whole(at(kProjectDiscMaxMBit), kProjectDiscMaxMBit);
-        m_.prfDVDplusRProzent = br.real(at(kProjectDVDplusRPercent), kProjectDVDplusRPercent);
+        m_.prfDVDplusRProzent =
+            br.real(at(kProjectDVDplusRPercent), kProjectDVDplusRPercent, kDVDplusRPercentRange);
         m_.myDVDplusR = br.flag(at(kProjectDVDplusR), kProjectDVDplusR);
         m_.myGBLDiscHeadroomProzent =
             br.real(at(kProjectDiscHeadroomPercent), kProjectDiscHeadroomPercent);
@@ -337,16 +339,6 @@ class ProjectReader {
     const ProgressCallback& progress_;
 };
 
-LoadError parseFailure(std::string_view text, std::size_t offset, std::string detail) {
-    LoadError e;
-    e.message = SprachModul::msgErrorLoad();
-    e.parseError = true;
-    e.line = xmlerror::lineAt(text, offset);
-    e.node = xmlerror::elementAt(text, offset);
-    e.detail = std::move(detail);
-    return e;
-}
-
 } // namespace
 
 struct ProjectDocument::Impl {
@@ -366,15 +358,15 @@ std::optional<LoadError> ProjectDocument::parse(std::string_view text) {
     if (!impl_) impl_ = std::make_unique<Impl>();
     impl_->doc.reset();
     if (text.size() > kMaxProjectFileBytes)
-        return elementError("", "the file is larger than 16 MB");
-    if (const auto bad = xmlerror::firstInvalidUtf8(text))
-        return parseFailure(text, *bad, "the text is not valid UTF-8");
-    const pugi::xml_parse_result parsed =
-        impl_->doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) {
-        impl_->doc.reset();
-        const auto offset = parsed.offset < 0 ? 0 : static_cast<std::size_t>(parsed.offset);
-        return parseFailure(text, offset, parsed.description());
+        return elementError("", fileio::tooLargeReason(kMaxProjectFileBytes));
+    if (auto f = strictxml::parse(text, impl_->doc)) {
+        LoadError e;
+        e.message = SprachModul::msgErrorLoad();
+        e.parseError = true;
+        e.line = f->line;
+        e.node = std::move(f->element);
+        e.detail = std::move(f->detail);
+        return e;
     }
     return std::nullopt;
 }
@@ -423,15 +415,13 @@ LoadResult cLoadIntoVariables(const ProjectDocument& doc, const ProjectModel& cu
 
 LoadResult readProjectFile(const std::string& path, const ProjectModel& current,
                            const ProgressCallback& progress) {
-    bool tooLarge = false;
-    const auto text = fileio::readWholeFile(path, kMaxProjectFileBytes, &tooLarge);
-    if (!text) {
+    const fileio::ReadResult file = fileio::readRegularFile(path, kMaxProjectFileBytes);
+    if (!file.text) {
         LoadResult result;
-        result.error = elementError("", tooLarge ? "the file is larger than 16 MB"
-                                                 : "the file cannot be read");
+        result.error = elementError("", file.reason);
         return result;
     }
-    return readProjectText(*text, current, progress);
+    return readProjectText(*file.text, current, progress);
 }
 
 } // namespace OpenSaveProject

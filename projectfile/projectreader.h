@@ -24,7 +24,8 @@ struct LoadError {
     bool parseError = false;
 
     // The text of the message box: for parse errors with line and element as the open
-    // workflow shows them, otherwise the message and the failing element.
+    // workflow shows them, otherwise the message and the failing element, or the message and on
+    // the next line the reason the file could not be read ("Permission denied").
     std::string dialogText() const;
     // The same on one line, for the command-line report.
     std::string oneLine() const;

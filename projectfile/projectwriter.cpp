@@ -26,14 +26,18 @@ const std::string kZeroCode = "00:00:00";
 // references so that the saved file can still be opened. Ordinary texts pass unchanged.
 bool needsMarkup(std::string_view t) {
     bool allBlank = !t.empty();
-    for (char c : t) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
         const auto u = static_cast<unsigned char>(c);
         if (c == '&' || c == '<' || c == '>' || (u < 0x20 && c != '\t')) return true;
+        if (u == 0xEF && textutil::forbiddenXmlCharAt(t, i)) return true;
         if (c != ' ' && c != '\t') allBlank = false;
     }
     return allBlank; // a blank-only text would be dropped by the reader as whitespace
 }
 
+// Line ends inside a text are written as references (the formatted form has no LF, and a raw CR
+// would come back as LF); characters that XML 1.0 forbids never reach the file.
 void appendText(std::string& out, std::string_view t) {
     if (!needsMarkup(t)) {
         out.append(t);
@@ -42,8 +46,13 @@ void appendText(std::string& out, std::string_view t) {
     bool allBlank = true;
     for (char c : t)
         if (c != ' ' && c != '\t') allBlank = false;
-    for (char c : t) {
-        const auto u = static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (const std::size_t n = textutil::forbiddenXmlCharAt(t, i)) {
+            out += textutil::kReplacementCharacter;
+            i += n - 1;
+            continue;
+        }
         switch (c) {
         case '&':
             out += "&amp;";
@@ -55,8 +64,8 @@ void appendText(std::string& out, std::string_view t) {
             out += "&gt;";
             break;
         default:
-            if ((u < 0x20 && c != '\t') || allBlank)
-                out += "&#" + std::to_string(u) + ";";
+            if (c == '\n' || c == '\r' || allBlank)
+                out += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
             else
                 out += c;
         }
@@ -368,7 +377,10 @@ std::optional<std::string> projectFormText(const std::string& formatted) {
     } out;
     out.text.reserve(formatted.size());
     doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-    return std::move(out.text);
+    // The library writes a CR inside a text as it is, and a reader turns it into LF; its own line
+    // ends are LF, so every CR here belongs to a text.
+    if (out.text.find('\r') == std::string::npos) return std::move(out.text);
+    return textutil::replaceAll(out.text, "\r", "&#13;");
 }
 
 std::string lastThreeCharacters(std::string_view fileName) {
@@ -404,7 +416,8 @@ std::optional<std::string> saveProjectFile(const ProjectModel& m, const std::str
     } else {
         text = formatted;
     }
-    if (fileio::writeFileAtomically(path, text)) return SprachModul::msgErrorSaveFile();
+    if (const auto reason = fileio::writeFileAtomically(path, text))
+        return SprachModul::msgErrorSaveFile() + "\n" + *reason;
     return std::nullopt;
 }
 

@@ -53,8 +53,9 @@ std::optional<FileVariant> fileVariantFor(std::string_view fileName);
 std::string lastThreeCharacters(std::string_view fileName);
 
 // Save and Save As: builds the document and writes it atomically in the form the path's ending
-// chooses. Returns the message to show, or nothing on success. An unknown ending writes nothing:
-// Save As reports "Unknown File-Format: xyz", Save "Error while saving File.".
+// chooses. Returns the message to show, or nothing on success: "Error while saving File." with
+// the reason on the next line ("Permission denied"). An unknown ending writes nothing: Save As
+// reports "Unknown File-Format: xyz", Save "Error while saving File.".
 enum class SaveKind { Save, SaveAs };
 std::optional<std::string> saveProjectFile(const ProjectModel& m, const std::string& path,
                                            SaveKind kind, const std::string& dateText);

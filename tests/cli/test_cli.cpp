@@ -227,7 +227,7 @@ TEST_F(Report, BadFileExitsTwoWithOneLineAndWritesNothing) {
     const Case cases[] = {
         {file("broken.qvxproj"), "Error while loading File: line 1, element Version"},
         {file("other.xml"), "This is not a Quorvex Project-File"},
-        {file("missing.qvxproj"), "Error while loading File: the file cannot be read"},
+        {file("missing.qvxproj"), "Error while loading File: No such file or directory"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = run("--save " + quoted(file("out.qvxproj")) + " " + quoted(c.path));

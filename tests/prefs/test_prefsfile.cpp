@@ -208,10 +208,11 @@ TEST_F(PrefsFile, ReadFailuresKeepWhatWasReadBefore) {
         const char* what;
         std::string text;
         double headroomAfter; // read before the failure or not
+        std::string reason = {};
     };
     const std::string good = defaultText();
     const Case cases[] = {
-        {"not XML", "<Prefs><Version>", 10},
+        {"not XML", "<Prefs><Version>", 10, "\nline 1: Start-end tags mismatch"},
         {"empty rate", replaced(good, "<PrefSubMM576i>0.01<", "<PrefSubMM576i><"), 4},
         {"missing rate",
          replaced(good, "<PrefSlidePicMBit1080i16to9>7.81</PrefSlidePicMBit1080i16to9>", ""), 4},
@@ -225,7 +226,7 @@ TEST_F(PrefsFile, ReadFailuresKeepWhatWasReadBefore) {
         ProjectDefaults m;
         m.myGBLDiscHeadroomProzent = 10;
         PrefsState state;
-        EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences.");
+        EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences." + c.reason);
         EXPECT_DOUBLE_EQ(m.myGBLDiscHeadroomProzent, c.headroomAfter);
     }
 }
@@ -234,7 +235,7 @@ TEST_F(PrefsFile, FolderThatCannotBeCreatedIsAReadError) {
     writeFile(config_ / "quorvex", "a file where the folder belongs");
     ProjectDefaults m;
     PrefsState state;
-    EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences.");
+    EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences.\nNot a directory");
 }
 
 TEST_F(PrefsFile, WriteFailureIsReportedAndKeepsTheValues) {
@@ -244,9 +245,9 @@ TEST_F(PrefsFile, WriteFailureIsReportedAndKeepsTheValues) {
     fs::remove(file());
     fs::create_directory(file()); // something in the way of the file
     m.prf.prfSubVideo4zu3 = 0.5;
-    EXPECT_EQ(PrefsUpdate(m.prf, state), "Error while writing Preferences.");
+    EXPECT_EQ(PrefsUpdate(m.prf, state), "Error while writing Preferences.\nIs a directory");
     EXPECT_DOUBLE_EQ(m.prf.prfSubVideo4zu3, 0.5);
-    EXPECT_EQ(PrefsSave(state), "Error while writing Preferences.");
+    EXPECT_EQ(PrefsSave(state), "Error while writing Preferences.\nIs a directory");
 
     PrefsState empty; // no document to update
     empty.path = (root_ / "other.pref").string();

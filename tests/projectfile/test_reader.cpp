@@ -229,7 +229,8 @@ TEST(ProjectReader, HugeFileIsRefusedBeforeParsing) {
 TEST(ProjectReader, MissingFileIsAnError) {
     const LoadResult r = readProjectFile("/nonexistent/quorvex.qvxproj", ProjectModel{});
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error.oneLine(), "Error while loading File: the file cannot be read");
+    EXPECT_EQ(r.error.oneLine(), "Error while loading File: No such file or directory");
+    EXPECT_EQ(r.error.dialogText(), "Error while loading File\nNo such file or directory");
 }
 
 TEST(ProjectReader, ToleratesWhatItDoesNotRead) {

@@ -202,12 +202,12 @@ TEST(ProjectWriter, FailedWriteReportsAnErrorAndKeepsThePreviousFile) {
     TempDir dir;
     ProjectModel m = fixture::referenceProject();
     EXPECT_EQ(saveProjectFile(m, dir.file("missing/film.xml"), SaveKind::SaveAs, "d"),
-              "Error while saving File.");
+              "Error while saving File.\nNo such file or directory");
 
     // A folder in the way of the file: nothing is replaced.
     fs::create_directory(dir.file("taken.xml"));
     EXPECT_EQ(saveProjectFile(m, dir.file("taken.xml"), SaveKind::Save, "d"),
-              "Error while saving File.");
+              "Error while saving File.\nIs a directory");
     EXPECT_TRUE(fs::is_directory(dir.file("taken.xml")));
 
     ASSERT_FALSE(fileio::writeFileAtomically(dir.file("keep.txt"), "old"));
