@@ -1,8 +1,8 @@
 #include "cli/jsonreport.h"
 
-#include "layerbreak/layerbreakreport.h"
 #include "engine/projectmodel.h"
 #include "engine/summary.h"
+#include "layerbreak/layerbreakreport.h"
 
 namespace report {
 

@@ -19,8 +19,20 @@
 
 namespace {
 
+// Names and messages may carry bytes of a hostile file or path: shown, never sent as controls.
 void complain(const std::string& subject, const std::string& message) {
-    std::cerr << "quorvex-report: " << (subject.empty() ? "" : subject + ": ") << message << "\n";
+    std::cerr << "quorvex-report: "
+              << (subject.empty() ? "" : textutil::visibleControls(subject) + ": ")
+              << textutil::visibleControls(message) << "\n";
+}
+
+// A message with the reason on its next line, on one line: "Error while saving File: reason".
+std::string oneLine(std::string message) {
+    const auto lineEnd = message.find('\n');
+    if (lineEnd == std::string::npos) return message;
+    std::string first = message.substr(0, lineEnd);
+    if (!first.empty() && first.back() == '.') first.pop_back();
+    return first + ": " + textutil::replaceAll(message.substr(lineEnd + 1), "\n", " ");
 }
 
 std::string baseName(const std::string& path) {
@@ -68,8 +80,7 @@ int main(int argc, char** argv) {
         if (const auto error = OpenSaveProject::saveProjectFile(
                 m, options.saveTo, OpenSaveProject::SaveKind::SaveAs,
                 OpenSaveProject::currentDateText())) {
-            // One line: the reason follows the message after ": ".
-            complain(options.saveTo, textutil::replaceAll(*error, "\n", ": "));
+            complain(options.saveTo, oneLine(*error));
             status = report::kExitOutputFailed;
         }
     }

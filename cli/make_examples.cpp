@@ -4,8 +4,8 @@
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
 #include "engine/projectmodel.h"
-#include "projectfile/projectwriter.h"
 #include "engine/timecode.h"
+#include "projectfile/projectwriter.h"
 
 #include <cstdio>
 #include <string>

@@ -1,15 +1,21 @@
 #include "cli/textreport.h"
 
+#include "common/textutil.h"
 #include "engine/catalogues.h"
-#include "layerbreak/layerbreakreport.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
 #include "engine/summary.h"
+#include "layerbreak/layerbreakreport.h"
 
 #include <algorithm>
 
 namespace report {
 namespace {
+
+// Texts from the file reach a terminal: a control character in them is shown, never sent.
+std::string shown(std::string_view s) {
+    return textutil::visibleControls(s);
+}
 
 // The disc names carry runs of blanks meant for a proportional font.
 std::string collapseBlanks(std::string_view s) {
@@ -55,7 +61,7 @@ std::string totalsLine(const std::string& name, const SummaryLabels& l) {
 
 std::string discSection(const ProjectModel& m) {
     std::string s = "Disc\n";
-    s += "  Type:                " + collapseBlanks(m.DiscType) + "\n";
+    s += "  Type:                " + collapseBlanks(shown(m.DiscType)) + "\n";
     s += "  Standard:            " + std::string(m.PAL ? "PAL" : "NTSC") + "\n";
     s += "  Capacity:            " + std::to_string(m.maxDiscSpaceMbit) + " MBit (" +
          fixed2(catalog::gigabytes(m.maxDiscSpaceMbit)) + " GB)\n";
@@ -104,7 +110,7 @@ std::string rowWarnings(const ProjectModel& m, int i) {
 std::string rowsSection(const ProjectModel& m) {
     std::size_t nameWidth = 4;
     for (int i = 0; i <= m.maxIndex; ++i)
-        nameWidth = std::max(nameWidth, m.row(i).ContentName.size());
+        nameWidth = std::max(nameWidth, shown(m.row(i).ContentName).size());
     nameWidth = std::min<std::size_t>(nameWidth, 32);
 
     std::string s = "Rows\n";
@@ -118,8 +124,9 @@ std::string rowsSection(const ProjectModel& m) {
         notes += rowWarnings(m, i);
         std::string megabits = r.display.StaticTextTotalTrackValue;
         if (megabits.empty()) megabits = numfmt::format(r.myContentMBitTotal, "######.00");
-        s += "  " + padLeft(std::to_string(i), 3) + "  " + padRight(r.ContentName, nameWidth) +
-             "  " + padRight(r.ContentTypeBez, 12) + padLeft(r.EditFieldAvarage, 11) +
+        s += "  " + padLeft(std::to_string(i), 3) + "  " +
+             padRight(shown(r.ContentName), nameWidth) + "  " +
+             padRight(shown(r.ContentTypeBez), 12) + padLeft(r.EditFieldAvarage, 11) +
              padLeft(r.display.EditFieldMaxDataRate, 11) + padLeft(number(megabits), 13);
         if (!notes.empty()) s += "  " + notes;
         while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -148,17 +155,18 @@ std::string layerbreakSection(const ProjectModel& m) {
         std::string onSide2;
         for (std::size_t i = 0; i < lb.side.size(); ++i)
             if (lb.side[i] && *lb.side[i] == 2)
-                onSide2 += (onSide2.empty() ? "" : ", ") + m.row(static_cast<int>(i)).ContentName;
+                onSide2 +=
+                    (onSide2.empty() ? "" : ", ") + shown(m.row(static_cast<int>(i)).ContentName);
         s += "  On side 2:  " + (onSide2.empty() ? std::string("none") : onSide2) + "\n";
     }
     return s;
 }
 
 std::string textReport(const ProjectModel& m, const std::string& title) {
-    std::string s = "Quorvex budget of " + title + "\n";
-    s += "Project: " + m.NameEFProjet + "\n";
-    s += "Author:  " + m.NameEFAuthor + "\n";
-    if (!m.NameEFBeschreibung.empty()) s += "Notes:   " + m.NameEFBeschreibung + "\n";
+    std::string s = "Quorvex budget of " + shown(title) + "\n";
+    s += "Project: " + shown(m.NameEFProjet) + "\n";
+    s += "Author:  " + shown(m.NameEFAuthor) + "\n";
+    if (!m.NameEFBeschreibung.empty()) s += "Notes:   " + shown(m.NameEFBeschreibung) + "\n";
     s += "\n" + discSection(m);
     s += "\n" + totalsSection(m);
     s += "\n" + rowsSection(m);

@@ -18,6 +18,7 @@ constexpr unsigned kParseFlags =
 struct Failure {
     std::size_t offset;
     std::string detail;
+    std::string element = {}; // when it is not the one open at the offset
 };
 
 // Characters that XML 1.0 allows.
@@ -137,7 +138,7 @@ std::optional<Failure> decodeTree(std::string_view text, pugi::xml_node root) {
             for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
                 if (!std::strchr(a.value(), '&')) continue;
                 if (!decodeReferences(a.value(), decoded, bad))
-                    return Failure{nodeOffset(n), badReferenceDetail(bad)};
+                    return Failure{nodeOffset(n), badReferenceDetail(bad), n.name()};
                 a.set_value(decoded.c_str());
             }
         } else if (n.type() == pugi::node_pcdata && std::strchr(n.value(), '&')) {
@@ -187,7 +188,8 @@ std::optional<ParseFailure> parse(std::string_view text, pugi::xml_document& doc
     auto failure = [&](std::string_view parsed, const Failure& f) {
         doc.reset();
         return ParseFailure{xmlerror::lineAt(parsed, f.offset),
-                            xmlerror::elementAt(parsed, f.offset), f.detail};
+                            f.element.empty() ? xmlerror::elementAt(parsed, f.offset) : f.element,
+                            f.detail};
     };
     if (const auto bad = xmlerror::firstInvalidUtf8(text))
         return failure(text, {*bad, "the text is not valid UTF-8"});

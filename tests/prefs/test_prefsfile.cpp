@@ -1,6 +1,7 @@
 #include "common/version.h"
 #include "engine/projectmodel.h"
 #include "prefs/prefsfile.h"
+#include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -253,4 +255,39 @@ TEST_F(PrefsFile, WriteFailureIsReportedAndKeepsTheValues) {
     empty.path = (root_ / "other.pref").string();
     EXPECT_EQ(PrefsUpdate(m.prf, empty), "Error while writing Preferences.");
     EXPECT_FALSE(fs::exists(empty.path));
+}
+
+TEST_F(PrefsFile, ExtremePreferencesGiveCalculationsThatSaveAndOpenAgain) {
+    struct Case {
+        const char* number; // put into every number of the file
+        int maxIndex;
+        double subpicture, picture, dvdPlusR, headroom; // what the reader keeps
+    };
+    const Case cases[] = {
+        {"1e300", 99, 3.36, 100, 100, 99.99},
+        {"-1e300", 0, 0, 0, 0.4, 0},
+        {"no number", 0, 0, 0, 0.4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        writeFile(file(), std::regex_replace(defaultText(), std::regex(">[^<\\s]+</Pref"),
+                                             std::string(">") + c.number + "</Pref"));
+        ProjectDefaults d;
+        PrefsState state;
+        const auto error = PrefsSearch(d, state);
+        ASSERT_FALSE(error) << *error;
+        EXPECT_EQ(d.maxIndex, c.maxIndex);
+        EXPECT_DOUBLE_EQ(d.prf.prfSubVideo4zu3, c.subpicture);
+        EXPECT_DOUBLE_EQ(d.prf.prfSlideBildMBit1080i16zu9, c.picture);
+        EXPECT_DOUBLE_EQ(d.prfDVDplusRProzent, c.dvdPlusR);
+        EXPECT_DOUBLE_EQ(d.myGBLDiscHeadroomProzent, c.headroom);
+
+        const ProjectModel m = makeNewProject(d);
+        const std::string formatted = OpenSaveProject::bCreateStringProject(m, "d");
+        for (const std::string& saved : {formatted, *OpenSaveProject::projectFormText(formatted)}) {
+            const auto r = OpenSaveProject::readProjectText(saved, ProjectModel{});
+            ASSERT_TRUE(r.ok()) << r.error.oneLine();
+            EXPECT_EQ(projectDefaultsOf(*r.model), projectDefaultsOf(m));
+        }
+    }
 }
