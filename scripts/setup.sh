@@ -46,9 +46,10 @@ quorvex_build() {
 quorvex_build_asan() {
   local jobs flags
   jobs=$(nproc 2>/dev/null || echo 2)
-  flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1"
+  # A build type of its own: -O1 builds faster than the -O2 of Release, and assertions stay on.
+  flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
   if [ ! -f build-asan/CMakeCache.txt ]; then
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DQUORVEX_BENCH=OFF \
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Sanitize -DQUORVEX_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" "$@"
   fi
   cmake --build build-asan --parallel "$jobs"
