@@ -2,6 +2,7 @@
 
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
+#include "engine/rowoperations.h"
 #include "texts/sprachmodul.h"
 #include "engine/summary.h"
 
@@ -116,25 +117,24 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind) {
     else if (!(r.MaxAvarageDataRate > r.MinDataRate)) r.MaxAvarageDataRate = r.MinDataRate;
 
     // Step 10: clamp the chosen rate.
-    if (!(r.MaxAvarageDataRate > r.AvarageDataRate)) r.AvarageDataRate = r.MaxAvarageDataRate;
-    else if (!(r.AvarageDataRate > r.MinDataRate)) r.AvarageDataRate = r.MinDataRate;
+    r.AvarageDataRate = clampedAverageRate(r, r.AvarageDataRate);
 
     // Step 11: megabits, each product left to right.
     const double V = r.AvarageDataRate;
     const int N = r.AnzahlVideo;
     const int T = r.SekundeVideo;
     const int n = r.Angles;
-    const int T2 = r.SekundeMixedAngle[2];
     const int s = r.Subpictures;
     switch (kind) {
     case RowKind::Video:
-    case RowKind::Transition:
-        r.myContentMBitVideo = V * N * T;
-        r.myContentMBitVideoAngle = V * (n - 1) * T2 * N;
-        r.myContentMBitVideo += r.myContentMBitVideoAngle;
+    case RowKind::Transition: {
+        const VideoMegabits video = videoLikeMegabits(r, V);
+        r.myContentMBitVideo = video.total;
+        r.myContentMBitVideoAngle = video.angle;
         r.myContentMBitAudio = A * n * N * T;
         r.myContentMBitSubs = S * n * s * N * T;
         break;
+    }
     case RowKind::MotionMenu:
         r.myContentMBitVideo = V * N * T;
         r.myContentMBitAudio = A * N * T;
@@ -220,6 +220,20 @@ void menuLimit(const ProjectModel& m, Row& r, RowKind kind) {
 }
 
 } // namespace
+
+double clampedAverageRate(const Row& r, double chosen) {
+    if (!(r.MaxAvarageDataRate > chosen)) return r.MaxAvarageDataRate;
+    if (!(chosen > r.MinDataRate)) return r.MinDataRate;
+    return chosen;
+}
+
+VideoMegabits videoLikeMegabits(const Row& r, double V) {
+    VideoMegabits v;
+    v.total = V * r.AnzahlVideo * r.SekundeVideo;
+    v.angle = V * (r.Angles - 1) * r.SekundeMixedAngle[2] * r.AnzahlVideo;
+    v.total += v.angle;
+    return v;
+}
 
 void calculateRow(ProjectModel& m, int index) {
     Row& r = m.row(index);

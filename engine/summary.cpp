@@ -95,15 +95,19 @@ void computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g, UsageS
     s.linieLast = right - 1;
     if (s.linieLast > g.discLeft + g.discWidth) s.linieLast = g.discLeft + g.discWidth - 1;
 
-    double used = 0;
-    for (double v : t) used += v;
-    s.used = std::trunc(used);
+    s.used = usedMegabits(t);
     s.free = capacity - s.used;
-    s.fits = s.used < capacity;
+    s.fits = fitsOnDisc(s.used, capacity);
     s.utilisation = capacity > 0 ? s.used / capacity * 100 : 0.0;
     write.labels(s.usedLabels, s.used);
     write.labels(s.freeLabels, s.free);
     write.number(s.utilisationText, s.utilisation, " % ");
+}
+
+double usedMegabits(const std::array<double, kSummaryCategoryCount>& totals) {
+    double used = 0;
+    for (double v : totals) used += v;
+    return std::trunc(used);
 }
 
 UsageSummary computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g) {

@@ -13,6 +13,7 @@ struct ProjectModel;
 // Where the usage bar lies: the disc canvas (CanvGlobalDiscSpace) and the right edge of the
 // over-100 % area (CanvMehrAls100), in the coordinates the window places the segments in.
 struct SummaryGeometry {
+    bool operator==(const SummaryGeometry&) const = default;
     int discLeft = 40;
     int discWidth = 880;
     int over100Right = 1040;
@@ -33,6 +34,7 @@ enum class SummaryCategory {
 inline constexpr int kSummaryCategoryCount = 9;
 
 struct SummarySegment {
+    bool operator==(const SummarySegment&) const = default;
     int left = 0;
     int width = 0;
     int lineLeft = 0;  // Linie(2k+1): the segment's left edge
@@ -40,12 +42,14 @@ struct SummarySegment {
 };
 
 struct SummaryLabels {
+    bool operator==(const SummaryLabels&) const = default;
     std::string mbit; // "########.00 MBit"
     std::string mb;   // "########.00 MB"
     std::string gb;   // "########.00 GB"
 };
 
 struct UsageSummary {
+    bool operator==(const UsageSummary&) const = default;
     std::array<double, kSummaryCategoryCount> total{}; // megabits per category
     std::array<SummaryLabels, kSummaryCategoryCount> labels{};
     std::array<SummarySegment, kSummaryCategoryCount> segments{};
@@ -74,6 +78,13 @@ struct Rgb {
 };
 inline constexpr Rgb kSummaryGreen{0, 110, 20};
 inline constexpr Rgb kSummaryRed{211, 0, 20};
+
+// The used space from the category totals: added in the order of the bar, fraction dropped.
+double usedMegabits(const std::array<double, kSummaryCategoryCount>& totals);
+// The rule for green totals: the used space stays strictly below the capacity.
+inline bool fitsOnDisc(double used, double capacity) {
+    return used < capacity;
+}
 
 // Brings myROMMBit up to date and fills m.summary for m.summaryGeometry. `rowKinds`, when given,
 // holds the kind of each row as the calculation just recognised it.

@@ -1,6 +1,6 @@
 #include "reference.h"
 
-#include "engine/rowedits.h"
+#include "engine/rowoperations.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 
@@ -136,39 +136,39 @@ ProjectModel randomModel(std::mt19937& rng) {
     HeadroomGlobalFieldChange(m);
     m.controls.RomDataValue = std::to_string(pick(0, 5000));
     ROMFieldChange(m);
-    // Rows through the operations the window's gestures make, and only where it offers them.
+    // Rows through the operations the window's gestures make, and only where it offers them,
+    // each followed by the calculation as an edit is.
     const int videoTypes[] = {0, 1, 3, 4, 5, 6, 7, 8}; // 2 is the list's separator
     for (int i = 0; i <= m.maxIndex; ++i) {
-        m.curIndex = i;
-        m.myOldContentType = m.row(i).ContentTypeIndex;
         const int type = pick(0, catalog::kContentTypeCount - 1);
         const bool video = type == catalog::kVideo || type == catalog::kTransition;
-        SetContentTypePopUp(m, type);
-        SetVideoTypePopUp(m, videoTypes[pick(0, 7)]);
-        SetAnzahlVideo(m, std::to_string(pick(0, 40)));
-        SetTCSekundeVideo(m, std::to_string(pick(0, 20000)));
+        SetContentTypePopUp(m, i, type);
+        SetVideoTypePopUp(m, i, videoTypes[pick(0, 7)]);
+        SetAnzahlVideo(m, i, std::to_string(pick(0, 40)));
+        SetTCSekundeVideo(m, i, std::to_string(pick(0, 20000)));
         for (AspectFlag f : {AspectFlag::Wide, AspectFlag::Letterbox, AspectFlag::PanScan})
-            if (pick(0, 2) == 0) ToggleAspectFlag(m, f);
+            if (pick(0, 2) == 0) ToggleAspectFlag(m, i, f);
         if (video) {
-            SetAnglePopUp(m, pick(1, 9));
+            SetAnglePopUp(m, i, pick(1, 9));
             if (m.row(i).Angles > 1 && pick(0, 1) == 1) {
-                SetMixedAngle(m, true);
-                SetTCSekundeMixedAngle(m, std::to_string(pick(0, 20000)));
+                SetMixedAngle(m, i, true);
+                SetTCSekundeMixedAngle(m, i, std::to_string(pick(0, 20000)));
             }
-            SetSubpictures(m, pick(0, 32));
+            SetSubpictures(m, i, pick(0, 32));
         }
         for (int k = 1; k <= (video ? 8 : 1); ++k)
-            if (pick(0, 2) == 0) SetAudioTypePopUp(m, k, pick(1, catalog::kAudioFormatCount - 1));
+            if (pick(0, 2) == 0)
+                SetAudioTypePopUp(m, i, k, pick(1, catalog::kAudioFormatCount - 1));
         m.row(i).EditFieldAvarage = std::to_string(pick(100, 3000) / 100.0);
-        m.row(i).ContentName =
-            "Row " + std::to_string(i) + " & <" + std::to_string(pick(0, 9)) + ">";
-        m.row(i).ContentBerechne = pick(0, 5) != 0;
+        SetContentName(m, i,
+                       "Row " + std::to_string(i) + " & <" + std::to_string(pick(0, 9)) + ">");
+        if (pick(0, 5) == 0) ContentAusschliessen(m, i);
+        berechneContent(m);
     }
-    berechneContent(m);
     for (int i = 0; i <= m.maxIndex; ++i)
         if (pick(0, 6) == 0) {
-            m.curIndex = i;
-            LockUnlock(m);
+            LockUnlock(m, i);
+            berechneContent(m);
         }
     return m;
 }
