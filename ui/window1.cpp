@@ -492,19 +492,18 @@ void Window1::buildRows() {
     }
 }
 
-StartPreferences Window1::loadPreferences() {
+ProjectDefaults Window1::loadPreferences() {
     if (!options_.readPreferences) return options_.preferences;
     return readStartPreferences(this, *prefsState_);
 }
 
 void Window1::OpenEmptyProject() {
-    const StartPreferences prefs = loadPreferences();
+    ProjectDefaults prefs = loadPreferences();
     const QString point = QLocale().decimalPoint();
-    const char separator = point.size() == 1 && point.at(0).unicode() < 128
-                               ? static_cast<char>(point.at(0).unicode())
-                               : '.';
-    model_ = makeNewProject(prefs.maxIndex, prefs.rates, prefs.discHeadroomPercent,
-                            prefs.dvdPlusRPercent, separator);
+    prefs.decimalSeparator = point.size() == 1 && point.at(0).unicode() < 128
+                                 ? static_cast<char>(point.at(0).unicode())
+                                 : '.';
+    model_ = makeNewProject(prefs);
 
     buildRows();
     buildRowFrame();

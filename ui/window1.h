@@ -32,14 +32,6 @@ class QScrollBar;
 struct PrefsState;
 struct PrintSetup;
 
-// What the window takes from the preferences when it creates a project.
-struct StartPreferences {
-    int maxIndex = ProjectModel::kDefaultMaxIndex;
-    FormatRates rates{};
-    double discHeadroomPercent = 4.0;
-    double dvdPlusRPercent = 81.63;
-};
-
 class Window1;
 
 // How a window is opened.
@@ -51,9 +43,10 @@ struct Window1Options {
     std::function<void()> rowsBuilt;
     // Shrink the window to the screen when it opens.
     bool fitToScreen = true;
-    // Read (or create) the preferences file; off, `preferences` are used.
+    // Read (or create) the preferences file; off, `preferences` are used. Either way the numbers
+    // are shown with the locale's decimal separator.
     bool readPreferences = true;
-    StartPreferences preferences{};
+    ProjectDefaults preferences{};
 };
 
 class Window1 : public QMainWindow, public ProjectView {
@@ -176,7 +169,7 @@ class Window1 : public QMainWindow, public ProjectView {
     void OpenEmptyProject();
     void updateRowHelp(int rowIndex, QWidget* field);
     void placePopupOver(int rowIndex, QLabel* label);
-    StartPreferences loadPreferences();
+    ProjectDefaults loadPreferences();
 
     Options options_;
     ProjectModel model_;
