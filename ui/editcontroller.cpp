@@ -150,6 +150,8 @@ void EditController::projectReplaced() {
 }
 
 void EditController::markSaved() {
+    // Saving may have filled in what the file holds for blanks (an author, unused tracks).
+    if (hasProject_) known_ = window_->model();
     stack_->setClean();
     syncModified();
 }

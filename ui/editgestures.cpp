@@ -119,6 +119,21 @@ void EditGestures::connectRow(AssetRow* r) {
             [this, i] { openForTyping(i, Role::Average); });
 }
 
+void EditGestures::forgetRow(int rowIndex) {
+    const auto inRow = [&](QObject* o) {
+        const auto it = targets_.constFind(o);
+        return it != targets_.constEnd() && it->row == rowIndex;
+    };
+    if (inRow(pressedAspect_)) pressedAspect_ = nullptr;
+    if (inRow(servedLabel_)) servedLabel_ = nullptr;
+    if (inRow(chosenLabel_)) chosenLabel_ = nullptr;
+    for (int* served : {&contentRow_, &videoRow_, &audioRow_})
+        if (*served == rowIndex) *served = 0;
+    targets_.removeIf([rowIndex](const std::pair<QObject* const&, Target&>& t) {
+        return t.second.row == rowIndex;
+    });
+}
+
 void EditGestures::connectSettings() {
     for (int k = 0; k < static_cast<int>(std::size(kSettingFields)); ++k)
         watch(w_->*kSettingFields[k].field, Role::Setting, -1, k);

@@ -38,6 +38,10 @@ class EditGestures : public QObject {
     // The video-type pop-up names its entries for the project's TV standard.
     void fillVideoTypePopUp();
 
+    // A row built after the window (a project with more rows) and a row about to go.
+    void connectRow(AssetRow* r);
+    void forgetRow(int rowIndex);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,7 +74,6 @@ class EditGestures : public QObject {
     ProjectModel& model() const;
     AssetRow* row(int i) const;
     void watch(QObject* o, Role role, int row = -1, int number = 0);
-    void connectRow(AssetRow* r);
     void connectSettings();
     void connectFloatingPopups();
 

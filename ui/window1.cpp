@@ -9,6 +9,7 @@
 #include "ui/editcontroller.h"
 #include "ui/editgestures.h"
 #include "ui/fontfit.h"
+#include "ui/opensave.h"
 #include "ui/picturecanvas.h"
 #include "prefs/prefsfile.h"
 #include "print/printcommands.h"
@@ -106,6 +107,7 @@ Window1::Window1(Options options)
     setCentralWidget(content_);
     // Before the menu bar, whose Undo and Redo items follow it.
     editController_ = new EditController(*this, this);
+    openSave_ = new OpenSave(this);
     if (options_.makeMenuBar) setMenuBar(options_.makeMenuBar(this));
 
     // Creation order is stacking order: bands and headings, then the rows, then the frame that
@@ -479,17 +481,7 @@ void Window1::buildFloatingPopups() {
 void Window1::buildRows() {
     rows_.reserve(static_cast<std::size_t>(model_.rowCount()));
     staleRows_.assign(static_cast<std::size_t>(model_.rowCount()), false);
-    const std::string lang = SprachModul::kCurLang();
-    for (int i = 0; i < model_.rowCount(); ++i) {
-        auto* r = new AssetRow(content_, i);
-        r->move(20, 220 + 100 * i);
-        r->setBackdrop(rowBackdropName(model_.row(i), i, lang));
-        connect(r, &AssetRow::helpFieldEntered, this,
-                [this](int row, QWidget* field) { updateRowHelp(row, field); });
-        connect(r, &AssetRow::labelHovered, this,
-                [this](int row, QLabel* label) { placePopupOver(row, label); });
-        rows_.push_back(r);
-    }
+    for (int i = 0; i < model_.rowCount(); ++i) addRow(i);
 }
 
 ProjectDefaults Window1::loadPreferences() {

@@ -86,8 +86,8 @@ class TestShell : public QObject {
         // The File menu in its order, separators included.
         QStringList file;
         for (QAction* a : m->FileMenu->actions()) file << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(file, QStringList({"Quit", "New", "Open...", "Window Close", "-", "Save",
-                                    "Save As...", "-", "Printer Setup...", "Print..."}));
+        QCOMPARE(file, QStringList({"Quit", "New", "Open...", "Open Recent", "Window Close", "-",
+                                    "Save", "Save As...", "-", "Printer Setup...", "Print..."}));
     }
 
     void enablingRulesFollowTheProject() {
