@@ -20,6 +20,7 @@ class AssetRow;
 class ColourBox;
 class EditController;
 class EditGestures;
+class LayerBreakPanel;
 class PictureCanvas;
 class QCheckBox;
 class QComboBox;
@@ -121,6 +122,8 @@ class Window1 : public QMainWindow {
     EditGestures* editGestures() const { return editGestures_; }
     // Every change the user makes goes through it; it keeps the undo history.
     EditController* editController() const { return editController_; }
+    // The layer-break view (GroupBoxLayerbreak).
+    LayerBreakPanel* layerBreakPanel() const { return layerBreakPanel_; }
 
     // Settings bands
     QGroupBox *GroupBoxProject, *GroupBoxDisctype, *GroupBoxNN, *GroupBox2, *GroupBox1;
@@ -186,6 +189,7 @@ class Window1 : public QMainWindow {
     friend class EditGestures;
     EditGestures* editGestures_ = nullptr; // the gesture handlers, a child of the window
     EditController* editController_ = nullptr;
+    LayerBreakPanel* layerBreakPanel_ = nullptr;
     std::vector<bool> staleRows_; // rows out of view whose display is behind the model
     // The row label each floating pop-up was last put over.
     std::array<QLabel*, 3> popupLabels_{};
