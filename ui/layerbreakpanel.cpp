@@ -9,6 +9,7 @@
 #include "ui/widgettext.h"
 #include "ui/window1.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -195,7 +196,12 @@ LayerBreakPanel::LayerBreakPanel(Window1* window)
     STSorryDVD14->setText(qs(SprachModul::WinSTSorryDVD14()));
     STSorryDVD14->hide();
 
-    // The tab buttons carry each other's names: BBTabFakeTotal shows this group.
+    // The tab buttons carry each other's names: BBTabFakeTotal shows this group. As a group, a
+    // press never releases the pressed one, and a button finds its partner without searching
+    // every control of the window.
+    auto* tabs = new QButtonGroup(this);
+    tabs->addButton(window->BBTabFakeLayerbreak);
+    tabs->addButton(window->BBTabFakeTotal);
     connect(window->BBTabFakeTotal, &QPushButton::clicked, this, [this] { showLayerbreakView(); });
     connect(window->BBTabFakeLayerbreak, &QPushButton::clicked, this, [this] { showTotalsView(); });
 }

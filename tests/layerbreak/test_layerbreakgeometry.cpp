@@ -93,7 +93,7 @@ TEST(LayerBreakHelp, RangeInMegabitsAndWholeSectors) {
     EXPECT_EQ(sectorsReaching(0.016384), 1);
     EXPECT_EQ(sectorsEndingBy(0.016384), 1);
     EXPECT_EQ(breakRangeHelp({16001, 31000, true}, ','),
-              "Layer break from 16001,00 to 31000,00 MBit: after 976624 to 1892089 sectors of "
+              "Layer break from 16001,00 to 31000,00 MBit\nafter 976624 to 1892089 sectors of "
               "2048 bytes from the start of the layer");
     EXPECT_EQ(headroomBarHelp(1366.4, '.'), "Headroom: 1366.40 MBit");
 }
