@@ -114,6 +114,8 @@ void ShowDiscKapazitaet(ProjectModel& m) {
     m.DiscTypeID = id;
     m.maxDiscSpaceMbit = disc.capacityMbit;
     m.AnzahlLayer = disc.layers;
+    // A single-layer disc has no layer break to show.
+    if (disc.layers == 1) c.ChbShowLayerbreakChecked = false;
 
     if (disc.dvdPlusR) {
         c.ChbDVDPlusREnabled = true;

@@ -89,6 +89,15 @@ void applyRowEdit(ProjectModel& m, const Edit& e) {
     berechneContent(m);
 }
 
+// The box is enabled on discs with a layer break: not on single-layer discs, and not on DVD-14
+// (three layers), whose break is not analysed.
+bool showLayerbreakApplies(const ProjectModel& m) {
+    const int id = m.controls.DiscTypePopUp;
+    if (!catalog::isDiscTypeID(id)) return false;
+    const int layers = catalog::discType(id).layers;
+    return layers == 2 || layers == 4;
+}
+
 } // namespace
 
 bool editApplies(const ProjectModel& m, const Edit& e) {
@@ -99,6 +108,7 @@ bool editApplies(const ProjectModel& m, const Edit& e) {
     case EditKind::DVDPlusR: return m.controls.ChbDVDPlusREnabled;
     case EditKind::RomData2:
     case EditKind::RomSlider2: return m.controls.GroupBoxROMData2Enabled;
+    case EditKind::ShowLayerbreak: return showLayerbreakApplies(m);
     default: return true;
     }
 }
@@ -126,6 +136,10 @@ void applyEdit(ProjectModel& m, const Edit& e) {
     case EditKind::DiscType: DiscTypePopUpChanged(m, e.number); break;
     case EditKind::DVDPlusR: ChbDVDPlusRChanged(m, e.on); break;
     case EditKind::TVStandard: SetTVStandard(m, e.on); break;
+    case EditKind::ShowLayerbreak:
+        m.controls.ChbShowLayerbreakChecked = e.on;
+        berechneContent(m);
+        break;
     default: break;
     }
 }
@@ -171,6 +185,7 @@ const std::string& editName(EditKind kind) {
     case EditKind::RomData2:
     case EditKind::RomSlider:
     case EditKind::RomSlider2: return kStepRomData();
+    case EditKind::ShowLayerbreak: return kStepShowLayerbreak();
     }
     return kStepName();
 }

@@ -10,6 +10,7 @@
 #include "ui/editgestures.h"
 #include "ui/fontfit.h"
 #include "ui/opensave.h"
+#include "ui/layerbreakpanel.h"
 #include "ui/picturecanvas.h"
 #include "prefs/prefsfile.h"
 #include "print/printcommands.h"
@@ -287,8 +288,7 @@ void Window1::buildTotals() {
 
     GroupBoxTotal = groupAt(content_, QRect(20, 548, 1040, 176), "GroupBoxTotal", "Total");
     GroupBoxTotal->lower(); // the tab buttons sit on its top edge
-    GroupBoxLayerbreak =
-        groupAt(content_, QRect(20, 772, 1040, 176), "GroupBoxLayerbreak", "Layerbreak");
+    GroupBoxLayerbreak = layerBreakPanel_ = new LayerBreakPanel(this);
     GroupBoxLayerbreak->hide();
     GroupBoxLayerbreak->lower();
     QWidget* g = GroupBoxTotal;
@@ -452,8 +452,7 @@ void Window1::buildTotals() {
         }
     }
     // The layer-break group repeats the utilisation under its own bar.
-    STAuslastungProzent2 =
-        labelIn(GroupBoxLayerbreak, QRect(435, 852, 70, 12), "STAuslastungProzent2", {}, right);
+    STAuslastungProzent2 = layerBreakPanel_->STAuslastungProzent2;
 }
 
 void Window1::buildFloatingPopups() {

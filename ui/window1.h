@@ -21,6 +21,7 @@ class ColourBox;
 class EditController;
 class EditGestures;
 class OpenSave;
+class LayerBreakPanel;
 class PictureCanvas;
 class QCheckBox;
 class QComboBox;
@@ -122,6 +123,8 @@ class Window1 : public QMainWindow, public ProjectView {
     EditController* editController() const { return editController_; }
     // Opening, saving and closing the project (ui/opensave.h).
     OpenSave* openSave() const { return openSave_; }
+    // The layer-break view (GroupBoxLayerbreak).
+    LayerBreakPanel* layerBreakPanel() const { return layerBreakPanel_; }
 
     // Settings bands
     QGroupBox *GroupBoxProject, *GroupBoxDisctype, *GroupBoxNN, *GroupBox2, *GroupBox1;
@@ -189,6 +192,7 @@ class Window1 : public QMainWindow, public ProjectView {
     EditGestures* editGestures_ = nullptr; // the gesture handlers, a child of the window
     EditController* editController_ = nullptr;
     OpenSave* openSave_ = nullptr;
+    LayerBreakPanel* layerBreakPanel_ = nullptr;
     std::vector<bool> staleRows_; // rows out of view whose display is behind the model
     // The row label each floating pop-up was last put over.
     std::array<QLabel*, 3> popupLabels_{};

@@ -10,6 +10,7 @@
 #include "texts/sprachmodul.h"
 #include "ui/editgestures.h"
 #include "ui/fontfit.h"
+#include "ui/layerbreakpanel.h"
 #include "ui/picturecanvas.h"
 #include "engine/summary.h"
 
@@ -119,6 +120,7 @@ void Window1::showTotals() {
     }
     setTextIfChanged(STAuslastungProzent, s.utilisationText);
     setTextIfChanged(STAuslastungProzent2, s.utilisationText);
+    layerBreakPanel_->CheckLayerbreakSettings();
 }
 
 void Window1::showSettings() {
