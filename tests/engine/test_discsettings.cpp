@@ -86,6 +86,12 @@ TEST(DiscSettings, SlidersAndKnobs) {
     EXPECT_EQ(knobLeftForPointer(100, 36), 95);
 }
 
+// A knob dragged onto any pixel of its track stands there again once the value is shown.
+TEST(DiscSettings, KnobComesBackToTheDraggedPixel) {
+    for (int left = 36; left <= 186; ++left)
+        EXPECT_EQ(knobLeftForPercent(36, percentForKnobLeft(left, 36)), left) << left;
+}
+
 TEST(DiscSettings, SideTwoRomAcrossDiscTypes) {
     ProjectModel m = testutil::newProject();
     testutil::chooseDisc(m, 8); // DVD-18
@@ -122,7 +128,8 @@ TEST(DiscSettings, DvdPlusRFollowsTheDiscType) {
     EXPECT_FALSE(m.myDVDplusR);
     EXPECT_FALSE(m.controls.ChbDVDPlusRChecked);
     EXPECT_FALSE(m.controls.ChbDVDPlusREnabled);
-    for (int i = 0; i <= m.maxIndex; ++i) EXPECT_DOUBLE_EQ(m.row(i).MaxDataRateDVDPlusR, m.row(i).MaxDataRate);
+    for (int i = 0; i <= m.maxIndex; ++i)
+        EXPECT_DOUBLE_EQ(m.row(i).MaxDataRateDVDPlusR, m.row(i).MaxDataRate);
     EXPECT_DOUBLE_EQ(m.row(0).MaxAvarageDataRate, 9.8);
 }
 
