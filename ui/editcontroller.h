@@ -13,6 +13,7 @@
 #include <vector>
 
 class EditCommand;
+class QTimer;
 class QUndoStack;
 class Window1;
 
@@ -34,6 +35,16 @@ class EditController : public QObject {
 
     // A run of typed keys into one field is one undo step until the field is left.
     void endTyping() { ++typingRun_; }
+
+    // The steps of one gesture (a drag, a held arrow, a slider movement) make one undo step
+    // when the button is released: the edits between these two calls of one kind on one row
+    // merge. A gesture that ends where it began leaves no step.
+    void beginGesture();
+    void endGesture();
+    // Wheel turns and held keys have no release: their steps on one control make one undo step
+    // until they pause or another gesture begins.
+    void continueGesture(const QObject* control);
+    bool inGesture() const { return gestureOpen_; }
 
     QUndoStack* undoStack() const { return stack_; }
 
@@ -59,10 +70,16 @@ class EditController : public QObject {
     bool record(const Edit* edit, const std::string& stepName);
     void catchUp();
     void syncModified();
+    // Whether the project is as one side of a step holds it (the undo history's part of it).
+    bool projectIs(const Side& side) const;
 
     Window1* window_;
     QUndoStack* stack_;
     int typingRun_ = 0;
+    int gestureRun_ = 0;
+    bool gestureOpen_ = false;
+    const QObject* quietControl_ = nullptr; // the control of a gesture without release
+    QTimer* quietTimer_;
     // The project as the last edit, undo or redo left it: the state an edit is compared with.
     ProjectModel known_;
     bool hasProject_ = false;

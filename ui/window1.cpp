@@ -10,6 +10,7 @@
 #include "ui/editgestures.h"
 #include "ui/fontfit.h"
 #include "ui/picturecanvas.h"
+#include "ui/rowwheel.h"
 #include "prefs/prefsfile.h"
 #include "print/printcommands.h"
 #include "engine/rowcontrols.h"
@@ -511,6 +512,7 @@ void Window1::OpenEmptyProject() {
     buildTotals();
     buildFloatingPopups();
     editGestures_ = new EditGestures(this);
+    new RowWheel(this);
 
     {
         const QSignalBlocker b(DiscTypePopUp);
