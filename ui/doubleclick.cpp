@@ -59,7 +59,8 @@ void DblClickCanvas::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setFont(covered_->font());
     p.setPen(covered_->palette().color(QPalette::Text));
-    const QRect r(covered_->geometry().translated(-pos()));
+    // Across the field's width, centred in the picture's height.
+    const QRect r(covered_->x() - x(), 0, covered_->width(), height());
     p.drawText(r, static_cast<int>(covered_->alignment()), covered_->text());
 }
 
