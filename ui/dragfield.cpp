@@ -94,7 +94,7 @@ void DragField::step(int direction, bool large) {
     ProjectModel& m = w_->model();
     m.curIndex = row_;
     if (const std::optional<Edit> e = dragStepEdit(m, kind_, row_, direction, large))
-        w_->editController()->apply(*e);
+        w_->editController()->applyStep(*e);
 }
 
 int DragField::pointerX(const QMouseEvent* e) const {

@@ -129,7 +129,7 @@ bool EditController::record(const Edit* edit, const std::string& stepName) {
     static_cast<ProjectSettings&>(known_) = m;
     window_->showChanges(changes);
     int mergeId = -1, run = typingRun_;
-    if (edit && gestureOpen_) {
+    if (edit && gestureOpen_ && applyingStep_) {
         mergeId = kGestureMergeBase + static_cast<int>(edit->kind);
         run = gestureRun_;
     } else if (edit && typedKeyByKey(edit->kind)) {
@@ -138,6 +138,13 @@ bool EditController::record(const Edit* edit, const std::string& stepName) {
     stack_->push(new EditCommand(this, std::move(before), mergeId, edit ? edit->row : -1,
                                  QString::fromStdString(stepName), changes, run));
     return true;
+}
+
+bool EditController::applyStep(const Edit& edit) {
+    applyingStep_ = true;
+    const bool changed = apply(edit);
+    applyingStep_ = false;
+    return changed;
 }
 
 void EditController::beginGesture() {

@@ -37,14 +37,15 @@ class EditController : public QObject {
     void endTyping() { ++typingRun_; }
 
     // The steps of one gesture (a drag, a held arrow, a slider movement) make one undo step
-    // when the button is released: the edits between these two calls of one kind on one row
-    // merge. A gesture that ends where it began leaves no step.
+    // when the button is released: the steps applied between these two calls merge. A gesture
+    // that ends where it began leaves no step.
     void beginGesture();
     void endGesture();
     // Wheel turns and held keys have no release: their steps on one control make one undo step
     // until they pause or another gesture begins.
     void continueGesture(const QObject* control);
-    bool inGesture() const { return gestureOpen_; }
+    // Applies one step of the open gesture (as apply() does when none is open).
+    bool applyStep(const Edit& edit);
 
     QUndoStack* undoStack() const { return stack_; }
 
@@ -78,6 +79,7 @@ class EditController : public QObject {
     int typingRun_ = 0;
     int gestureRun_ = 0;
     bool gestureOpen_ = false;
+    bool applyingStep_ = false;
     const QObject* quietControl_ = nullptr; // the control of a gesture without release
     QTimer* quietTimer_;
     // The project as the last edit, undo or redo left it: the state an edit is compared with.

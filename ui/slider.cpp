@@ -72,7 +72,7 @@ void SliderGestures::dragged(Slider& s, const QMouseEvent* e) {
     const int trackLeft = s.track->x();
     const int x = s.track->mapToParent(e->position().toPoint()).x();
     const int knobLeft = knobLeftForPointer(x, trackLeft);
-    w_->editController()->apply(Edit::slider(s.kind, percentForKnobLeft(knobLeft, trackLeft)));
+    w_->editController()->applyStep(Edit::slider(s.kind, percentForKnobLeft(knobLeft, trackLeft)));
     // Showing the settings gives the knob its resting picture.
     showKnob(s, true);
 }
@@ -102,6 +102,6 @@ void SliderGestures::wheel(Slider& s, QEvent* event) {
         s.wheelDelta -= direction * kWheelNotch;
         w_->editController()->continueGesture(s.track);
         if (const std::optional<Edit> edit = sliderStepEdit(w_->model(), s.kind, direction, large))
-            w_->editController()->apply(*edit);
+            w_->editController()->applyStep(*edit);
     }
 }

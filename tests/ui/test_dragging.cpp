@@ -514,12 +514,17 @@ void TestDragging::wheelAndKeysStep() {
     QCOMPARE(w->model().row(0).SekundeVideo, 542);
     // The turns of one pause are one step.
     QCOMPARE(undoStack(*w)->count(), 1);
+    // A value typed before the pause (the field reached with Tab) is a step of its own.
+    focusField(r->EditFieldMinute);
+    QTest::keyClicks(r->EditFieldMinute, QStringLiteral("1000"));
+    QTest::keyClick(r->EditFieldMinute, Qt::Key_Return);
+    QCOMPARE(undoStack(*w)->count(), 2);
 
     hover(r->DCCanvAvarage);
     QTest::keyClick(r->DCCanvAvarage, Qt::Key_Down);
     QTest::keyClick(r->DCCanvAvarage, Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(r->EditFieldAvarage->text(), QStringLiteral("8.79"));
-    QCOMPARE(undoStack(*w)->count(), 2);
+    QCOMPARE(undoStack(*w)->count(), 3);
 
     const double p = w->model().controls.KnobHeadroomDataRate;
     wheelOver(w->SliderHeadroomDataRate, 1, Qt::ShiftModifier);
