@@ -12,6 +12,7 @@
 #include "ui/opensave.h"
 #include "ui/layerbreakpanel.h"
 #include "ui/picturecanvas.h"
+#include "ui/rowwheel.h"
 #include "prefs/prefsfile.h"
 #include "print/printcommands.h"
 #include "engine/rowcontrols.h"
@@ -501,6 +502,7 @@ void Window1::OpenEmptyProject() {
     buildTotals();
     buildFloatingPopups();
     editGestures_ = new EditGestures(this);
+    new RowWheel(this);
 
     {
         const QSignalBlocker b(DiscTypePopUp);

@@ -4,6 +4,7 @@
 #include "ui/window1.h"
 
 #include "ui/assetrow.h"
+#include "ui/doubleclick.h"
 #include "ui/picturecanvas.h"
 #include "engine/rowcontrols.h"
 #include "texts/sprachmodul.h"

@@ -90,6 +90,12 @@ TEST(DiscSettings, SlidersAndKnobs) {
     EXPECT_EQ(knobLeftForPointer(100, 36), 95);
 }
 
+// A knob dragged onto any pixel of its track stands there again once the value is shown.
+TEST(DiscSettings, KnobComesBackToTheDraggedPixel) {
+    for (int left = 36; left <= 186; ++left)
+        EXPECT_EQ(knobLeftForPercent(36, percentForKnobLeft(left, 36)), left) << left;
+}
+
 TEST(DiscSettings, SideTwoRomAcrossDiscTypes) {
     ProjectModel m = testutil::newProject();
     testutil::chooseDisc(m, 8); // DVD-18

@@ -37,7 +37,7 @@ ProjectModel project(const Window1& w) {
 
 void typeDuration(Window1& w, int row, const QString& digits, Qt::Key commitKey) {
     AssetRow* r = w.row(row);
-    click(r->DCCanvMinute);
+    doubleClick(r->DCCanvMinute);
     QTest::keyClicks(r->EditFieldMinute, digits);
     QTest::keyClick(r->EditFieldMinute, commitKey);
 }

@@ -2,6 +2,7 @@
 // for the scroll bars and the window's size, the row backgrounds and the usage bar.
 
 #include "ui/assetrow.h"
+#include "ui/doubleclick.h"
 #include "ui/picturecanvas.h"
 #include "pictures/pictures.h"
 #include "engine/projectmodel.h"
