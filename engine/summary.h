@@ -82,7 +82,6 @@ inline bool fitsOnDisc(double used, double capacity) {
     return used < capacity;
 }
 
-
 // Megabits per category; the rows' part sums the included rows, locked or not, in row order.
 using CategoryTotals = std::array<double, kSummaryCategoryCount>;
 // Adds one row to totals gathered in row order; `kind` is the kind recognised from its name.

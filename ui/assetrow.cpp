@@ -1,13 +1,13 @@
 #include "ui/assetrow.h"
 #include "ui/widgettext.h"
 
+#include "engine/projectmodel.h"
+#include "engine/rowcontrols.h"
+#include "pictures/pictures.h"
+#include "texts/sprachmodul.h"
 #include "ui/doubleclick.h"
 #include "ui/fontfit.h"
 #include "ui/picturecanvas.h"
-#include "pictures/pictures.h"
-#include "engine/projectmodel.h"
-#include "engine/rowcontrols.h"
-#include "texts/sprachmodul.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -104,7 +104,7 @@ bool EditController::apply(const Edit& edit) {
 }
 
 bool EditController::applyChange(const std::string& stepName,
-                                  const std::function<void(ProjectModel&)>& change) {
+                                 const std::function<void(ProjectModel&)>& change) {
     ProjectModel& m = view_.model();
     if (!hasProject_ || m.myReset) return false;
     catchUp();

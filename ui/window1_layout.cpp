@@ -3,11 +3,11 @@
 
 #include "ui/window1.h"
 
+#include "engine/rowcontrols.h"
+#include "texts/sprachmodul.h"
 #include "ui/assetrow.h"
 #include "ui/doubleclick.h"
 #include "ui/picturecanvas.h"
-#include "engine/rowcontrols.h"
-#include "texts/sprachmodul.h"
 
 #include <QApplication>
 #include <QComboBox>

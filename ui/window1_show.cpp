@@ -4,15 +4,15 @@
 #include "ui/widgettext.h"
 #include "ui/window1.h"
 
-#include "ui/assetrow.h"
 #include "engine/discsettings.h"
 #include "engine/rowcontrols.h"
+#include "engine/summary.h"
 #include "texts/sprachmodul.h"
+#include "ui/assetrow.h"
 #include "ui/editgestures.h"
 #include "ui/fontfit.h"
 #include "ui/layerbreakpanel.h"
 #include "ui/picturecanvas.h"
-#include "engine/summary.h"
 
 #include <QCheckBox>
 #include <QComboBox>

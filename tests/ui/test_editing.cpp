@@ -3,11 +3,11 @@
 #include "editfixture.h"
 
 #include "engine/catalogues.h"
+#include "engine/rowcontrols.h"
 #include "ui/editcontroller.h"
 #include "ui/editgestures.h"
 #include "ui/keyfilter.h"
 #include "ui/picturecanvas.h"
-#include "engine/rowcontrols.h"
 
 #include <QAction>
 #include <QCheckBox>

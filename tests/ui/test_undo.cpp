@@ -110,9 +110,8 @@ void TestUndo::durationCommittedWithTabMarks() {
 
 void TestUndo::undoRestoresTheWholeProject_data() {
     QTest::addColumn<std::function<void(Window1&)>>("gesture");
-    QTest::newRow("duration") << std::function<void(Window1&)>([](Window1& w) {
-        typeDuration(w, 0, QStringLiteral("13000"), Qt::Key_Return);
-    });
+    QTest::newRow("duration") << std::function<void(Window1&)>(
+        [](Window1& w) { typeDuration(w, 0, QStringLiteral("13000"), Qt::Key_Return); });
     QTest::newRow("pop-up choice") << std::function<void(Window1&)>([](Window1& w) {
         chooseOver(w, w.row(0)->STContentType, w.PopupContentType, catalog::kMotionMenu);
     });
