@@ -15,8 +15,8 @@
 #include <QLineEdit>
 #include <QUndoStack>
 
-#include <functional>
 #include <QMenu>
+#include <functional>
 
 namespace {
 
@@ -146,8 +146,8 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
         disconnect(fieldSelection_);
         disconnect(fieldText_);
         if (auto* field = qobject_cast<QLineEdit*>(now)) {
-            fieldSelection_ = connect(field, &QLineEdit::selectionChanged, this,
-                                      &MenuBar1::updateTextItems);
+            fieldSelection_ =
+                connect(field, &QLineEdit::selectionChanged, this, &MenuBar1::updateTextItems);
             fieldText_ = connect(field, &QLineEdit::textChanged, this, &MenuBar1::updateTextItems);
         }
         updateTextItems();
@@ -162,7 +162,8 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
 
 void MenuBar1::updateUndoItems() {
     using namespace AppTexts;
-    QUndoStack* stack = window_->editController() ? window_->editController()->undoStack() : nullptr;
+    QUndoStack* stack =
+        window_->editController() ? window_->editController()->undoStack() : nullptr;
     const bool canUndo = stack && stack->canUndo();
     const bool canRedo = stack && stack->canRedo();
     editUndo->setEnabled(canUndo);

@@ -10,9 +10,12 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <string>
+#include <vector>
 
 class AssetRow;
+class DragField;
 class EditController;
 class QAction;
 class QCheckBox;
@@ -90,8 +93,7 @@ class EditGestures : public QObject {
     void commitDragField(const Target& t, QLineEdit* field);
     void nameKey(int rowIndex, QLineEdit* field);
     void nameLeft(int rowIndex, QLineEdit* field);
-    QLineEdit* dragField(int rowIndex, Role role) const;
-    void openForTyping(int rowIndex, Role role);
+    DragField* dragField(int rowIndex, Role role) const;
     void showTypingLook(int rowIndex, Role role, bool typing);
 
     bool aspectMouse(const Target& t, QCheckBox* box, QEvent* event);
@@ -112,6 +114,8 @@ class EditGestures : public QObject {
 
     Window1* w_;
     QHash<QObject*, Target> targets_;
+    // Each row's duration, average-rate and mixed-angle drag fields.
+    std::vector<std::array<DragField*, 3>> dragFields_;
     QAction* paste_ = nullptr;
     QCheckBox* pressedAspect_ = nullptr; // the aspect box a press went to, until its release
     QLabel* servedLabel_ = nullptr;      // the label the floating pop-ups last served

@@ -3,18 +3,20 @@
 #include "ui/window1.h"
 #include "ui/widgettext.h"
 
-#include "ui/assetrow.h"
 #include "engine/catalogues.h"
 #include "engine/discsettings.h"
+#include "engine/rowcontrols.h"
+#include "prefs/prefsfile.h"
+#include "print/printcommands.h"
+#include "texts/sprachmodul.h"
+#include "ui/assetrow.h"
 #include "ui/editcontroller.h"
 #include "ui/editgestures.h"
 #include "ui/fontfit.h"
+#include "ui/layerbreakpanel.h"
 #include "ui/opensave.h"
 #include "ui/picturecanvas.h"
-#include "prefs/prefsfile.h"
-#include "print/printcommands.h"
-#include "engine/rowcontrols.h"
-#include "texts/sprachmodul.h"
+#include "ui/rowwheel.h"
 #include "ui/windowpreferences.h"
 
 #include <QCheckBox>
@@ -287,8 +289,7 @@ void Window1::buildTotals() {
 
     GroupBoxTotal = groupAt(content_, QRect(20, 548, 1040, 176), "GroupBoxTotal", "Total");
     GroupBoxTotal->lower(); // the tab buttons sit on its top edge
-    GroupBoxLayerbreak =
-        groupAt(content_, QRect(20, 772, 1040, 176), "GroupBoxLayerbreak", "Layerbreak");
+    GroupBoxLayerbreak = layerBreakPanel_ = new LayerBreakPanel(this);
     GroupBoxLayerbreak->hide();
     GroupBoxLayerbreak->lower();
     QWidget* g = GroupBoxTotal;
@@ -452,8 +453,7 @@ void Window1::buildTotals() {
         }
     }
     // The layer-break group repeats the utilisation under its own bar.
-    STAuslastungProzent2 =
-        labelIn(GroupBoxLayerbreak, QRect(435, 852, 70, 12), "STAuslastungProzent2", {}, right);
+    STAuslastungProzent2 = layerBreakPanel_->STAuslastungProzent2;
 }
 
 void Window1::buildFloatingPopups() {
@@ -484,25 +484,25 @@ void Window1::buildRows() {
     for (int i = 0; i < model_.rowCount(); ++i) addRow(i);
 }
 
-StartPreferences Window1::loadPreferences() {
+ProjectDefaults Window1::loadPreferences() {
     if (!options_.readPreferences) return options_.preferences;
     return readStartPreferences(this, *prefsState_);
 }
 
 void Window1::OpenEmptyProject() {
-    const StartPreferences prefs = loadPreferences();
+    ProjectDefaults prefs = loadPreferences();
     const QString point = QLocale().decimalPoint();
-    const char separator = point.size() == 1 && point.at(0).unicode() < 128
-                               ? static_cast<char>(point.at(0).unicode())
-                               : '.';
-    model_ = makeNewProject(prefs.maxIndex, prefs.rates, prefs.discHeadroomPercent,
-                            prefs.dvdPlusRPercent, separator);
+    prefs.decimalSeparator = point.size() == 1 && point.at(0).unicode() < 128
+                                 ? static_cast<char>(point.at(0).unicode())
+                                 : '.';
+    model_ = makeNewProject(prefs);
 
     buildRows();
     buildRowFrame();
     buildTotals();
     buildFloatingPopups();
     editGestures_ = new EditGestures(this);
+    new RowWheel(this);
 
     {
         const QSignalBlocker b(DiscTypePopUp);

@@ -367,15 +367,16 @@ class TestOpenSave : public QObject {
         QCOMPARE(w->model().row(0).AnzahlVideo, 1);
     }
 
-    // A save fills in what the file holds for a blank author; the history still leads back to
-    // exactly the saved calculation.
+    // The file holds "Unknown" for a blank author; the window's calculation keeps its blank, and
+    // the history still leads back to exactly the saved calculation.
     void saveFillsInBlanksAndUndoStillReachesTheSavedState() {
         auto w = openWindow();
         changeCount(*w, QStringLiteral("2"));
         QCOMPARE(w->model().NameEFAuthor, std::string());
         script().savePaths << at(QStringLiteral("plan.qvxproj"));
         menus(*w)->FileSaveAs->trigger();
-        QCOMPARE(w->EditFieldAuthorName->text(), QStringLiteral("Unknown"));
+        QCOMPARE(w->EditFieldAuthorName->text(), QString());
+        QVERIFY(!w->isWindowModified());
         const ProjectModel saved = w->model();
         changeCount(*w, QStringLiteral("6"));
         menus(*w)->editUndo->trigger();

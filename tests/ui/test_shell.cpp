@@ -3,9 +3,9 @@
 
 #include "app/aboutwindow.h"
 #include "app/app.h"
-#include "ui/assetrow.h"
 #include "app/makerinfo.h"
 #include "app/menubar1.h"
+#include "ui/assetrow.h"
 #include "ui/window1.h"
 
 #include <QAction>
