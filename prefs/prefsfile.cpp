@@ -1,8 +1,8 @@
 #include "prefs/prefsfile.h"
 
 #include "common/fileio.h"
-#include "engine/formatrates.h"
 #include "common/version.h"
+#include "engine/formatrates.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
 #include "texts/sprachmodul.h"
@@ -188,10 +188,14 @@ std::optional<std::string> PrefsSetToVariables(ProjectModel& m, PrefsState& stat
 std::optional<std::string> PrefsSave(PrefsState& state) {
     if (state.path.empty()) state.path = prefsFilePath();
     if (state.path.empty()) return writeError();
+    if (fileio::writeFileAtomically(state.path, PrefsText(state))) return writeError();
+    return std::nullopt;
+}
+
+std::string PrefsText(const PrefsState& state) {
     std::ostringstream out;
     state.xmlPrefsDoc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-    if (fileio::writeFileAtomically(state.path, out.str())) return writeError();
-    return std::nullopt;
+    return out.str();
 }
 
 std::optional<std::string> PrefsUpdate(const ProjectModel& m, PrefsState& state) {
@@ -210,4 +214,15 @@ std::optional<std::string> PrefsUpdate(const ProjectModel& m, PrefsState& state)
             .set_value(numfmt::shortestNumber(m.prf.*fields[k].member).c_str());
     }
     return PrefsSave(state);
+}
+
+std::optional<std::string> PrefsSetStartValues(int maxIndex, double dvdPlusRPercent,
+                                               PrefsState& state) {
+    const pugi::xml_node root = state.xmlPrefsDoc.document_element();
+    const pugi::xml_node rows = childAt(root, kPosContentRows);
+    const pugi::xml_node plusR = childAt(root, kPosDVDplusRPercent);
+    if (!root || !holdsText(rows) || !holdsText(plusR)) return writeError();
+    rows.first_child().set_value(std::to_string(clampMaxIndex(maxIndex)).c_str());
+    plusR.first_child().set_value(numfmt::shortestNumber(dvdPlusRPercent).c_str());
+    return std::nullopt;
 }

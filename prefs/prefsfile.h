@@ -35,3 +35,11 @@ std::optional<std::string> PrefsUpdate(const ProjectModel& m, PrefsState& state)
 // Reads a preferences text into the model as PrefsSearch does with an existing file (used by
 // PrefsSearch and by the fuzzing of the reader).
 std::optional<std::string> PrefsReadText(std::string_view text, ProjectModel& m, PrefsState& state);
+
+// The row count of a new calculation (as the index of its last row) and the DVD+R percentage
+// into the document, so that the next PrefsUpdate writes them with the rates. Nothing changes
+// when the document lacks either element.
+std::optional<std::string> PrefsSetStartValues(int maxIndex, double dvdPlusRPercent,
+                                               PrefsState& state);
+// The document as the file holds it.
+std::string PrefsText(const PrefsState& state);

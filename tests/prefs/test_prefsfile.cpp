@@ -1,6 +1,6 @@
 #include "common/version.h"
-#include "prefs/prefsfile.h"
 #include "engine/projectmodel.h"
+#include "prefs/prefsfile.h"
 #include "projectfile/projectwriter.h"
 
 #include <gtest/gtest.h>
@@ -246,4 +246,29 @@ TEST_F(PrefsFile, WriteFailureIsReportedAndKeepsTheValues) {
     empty.path = (root_ / "other.pref").string();
     EXPECT_EQ(PrefsUpdate(m, empty), "Error while writing Preferences.");
     EXPECT_FALSE(fs::exists(empty.path));
+}
+
+TEST_F(PrefsFile, StartValuesAreWrittenWithTheRatesAndReadAtTheNextStart) {
+    ProjectModel m;
+    PrefsState state;
+    ASSERT_FALSE(PrefsSearch(m, state));
+    ASSERT_FALSE(PrefsSetStartValues(29, 75.5, state));
+    ASSERT_FALSE(PrefsUpdate(m, state));
+    EXPECT_EQ(PrefsText(state), readFile(file()));
+
+    ProjectModel next;
+    PrefsState again;
+    ASSERT_FALSE(PrefsSearch(next, again));
+    EXPECT_EQ(next.maxIndex, 29);
+    EXPECT_DOUBLE_EQ(next.prfDVDplusRProzent, 75.5);
+    EXPECT_DOUBLE_EQ(next.myGBLDiscHeadroomProzent, 4);
+
+    // A document without the elements is left as it is.
+    writeFile(file(), replaced(defaultText(), "<PrefDVDplusRPercent>81.63</PrefDVDplusRPercent>",
+                               "<PrefDVDplusRPercent/>"));
+    PrefsState broken;
+    PrefsSearch(next, broken);
+    const std::string before = PrefsText(broken);
+    EXPECT_EQ(PrefsSetStartValues(29, 75.5, broken), "Error while writing Preferences.");
+    EXPECT_EQ(PrefsText(broken), before);
 }
