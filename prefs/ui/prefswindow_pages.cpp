@@ -24,8 +24,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -249,7 +249,7 @@ LiveSetting liveSetting(QWidget* parent, int y, const char* labelName, const cha
     s.label->setAutoFillBackground(true);
     s.label->setBackgroundRole(QPalette::Base);
     s.label->setMargin(3);
-    s.byDefault = button(parent, QRect(340, y - 1, 80, kLineHeight + 2), QStringLiteral("Default"),
+    s.byDefault = button(parent, QRect(440, y - 1, 80, kLineHeight + 2), QStringLiteral("Default"),
                          defaultName);
     return s;
 }
@@ -364,9 +364,9 @@ void PrefsWindow::buildDiscPage(QWidget* page) {
               QStringLiteral("Für Navigationselemente (*.IFO und *.BUP Dateien), sowie für "
                              "etwaige Ungenauigkeiten bei der Berechnung von Menüs und Subpictures "
                              "werden normalerweise 4 - 5 Prozent der Disc-Kapazität abgezogen."));
-    text(headroom, QRect(36, 86, 330, 20),
+    text(headroom, QRect(36, 84, 528, 20),
          QStringLiteral("Der Wert kann zu jeder Zeit im Programm geändert werden."));
-    plannedMark(headroom, QRect(380, 86, 190, 20), QStringLiteral("For Future Use"));
+    plannedMark(headroom, QRect(56, 106, 200, 20), QStringLiteral("For Future Use"));
 
     QGroupBox* plusR = group(page, QRect(kGroupX, kHdGroupY, kGroupWidth, 120), {});
     paragraph(plusR, QRect(36, 174, 528, 52),
@@ -385,7 +385,7 @@ void PrefsWindow::buildDiscPage(QWidget* page) {
     connect(percent.label, &DragValueLabel::DragEnded, this,
             [this] { setDVDplusR(draggedDVDplusR_); });
     connect(percent.byDefault, &QPushButton::clicked, this, &PrefsWindow::defaultDVDplusR);
-    text(plusR, QRect(236, 238, 100, kLineHeight), QStringLiteral("% von max. zul. Video-Rate"));
+    text(plusR, QRect(236, 238, 190, kLineHeight), QStringLiteral("% von max. zul. Video-Rate"));
 }
 
 void PrefsWindow::buildAudioPage(QWidget* page) {
@@ -414,11 +414,13 @@ void PrefsWindow::buildAudioPage(QWidget* page) {
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
+    // "20%,40%,40%" of the room beside the scroll bar.
     const int width = AudioListBox->width() - 2 * AudioListBox->frameWidth() -
-                      AudioListBox->verticalScrollBar()->sizeHint().width();
+                      AudioListBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    AudioListBox->header()->setStretchLastSection(false);
     AudioListBox->setColumnWidth(0, width * 20 / 100);
     AudioListBox->setColumnWidth(1, width * 40 / 100);
-    AudioListBox->header()->setStretchLastSection(true);
+    AudioListBox->setColumnWidth(2, width - width * 20 / 100 - width * 40 / 100);
 
     plannedMark(page, QRect(kGroupX + 222, 40, 120, 20), QStringLiteral("In Planung"));
     const int y = 40 + 269 + 8;
@@ -444,7 +446,8 @@ void PrefsWindow::buildRatePage(QWidget* page, int pageIndex) {
         if (!t.size[g].empty())
             heading(groups[g], QRect(kSizeLabelX + 10, y, 96, 20), t.size[g].text());
         if (!t.subpicture[g].empty())
-            heading(groups[g], QRect(kSubpictureFieldX - 18, y, 136, 20), t.subpicture[g].text());
+            heading(groups[g], QRect(kSubpictureFieldX - 38, y, 156, 20), t.subpicture[g].text())
+                ->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     }
     for (int line = 0; line < 6; ++line) {
         QGroupBox* g = groups[line < 2 ? 0 : 1];
@@ -482,7 +485,7 @@ void PrefsWindow::buildButtons(QWidget* content) {
     using namespace SprachModul;
     BTPrefReset = button(content, QRect(20, kButtonY, 116, 26), qs(WinPrefBtnRestoreDefaults()),
                          "BTPrefReset");
-    BTStandardSichern = button(content, QRect(142, kButtonY, 160, 26),
+    BTStandardSichern = button(content, QRect(142, kButtonY, 180, 26),
                                qs(WinPrefBtnSaveAllAsDefault()), "BTStandardSichern");
     BTAbbrechen =
         button(content, QRect(412, kButtonY, 86, 26), qs(WinPrefBtnCancel()), "BTAbbrechen");
