@@ -6,19 +6,25 @@
 
 namespace {
 
-std::optional<int>& runMaxIndex() {
-    static std::optional<int> maxIndex;
-    return maxIndex;
+// The count the file gave the last window, and the one chosen in the preferences window.
+struct RunRowCount {
+    std::optional<int> read, chosen;
+};
+
+RunRowCount& runRowCount() {
+    static RunRowCount count;
+    return count;
 }
 
 } // namespace
 
 std::optional<int> newCalculationMaxIndex() {
-    return runMaxIndex();
+    const RunRowCount& c = runRowCount();
+    return c.chosen ? c.chosen : c.read;
 }
 
 void setNewCalculationMaxIndex(int maxIndex) {
-    runMaxIndex() = clampMaxIndex(maxIndex);
+    runRowCount().chosen = clampMaxIndex(maxIndex);
 }
 
 StartPreferences readStartPreferences(QWidget* parent, PrefsState& state) {
@@ -27,12 +33,9 @@ StartPreferences readStartPreferences(QWidget* parent, PrefsState& state) {
     if (const auto error = PrefsSearch(scratch, state))
         QMessageBox::warning(parent, QStringLiteral("Quorvex"), QString::fromStdString(*error));
     StartPreferences p;
-    p.maxIndex = scratch.maxIndex;
-    // The file is read again for every new calculation; a count chosen since the first wins.
-    if (const auto chosen = newCalculationMaxIndex())
-        p.maxIndex = *chosen;
-    else
-        setNewCalculationMaxIndex(p.maxIndex);
+    // A count chosen in the preferences window during the run wins over the file's.
+    runRowCount().read = scratch.maxIndex;
+    p.maxIndex = newCalculationMaxIndex().value_or(scratch.maxIndex);
     p.rates = scratch.prf;
     p.discHeadroomPercent = scratch.myGBLDiscHeadroomProzent;
     p.dvdPlusRPercent = scratch.prfDVDplusRProzent;

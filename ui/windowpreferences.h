@@ -15,7 +15,7 @@ class QWidget;
 StartPreferences readStartPreferences(QWidget* parent, PrefsState& state);
 
 // The row count (as the index of the last row) new calculations of this run start with: the
-// one the preferences file gave the first window, or the one chosen in the preferences window
-// since. Nothing before either.
+// one chosen in the preferences window, else the one the preferences file gave the last window
+// that read it; nothing before either.
 std::optional<int> newCalculationMaxIndex();
 void setNewCalculationMaxIndex(int maxIndex);
