@@ -145,8 +145,7 @@ void PrefsWindow::defaultRate(int k) {
     showRate(k);
 }
 
-// --- The two live settings
-// ------------------------------------------------------------------------
+// --- The two live settings -----------------------------------------------------------------------
 
 void PrefsWindow::openDVDplusR() {
     openLiveField(STDCDVDplusRProzent, EFDVDplusRProzent,
@@ -229,8 +228,7 @@ void PrefsWindow::defaultContentRows() {
     showContentRows();
 }
 
-// --- Keys and focus
-// ---------------------------------------------------------------------------------
+// --- Keys and focus ------------------------------------------------------------------------------
 
 bool PrefsWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool key = event->type() == QEvent::KeyPress;
@@ -260,8 +258,7 @@ bool PrefsWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// --- The buttons
-// ------------------------------------------------------------------------------------
+// --- The buttons ---------------------------------------------------------------------------------
 
 void PrefsWindow::takeRates() {
     window_->editController()->applyChange(AppTexts::kStepPreferences(),
