@@ -8,6 +8,7 @@
 
 #include "engine/catalogues.h"
 #include "engine/formatrates.h"
+#include "engine/projectdefaults.h"
 #include "engine/summary.h"
 
 #include <array>
@@ -33,8 +34,8 @@ struct RowDisplay {
     std::string StaticTextAudioTrackValue;
     std::string StaticTextSubsTrackValue;
     std::string StaticTextTotalTrackValue;
-    std::string STMaxDataRate; // the DVD+R maximum in the general number form (hidden label)
-    std::string STMinDataRate; // the video type's minimum (hidden label)
+    std::string STMaxDataRate;      // the DVD+R maximum in the general number form (hidden label)
+    std::string STMinDataRate;      // the video type's minimum (hidden label)
     bool CanvasAchtung = false;     // minimum rate undershot
     bool CanvasAchtungSubs = false; // fewer subpicture streams than display forms
     bool CanvasStop4zu3 = false;    // 4:3 menus over one gigabyte
@@ -100,18 +101,6 @@ struct Row {
 
     RowDisplay display;
 
-    // What the row's number texts were last formatted from, so that a recalculation does not
-    // format an unchanged number again. Kept by the calculation only.
-    struct FormatCache {
-        bool operator==(const FormatCache&) const = default;
-        static constexpr int kTexts = 6; // average, maximum, video, audio, subpictures, total
-        std::array<double, kTexts> value{};
-        std::array<bool, kTexts> valid{};
-        char separator = 0;
-        std::string averageText;   // the average-rate text the calculation last wrote
-        double averageParsed = 0;  // that text read back as a number
-    } formatCache;
-
     int& SekundeMixedAngle2() { return SekundeMixedAngle[2]; }
     int SekundeMixedAngle2() const { return SekundeMixedAngle[2]; }
     std::string& SekundeMixedAngleString2() { return SekundeMixedAngleString[2]; }
@@ -131,7 +120,7 @@ struct DiscControls {
     std::string RomDataValue = "0";
     std::string RomDataValue2 = "0";
 
-    double KnobHeadroomDisc = 0;     // p, 0..100
+    double KnobHeadroomDisc = 0; // p, 0..100
     double KnobHeadroomDataRate = 0;
     double KnobRomData = 0;
     double KnobRomData2 = 0;
@@ -139,6 +128,9 @@ struct DiscControls {
     bool ChbDVDPlusRChecked = false;
     bool ChbDVDPlusREnabled = true;
     bool GroupBoxROMData2Enabled = false; // also the active look of the side-2 slider
+    // The layer-break view's "Show Layerbreak" box. The analysis reads it; it is not saved with
+    // the project.
+    bool ChbShowLayerbreakChecked = false;
 
     std::string STMaxMbit;
     std::string STMaxGigabyte;
@@ -153,7 +145,7 @@ struct DiscControls {
 // whole and the rows one by one.
 struct ProjectSettings {
     bool operator==(const ProjectSettings&) const = default;
-    static constexpr int kDefaultMaxIndex = 19;
+    static constexpr int kDefaultMaxIndex = ProjectDefaults{}.maxIndex;
 
     // Project settings
     std::string NameEFProjet;
@@ -165,8 +157,8 @@ struct ProjectSettings {
     int maxDiscSpaceMbit = 37600;
     int AnzahlLayer = 1;
     bool myDVDplusR = false;
-    double prfDVDplusRProzent = 81.63;
-    double myGBLDiscHeadroomProzent = 4.0;
+    double prfDVDplusRProzent = ProjectDefaults{}.prfDVDplusRProzent;
+    double myGBLDiscHeadroomProzent = ProjectDefaults{}.myGBLDiscHeadroomProzent;
     double DiscHeadroomValue = 0;
     double myGlobalHeadroomValue = 0;
     double myROMMBit1 = 0;
@@ -175,7 +167,8 @@ struct ProjectSettings {
     double myROMMaxMBit = 37600;
 
     // Menu totals of the last calculation (included, unlocked menus only)
-    double Menu4zu3VideoMbit = 0, Menu4zu3AudioMbit = 0, Menu4zu3SubsMbit = 0, Menu4zu3TotalMbit = 0;
+    double Menu4zu3VideoMbit = 0, Menu4zu3AudioMbit = 0, Menu4zu3SubsMbit = 0,
+           Menu4zu3TotalMbit = 0;
     double Menu16zu9VideoMbit = 0, Menu16zu9AudioMbit = 0, Menu16zu9SubsMbit = 0,
            Menu16zu9TotalMbit = 0;
 
@@ -224,10 +217,10 @@ void SetContentVariables(ProjectModel& m);
 // the video types shown for the standard, DVD-5 selected, the headroom applied and the project
 // calculated. Leaves myReset and myModified false.
 void OpenEmptyProject(ProjectModel& m);
-// A whole new project: the initial values, then the construction above. `maxIndex` and the
-// per-format rates are taken from the given preferences.
-ProjectModel makeNewProject(int maxIndex = ProjectModel::kDefaultMaxIndex,
-                            const FormatRates& rates = FormatRates{}, double headroomPercent = 4.0,
-                            double dvdPlusRPercent = 81.63, char decimalSeparator = '.');
+// A whole new project: the initial values, then the construction above, with the given
+// preferences (the built-in ones by default).
+ProjectModel makeNewProject(const ProjectDefaults& defaults = {});
+// The same with the built-in preferences and `maxIndex` + 1 rows.
+ProjectModel makeNewProject(int maxIndex);
 
 // The operations on a row live in engine/rowoperations.h.

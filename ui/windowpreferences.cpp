@@ -1,5 +1,6 @@
 #include "ui/windowpreferences.h"
 
+#include "engine/projectmodel.h"
 #include "prefs/prefsfile.h"
 
 #include <QMessageBox>
@@ -27,17 +28,12 @@ void setNewCalculationMaxIndex(int maxIndex) {
     runRowCount().chosen = clampMaxIndex(maxIndex);
 }
 
-StartPreferences readStartPreferences(QWidget* parent, PrefsState& state) {
-    // The reader writes into a model; a scratch one carries the values over.
-    ProjectModel scratch;
-    if (const auto error = PrefsSearch(scratch, state))
+ProjectDefaults readStartPreferences(QWidget* parent, PrefsState& state) {
+    ProjectDefaults d;
+    if (const auto error = PrefsSearch(d, state))
         QMessageBox::warning(parent, QStringLiteral("Quorvex"), QString::fromStdString(*error));
-    StartPreferences p;
     // A count chosen in the preferences window during the run wins over the file's.
-    runRowCount().read = scratch.maxIndex;
-    p.maxIndex = newCalculationMaxIndex().value_or(scratch.maxIndex);
-    p.rates = scratch.prf;
-    p.discHeadroomPercent = scratch.myGBLDiscHeadroomProzent;
-    p.dvdPlusRPercent = scratch.prfDVDplusRProzent;
-    return p;
+    runRowCount().read = d.maxIndex;
+    d.maxIndex = newCalculationMaxIndex().value_or(d.maxIndex);
+    return d;
 }

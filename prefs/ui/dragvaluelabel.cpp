@@ -13,7 +13,7 @@ int windowX(const QWidget* w, QPointF local) {
 
 } // namespace
 
-DragValueLabel::DragValueLabel(QWidget* parent) : QLabel(parent) {
+DragValueLabel::DragValueLabel(QWidget* parent) : StaticTextDblClick(parent) {
     setCursor(Qt::SizeHorCursor);
     // The label takes the focus back when its value is committed.
     setFocusPolicy(Qt::ClickFocus);
@@ -21,14 +21,14 @@ DragValueLabel::DragValueLabel(QWidget* parent) : QLabel(parent) {
 
 void DragValueLabel::enterEvent(QEnterEvent* e) {
     myGBLMouseX = windowX(this, e->position());
-    QLabel::enterEvent(e);
+    StaticTextDblClick::enterEvent(e);
 }
 
 void DragValueLabel::mousePressEvent(QMouseEvent* e) {
     // Steps count from where the press was, not from where the pointer came in.
     myGBLMouseX = windowX(this, e->position());
     stepped_ = false;
-    e->accept();
+    StaticTextDblClick::mousePressEvent(e);
 }
 
 void DragValueLabel::mouseMoveEvent(QMouseEvent* e) {
@@ -42,11 +42,11 @@ void DragValueLabel::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void DragValueLabel::mouseReleaseEvent(QMouseEvent* e) {
-    e->accept();
-    if (e->button() == Qt::LeftButton && std::exchange(stepped_, false)) emit DragEnded();
-}
-
-void DragValueLabel::mouseDoubleClickEvent(QMouseEvent* e) {
-    e->accept();
-    if (e->button() == Qt::LeftButton) emit DoubleClick();
+    // A drag is no click: the release that ends one does not count towards a double click.
+    if (e->button() == Qt::LeftButton && std::exchange(stepped_, false)) {
+        e->accept();
+        emit DragEnded();
+        return;
+    }
+    StaticTextDblClick::mouseReleaseEvent(e);
 }

@@ -289,7 +289,7 @@ void PrefsWindow::saveAllAsDefault() {
     takeRates();
     PrefsState& state = window_->prefsState();
     auto error = PrefsSetStartValues(contentMaxIndex_, window_->model().prfDVDplusRProzent, state);
-    if (!error) error = PrefsUpdate(window_->model(), state);
+    if (!error) error = PrefsUpdate(window_->model().prf, state);
     // The applied rates stay whether or not the file could be written.
     if (error) QMessageBox::warning(this, QStringLiteral("Quorvex"), qs(*error));
     close();

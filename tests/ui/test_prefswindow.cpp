@@ -442,7 +442,7 @@ void TestPrefsWindow::dvdPlusRCommits() {
     w->editController()->apply(Edit::check(EditKind::DVDPlusR, -1, true));
     PrefsWindow* p = openPrefs(*w);
     p->PagePanel1->setCurrentIndex(1);
-    QTest::mouseDClick(p->STDCDVDplusRProzent, Qt::LeftButton);
+    doubleClick(p->STDCDVDplusRProzent);
     QVERIFY(p->STDCDVDplusRProzent->isHidden());
     QVERIFY(p->EFDVDplusRProzent->isVisible());
     QCOMPARE(p->EFDVDplusRProzent->selectedText(), QStringLiteral("81.63"));
@@ -509,7 +509,7 @@ void TestPrefsWindow::rowCountIsForNewCalculations() {
     auto w = openWindow();
     PrefsWindow* p = openPrefs(*w);
     p->PagePanel1->setCurrentIndex(0);
-    QTest::mouseDClick(p->STDCContentZeilen, Qt::LeftButton);
+    doubleClick(p->STDCContentZeilen);
     QCOMPARE(p->EFContentZeilen->selectedText(), QStringLiteral("20"));
     QTest::keyClicks(p->EFContentZeilen, typed);
     QTest::keyClick(p->EFContentZeilen, Qt::Key_Tab);
@@ -563,18 +563,18 @@ void TestPrefsWindow::saveAllAsDefaultWritesTheFile() {
         typeAndCommit(*p, p->rate(k).field, v, Qt::Key_Return);
     }
     p->PagePanel1->setCurrentIndex(0);
-    QTest::mouseDClick(p->STDCContentZeilen, Qt::LeftButton);
+    doubleClick(p->STDCContentZeilen);
     QTest::keyClicks(p->EFContentZeilen, QStringLiteral("30"));
     // Not committed by a key: leaving it for the button commits it.
     p->PagePanel1->setCurrentIndex(1);
-    QTest::mouseDClick(p->STDCDVDplusRProzent, Qt::LeftButton);
+    doubleClick(p->STDCDVDplusRProzent);
     QTest::keyClicks(p->EFDVDplusRProzent, QStringLiteral("75.5"));
     QTest::keyClick(p->EFDVDplusRProzent, Qt::Key_Return);
     click(p->BTStandardSichern);
 
     QCOMPARE(w->model().prf, typed);
     QCOMPARE(w->model().maxIndex, ProjectModel::kDefaultMaxIndex);
-    ProjectModel next;
+    ProjectDefaults next;
     PrefsState state;
     QVERIFY(!PrefsSearch(next, state));
     QCOMPARE(next.prf, typed);
