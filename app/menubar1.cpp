@@ -5,6 +5,7 @@
 #include "texts/sprachmodul.h"
 #include "ui/window1.h"
 
+#include "prefs/ui/prefswindow.h"
 #include "ui/editcontroller.h"
 #include "ui/fitcommands.h"
 #include "ui/opensave.h"
@@ -113,6 +114,8 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
     connect(FileCloseWindow, &QAction::triggered, window, &QWidget::close);
     connect(FilePageSetUp, &QAction::triggered, window, &Window1::onPrinterSetup);
     connect(FilePrint, &QAction::triggered, window, &Window1::onPrint);
+    connect(EinstellungemPrefs, &QAction::triggered, window,
+            [window] { PrefsWindow::open(window); });
     connect(FensterMinimize, &QAction::triggered, window, &QWidget::showMinimized);
     connect(FensterRestore, &QAction::triggered, window, [window] {
         window->showNormal();

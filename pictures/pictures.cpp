@@ -48,8 +48,8 @@ namespace {
 using detail::blank;
 using detail::fillVertical;
 
-const QColor kInk(0x3A, 0x40, 0x4D);
-const QColor kAccent(0x2F, 0x6F, 0xC8);
+using detail::kAccent;
+using detail::kInk;
 
 // --- Segments of the usage bars --------------------------------------------------------------
 
@@ -317,7 +317,9 @@ QImage headingStrip() {
     return img;
 }
 
-void drawDisc(QPainter& p, const QRectF& r) {
+} // namespace
+
+void detail::drawDisc(QPainter& p, const QRectF& r) {
     p.setRenderHint(QPainter::Antialiasing, true);
     QRadialGradient g(r.center() - QPointF(r.width() * 0.15, r.height() * 0.18), r.width() * 0.62);
     g.setColorAt(0, QColor(0xF4, 0xF6, 0xFA));
@@ -342,6 +344,8 @@ void drawDisc(QPainter& p, const QRectF& r) {
     p.drawEllipse(hole);
 }
 
+namespace {
+
 // The logo: a disc with a usage arc in the colours of the totals, and the initial Q.
 QImage logo(int size, bool onGrey, bool withWarning) {
     QImage img = blank(size, size);
@@ -349,7 +353,7 @@ QImage logo(int size, bool onGrey, bool withWarning) {
     if (onGrey) img.fill(QColor(0xAB, 0xB1, 0xBE));
     const qreal m = size * 0.06;
     const QRectF disc(m, m, size - 2 * m, size - 2 * m);
-    drawDisc(p, disc);
+    detail::drawDisc(p, disc);
     // Usage arc: the categories of the bar, clockwise from the top.
     const QColor colours[] = {QColor(0x00, 0x78, 0xDC), QColor(0x00, 0xAF, 0xF0),
                               QColor(0x00, 0xA3, 0x1D), QColor(0xE0, 0xE3, 0x29),
@@ -390,66 +394,6 @@ QImage layerBreakMarker() {
     p.drawLine(1, 27, 6, 27);
     p.drawLine(94, 1, 99, 1);
     p.drawLine(94, 27, 99, 27);
-    return img;
-}
-
-// Preferences toolbar icons, 32 x 32.
-QImage toolbarIcon(const std::string& which) {
-    QImage img = blank(32, 32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const QColor ink = kInk;
-    if (which == "icon_disc") {
-        drawDisc(p, QRectF(2, 2, 28, 28));
-    } else if (which == "icon_video" || which == "icon_motionmenu") {
-        p.setPen(QPen(ink, 1.2));
-        p.setBrush(QColor(0x4A, 0x8F, 0xD8));
-        p.drawRoundedRect(QRectF(3, 7, 26, 18), 2, 2);
-        p.setBrush(QColor(0x2A, 0x2E, 0x38));
-        for (int x = 5; x < 28; x += 5) {
-            p.drawRect(QRectF(x, 8.5, 2.5, 2));
-            p.drawRect(QRectF(x, 21.5, 2.5, 2));
-        }
-        if (which == "icon_motionmenu") {
-            p.setBrush(Qt::white);
-            p.setPen(Qt::NoPen);
-            p.drawPolygon(QPolygonF({QPointF(13, 12), QPointF(20, 16), QPointF(13, 20)}));
-        }
-    } else if (which == "icon_menu" || which == "icon_slideshow") {
-        const int pages = which == "icon_slideshow" ? 3 : 1;
-        for (int i = pages - 1; i >= 0; --i) {
-            const QRectF r(4 + i * 3, 6 + i * 3, 20, 16);
-            p.setPen(QPen(ink, 1));
-            p.setBrush(i == 0 ? QColor(0xF5, 0xF2, 0xE8) : QColor(0xD9, 0xD4, 0xC4));
-            p.drawRect(r);
-        }
-        p.setPen(QPen(QColor(0x00, 0x78, 0xDC), 2));
-        p.drawLine(QPointF(7, 11), QPointF(20, 11));
-        p.drawLine(QPointF(7, 15), QPointF(17, 15));
-        p.drawLine(QPointF(7, 19), QPointF(19, 19));
-    } else if (which == "icon_audio_2") {
-        p.setPen(QPen(ink, 1.2));
-        p.setBrush(QColor(0xE0, 0xE3, 0x29));
-        QPolygonF speaker({QPointF(5, 12), QPointF(10, 12), QPointF(17, 6), QPointF(17, 26),
-                           QPointF(10, 20), QPointF(5, 20)});
-        p.drawPolygon(speaker);
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(14, 10, 8, 12), -50 * 16, 100 * 16);
-        p.drawArc(QRectF(14, 6, 14, 20), -50 * 16, 100 * 16);
-    } else { // icon_einstellungen: a cog wheel
-        p.translate(16, 16);
-        p.setPen(QPen(ink, 1));
-        p.setBrush(QColor(0x9A, 0xA2, 0xB0));
-        for (int i = 0; i < 8; ++i) {
-            p.save();
-            p.rotate(45.0 * i);
-            p.drawRect(QRectF(-2.5, -14, 5, 6));
-            p.restore();
-        }
-        p.drawEllipse(QRectF(-10, -10, 20, 20));
-        p.setBrush(QColor(0xE4, 0xE8, 0xEE));
-        p.drawEllipse(QRectF(-4, -4, 8, 8));
-    }
     return img;
 }
 
@@ -543,12 +487,10 @@ const std::map<std::string, Painter>& painters() {
         t["icon_PanScan_ON"] = [] { return aspectIcon(Aspect::PanScan, true); };
         t["icon_PanScan_OFF"] = [] { return aspectIcon(Aspect::PanScan, false); };
 
-        for (const char* icon : {"icon_video", "icon_einstellungen", "icon_motionmenu",
-                                 "icon_slideshow", "icon_menu", "icon_disc", "icon_audio_2"}) {
-            const std::string name(icon);
-            t[name] = [name] { return toolbarIcon(name); };
+        for (const std::string& name : detail::toolbarIconNames()) {
+            t[name] = [name] { return detail::paintToolbarIcon(name); };
             const std::string mask = name == "icon_disc" ? "icon_disc_2_mask" : name + "_mask";
-            t[mask] = [name] { return maskOf(toolbarIcon(name)); };
+            t[mask] = [name] { return maskOf(detail::paintToolbarIcon(name)); };
         }
 
         t["Logo_240x240"] = [] { return logo(240, false, false); };

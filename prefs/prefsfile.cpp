@@ -192,11 +192,15 @@ std::optional<std::string> PrefsSetToVariables(ProjectDefaults& d, PrefsState& s
 std::optional<std::string> PrefsSave(PrefsState& state) {
     if (state.path.empty()) state.path = prefsFilePath();
     if (state.path.empty()) return writeError();
-    std::ostringstream out;
-    state.xmlPrefsDoc->doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-    if (const auto reason = fileio::writeFileAtomically(state.path, out.str()))
+    if (const auto reason = fileio::writeFileAtomically(state.path, PrefsText(state)))
         return writeError(*reason);
     return std::nullopt;
+}
+
+std::string PrefsText(const PrefsState& state) {
+    std::ostringstream out;
+    state.xmlPrefsDoc->doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
 }
 
 std::optional<std::string> PrefsUpdate(const FormatRates& prf, PrefsState& state) {
@@ -215,4 +219,15 @@ std::optional<std::string> PrefsUpdate(const FormatRates& prf, PrefsState& state
             .set_value(numfmt::shortestNumber(prf.*fields[k].member).c_str());
     }
     return PrefsSave(state);
+}
+
+std::optional<std::string> PrefsSetStartValues(int maxIndex, double dvdPlusRPercent,
+                                               PrefsState& state) {
+    const pugi::xml_node root = state.xmlPrefsDoc->doc.document_element();
+    const pugi::xml_node rows = childAt(root, kPosContentRows);
+    const pugi::xml_node plusR = childAt(root, kPosDVDplusRPercent);
+    if (!root || !holdsText(rows) || !holdsText(plusR)) return writeError();
+    rows.first_child().set_value(std::to_string(clampMaxIndex(maxIndex)).c_str());
+    plusR.first_child().set_value(numfmt::shortestNumber(dvdPlusRPercent).c_str());
+    return std::nullopt;
 }

@@ -40,3 +40,11 @@ std::optional<std::string> PrefsUpdate(const FormatRates& prf, PrefsState& state
 // the fuzzing of the reader).
 std::optional<std::string> PrefsReadText(std::string_view text, ProjectDefaults& d,
                                          PrefsState& state);
+
+// The row count of a new calculation (as the index of its last row) and the DVD+R percentage
+// into the document, so that the next PrefsUpdate writes them with the rates. Nothing changes
+// when the document lacks either element.
+std::optional<std::string> PrefsSetStartValues(int maxIndex, double dvdPlusRPercent,
+                                               PrefsState& state);
+// The document as the file holds it.
+std::string PrefsText(const PrefsState& state);

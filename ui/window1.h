@@ -76,6 +76,9 @@ class Window1 : public QMainWindow, public ProjectView {
     // Sets the content area's size (the window follows, within its minimum and maximum).
     void resizeContent(int width, int height);
 
+    // The preferences document read when the window opened, kept for the run.
+    PrefsState& prefsState() { return *prefsState_; }
+
     // The project's file; empty until the project is saved or opened.
     const QString& projectFilePath() const { return bAbsolutePath; }
     void setProjectFilePath(const QString& path);

@@ -4,6 +4,8 @@
 
 #include "engine/projectdefaults.h"
 
+#include <optional>
+
 struct PrefsState;
 class QWidget;
 
@@ -11,3 +13,9 @@ class QWidget;
 // is shown in a message box over `parent`; the values read before it (or the built-in defaults)
 // are used.
 ProjectDefaults readStartPreferences(QWidget* parent, PrefsState& state);
+
+// The row count (as the index of the last row) new calculations of this run start with: the
+// one chosen in the preferences window, else the one the preferences file gave the last window
+// that read it; nothing before either.
+std::optional<int> newCalculationMaxIndex();
+void setNewCalculationMaxIndex(int maxIndex);

@@ -291,3 +291,28 @@ TEST_F(PrefsFile, ExtremePreferencesGiveCalculationsThatSaveAndOpenAgain) {
         }
     }
 }
+
+TEST_F(PrefsFile, StartValuesAreWrittenWithTheRatesAndReadAtTheNextStart) {
+    ProjectDefaults d;
+    PrefsState state;
+    ASSERT_FALSE(PrefsSearch(d, state));
+    ASSERT_FALSE(PrefsSetStartValues(29, 75.5, state));
+    ASSERT_FALSE(PrefsUpdate(d.prf, state));
+    EXPECT_EQ(PrefsText(state), readFile(file()));
+
+    ProjectDefaults next;
+    PrefsState again;
+    ASSERT_FALSE(PrefsSearch(next, again));
+    EXPECT_EQ(next.maxIndex, 29);
+    EXPECT_DOUBLE_EQ(next.prfDVDplusRProzent, 75.5);
+    EXPECT_DOUBLE_EQ(next.myGBLDiscHeadroomProzent, 4);
+
+    // A document without the elements is left as it is.
+    writeFile(file(), replaced(defaultText(), "<PrefDVDplusRPercent>81.63</PrefDVDplusRPercent>",
+                               "<PrefDVDplusRPercent/>"));
+    PrefsState broken;
+    PrefsSearch(next, broken);
+    const std::string before = PrefsText(broken);
+    EXPECT_EQ(PrefsSetStartValues(29, 75.5, broken), "Error while writing Preferences.");
+    EXPECT_EQ(PrefsText(broken), before);
+}
