@@ -78,8 +78,7 @@ struct PlainDecimal {
 // The usual typed or written value ("9.80", "4699,63"): digits with at most one point and no
 // exponent, few enough for a double. Then one division gives the correctly rounded value, the
 // same as from_chars, without the general scan. Returns false for anything else.
-[[gnu::always_inline]] inline bool readPlainDecimal(std::string_view t, bool commaIsPoint,
-                                                    PlainDecimal& d) {
+bool readPlainDecimal(std::string_view t, bool commaIsPoint, PlainDecimal& d) {
     const char* p = t.data();
     const char* const end = p + t.size();
     while (p != end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) ++p;
