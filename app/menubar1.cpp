@@ -5,7 +5,16 @@
 #include "texts/sprachmodul.h"
 #include "ui/window1.h"
 
+#include "ui/editcontroller.h"
+#include "ui/fitcommands.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QUndoStack>
+
+#include <functional>
 #include <QMenu>
 
 namespace {
@@ -54,7 +63,8 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
 
     editMenu = addMenu(qs(kMenuEdit()));
     editMenu->setObjectName(QStringLiteral("editMenu"));
-    editUndo = item(editMenu, "editUndo", kMenuUndo(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    editUndo = item(editMenu, "editUndo", kMenuUndo(), QKeySequence::Undo);
+    editRedo = item(editMenu, "editRedo", kMenuRedo(), QKeySequence::Redo);
     editMenu->addSeparator();
     editCut = item(editMenu, "editCut", kMenuCut(), QKeySequence(QStringLiteral("Ctrl+X")));
     editCopy = item(editMenu, "editCopy", kMenuCopy(), QKeySequence(QStringLiteral("Ctrl+C")));
@@ -63,6 +73,8 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
     editMenu->addSeparator();
     editSelectAll =
         item(editMenu, "editSelectAll", kMenuSelectAll(), QKeySequence(QStringLiteral("Ctrl+A")));
+    editMenu->addSeparator();
+    (new FitCommands(window))->addTo(editMenu);
 
     FensterMenu = addMenu(qs(kMenuWindow()));
     FensterMenu->setObjectName(QStringLiteral("FensterMenu"));
@@ -99,14 +111,70 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
         window->activateWindow();
     });
 
+    // Undo and Redo follow the window's history; the text items act on the focused field.
+    if (EditController* edits = window->editController()) {
+        QUndoStack* stack = edits->undoStack();
+        connect(editUndo, &QAction::triggered, stack, &QUndoStack::undo);
+        connect(editRedo, &QAction::triggered, stack, &QUndoStack::redo);
+        connect(stack, &QUndoStack::indexChanged, this, &MenuBar1::updateUndoItems);
+        connect(stack, &QUndoStack::cleanChanged, this, &MenuBar1::updateUndoItems);
+    }
+    struct TextItem {
+        QAction* action;
+        std::function<void(QLineEdit*)> act;
+    };
+    const TextItem textItems[] = {{editCut, &QLineEdit::cut},
+                                  {editCopy, &QLineEdit::copy},
+                                  {editPaste, &QLineEdit::paste},
+                                  {editClear, &QLineEdit::del},
+                                  {editSelectAll, &QLineEdit::selectAll}};
+    for (const TextItem& t : textItems) {
+        connect(t.action, &QAction::triggered, this, [act = t.act] {
+            if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) act(field);
+        });
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        disconnect(fieldSelection_);
+        disconnect(fieldText_);
+        if (auto* field = qobject_cast<QLineEdit*>(now)) {
+            fieldSelection_ = connect(field, &QLineEdit::selectionChanged, this,
+                                      &MenuBar1::updateTextItems);
+            fieldText_ = connect(field, &QLineEdit::textChanged, this, &MenuBar1::updateTextItems);
+        }
+        updateTextItems();
+    });
+
     for (QMenu* m : {FileMenu, editMenu, FensterMenu, HilfeMenu})
         connect(m, &QMenu::aboutToShow, this, &MenuBar1::updateEnabling);
     updateEnabling();
 }
 
+void MenuBar1::updateUndoItems() {
+    using namespace AppTexts;
+    QUndoStack* stack = window_->editController() ? window_->editController()->undoStack() : nullptr;
+    const bool canUndo = stack && stack->canUndo();
+    const bool canRedo = stack && stack->canRedo();
+    editUndo->setEnabled(canUndo);
+    editRedo->setEnabled(canRedo);
+    editUndo->setText(canUndo ? qs(kMenuUndoStep()).arg(stack->undoText()) : qs(kMenuUndo()));
+    editRedo->setText(canRedo ? qs(kMenuRedoStep()).arg(stack->redoText()) : qs(kMenuRedo()));
+}
+
+// Cut, Copy, Paste, Delete and Select All are there for a focused text field that takes them.
+void MenuBar1::updateTextItems() {
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const bool editable = field && field->isEnabled() && !field->isReadOnly();
+    const bool selection = field && field->hasSelectedText();
+    editCut->setEnabled(editable && selection && field->echoMode() == QLineEdit::Normal);
+    editCopy->setEnabled(selection && field->echoMode() == QLineEdit::Normal);
+    editPaste->setEnabled(editable && !QApplication::clipboard()->text().isEmpty());
+    editClear->setEnabled(editable && selection);
+    editSelectAll->setEnabled(field && !field->text().isEmpty());
+}
+
 void MenuBar1::updateEnabling() {
-    for (QAction* a : {editUndo, editCut, editCopy, editPaste, editClear, editSelectAll})
-        a->setEnabled(false);
+    updateUndoItems();
+    updateTextItems();
     FileSave->setEnabled(!window_->projectFilePath().isEmpty());
     for (QAction* a : {FileSaveAs, FilePageSetUp, FilePrint, FensterMinimize, FensterRestore})
         a->setEnabled(true);

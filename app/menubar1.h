@@ -21,10 +21,14 @@ class MenuBar1 : public QMenuBar {
     QMenu *FileMenu, *editMenu, *FensterMenu, *HilfeMenu;
     QAction *FileBeenden, *fileNew, *FileOpen, *FileCloseWindow, *FileSave, *FileSaveAs,
         *FilePageSetUp, *FilePrint;
-    QAction *editUndo, *editCut, *editCopy, *editPaste, *editClear, *editSelectAll;
+    QAction *editUndo, *editRedo, *editCut, *editCopy, *editPaste, *editClear, *editSelectAll;
     QAction *FensterMinimize, *FensterRestore;
     QAction *HilfeHelp, *HilfeAbout, *EinstellungemPrefs;
 
   private:
+    void updateUndoItems();
+    void updateTextItems();
+
     Window1* window_;
+    QMetaObject::Connection fieldSelection_, fieldText_; // of the focused text field
 };

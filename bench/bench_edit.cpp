@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "ui/assetrow.h"
+#include "ui/editcontroller.h"
 #include "ui/window1.h"
 
 #include <QLineEdit>
@@ -30,11 +31,8 @@ void BenchEdit::countTypedAndCommitted() {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(w.rowCount(), 100);
     // Durations on every row, so that every row has megabits to recompute and show.
-    for (int i = 0; i < w.rowCount(); ++i) {
-        w.model().curIndex = i;
-        SetTCSekundeVideo(w.model(), "3000");
-    }
-    w.showAll();
+    for (int i = 0; i < w.rowCount(); ++i)
+        w.editController()->apply(Edit::typed(EditKind::Duration, i, "3000"));
 
     QLineEdit* count = w.row(1)->EditFieldAnzahl;
     count->setFocus(Qt::MouseFocusReason);

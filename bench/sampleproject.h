@@ -4,30 +4,28 @@
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
 #include "engine/projectmodel.h"
+#include "engine/rowrecipe.h"
 
 inline ProjectModel sampleProject100() {
     ProjectModel m = makeNewProject(99);
     DiscTypePopUpChanged(m, 10); // HD-30
-    m.myReset = true;
     for (int i = 0; i <= m.maxIndex; ++i) {
-        m.curIndex = i;
-        m.myOldContentType = m.row(i).ContentTypeIndex;
-        const int type = i % 5;
-        m.row(i).SechzehnZuNeun = i % 2 == 0;
-        m.row(i).SechzehnZuNeunLetterbox = i % 3 == 0;
-        SetContentTypePopUp(m, type);
-        SetVideoTypePopUp(m, (i % 4 == 0) ? 8 : 1);
-        SetTCSekundeVideo(m, std::to_string(100 + i * 37));
-        m.row(i).AnzahlVideo = 1 + i % 3;
-        if (type == 0 || type == 4) {
-            SetAnglePopUp(m, 1 + i % 9);
-            m.row(i).Subpictures = i % 6;
-            for (int k = 1; k <= 8; ++k) SetAudioTypePopUp(m, k, (i + k) % 29);
+        RowRecipe r;
+        r.contentType = i % 5;
+        r.wide = i % 2 == 0;
+        r.letterbox = i % 3 == 0;
+        r.videoType = (i % 4 == 0) ? 8 : 1;
+        r.duration = std::to_string(100 + i * 37);
+        r.count = 1 + i % 3;
+        if (r.contentType == 0 || r.contentType == 4) {
+            r.angles = 1 + i % 9;
+            r.subpictures = i % 6;
+            for (int k = 1; k <= 8; ++k) r.audio[static_cast<std::size_t>(k - 1)] = (i + k) % 29;
         } else {
-            SetAudioTypePopUp(m, 1, 1 + i % 28);
+            r.audio[0] = 1 + i % 28;
         }
+        buildRow(m, i, r);
     }
-    m.myReset = false;
     berechneContent(m);
     return m;
 }

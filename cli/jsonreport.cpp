@@ -1,8 +1,9 @@
 #include "cli/jsonreport.h"
 
-#include "layerbreak/layerbreakreport.h"
+#include "engine/fittodisc.h"
 #include "engine/projectmodel.h"
 #include "engine/summary.h"
+#include "layerbreak/layerbreakreport.h"
 
 namespace report {
 
@@ -113,14 +114,76 @@ ordered_json layerbreakJson(const ProjectModel& m) {
     return j;
 }
 
-ordered_json jsonReport(const ProjectModel& m) {
+ordered_json fitJson(const FitResult& fit) {
+    ordered_json j;
+    switch (fit.outcome) {
+    case FitOutcome::Fitted:
+        j["outcome"] = "fitted";
+        break;
+    case FitOutcome::NothingToFit:
+        j["outcome"] = "nothingToFit";
+        break;
+    case FitOutcome::DoesNotFit:
+        j["outcome"] = "doesNotFit";
+        break;
+    }
+    j["commonRate"] = fit.fitted() ? ordered_json(fit.commonRate()) : ordered_json(nullptr);
+    j["allAtMaximum"] = fit.allAtMaximum;
+    j["rowsChanged"] = fit.rowsChanged;
+    j["used"] = fit.used;
+    j["free"] = fit.free;
+    j["overMbit"] = fit.overMbit;
+    return j;
+}
+
+const char* limitedByJson(const FitResult& fit, int row) {
+    const auto i = static_cast<std::size_t>(row);
+    switch (i < fit.rows.size() ? fit.rows[i].limitedBy : FitLimit::Fixed) {
+    case FitLimit::DiscSpace:
+        return "discSpace";
+    case FitLimit::MaximumRate:
+        return "maximumRate";
+    case FitLimit::Fixed:
+        break;
+    }
+    return "fixed";
+}
+
+ordered_json jsonReport(const ProjectModel& m, const FitResult* fit) {
     ordered_json j = discJson(m);
     j["totals"] = totalsJson(m);
     j["menuTotals"] = menuTotalsJson(m);
     ordered_json rows = ordered_json::array();
-    for (int i = 0; i <= m.maxIndex; ++i) rows.push_back(rowJson(m, i));
+    for (int i = 0; i <= m.maxIndex; ++i) {
+        ordered_json row = rowJson(m, i);
+        if (fit) row["limitedBy"] = limitedByJson(*fit, i);
+        rows.push_back(std::move(row));
+    }
     j["rows"] = std::move(rows);
     j["layerbreak"] = layerbreakJson(m);
+    if (fit) j["fit"] = fitJson(*fit);
+    return j;
+}
+
+ordered_json discsJson(const ProjectModel& m, const std::vector<DiscComparison>& discs) {
+    ordered_json j;
+    j["DiscTypeID"] = m.DiscTypeID;
+    ordered_json list = ordered_json::array();
+    for (const DiscComparison& d : discs) {
+        ordered_json disc;
+        disc["DiscTypeID"] = d.discTypeID;
+        disc["DiscType"] = d.name;
+        disc["maxDiscSpaceMbit"] = d.capacityMbit;
+        disc["used"] = d.used;
+        disc["free"] = d.free;
+        disc["utilisation"] = d.utilisation;
+        disc["fits"] = d.fits;
+        disc["current"] = d.current;
+        disc["fitRate"] = d.fitRate ? ordered_json(*d.fitRate) : ordered_json(nullptr);
+        disc["fitAllAtMaximum"] = d.fitAllAtMaximum;
+        list.push_back(std::move(disc));
+    }
+    j["discs"] = std::move(list);
     return j;
 }
 

@@ -3,6 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
+struct DiscComparison;
+struct FitResult;
 struct ProjectModel;
 
 namespace report {
@@ -14,7 +18,20 @@ nlohmann::ordered_json rowJson(const ProjectModel& m, int row);
 // The layer-break analysis with the show option on.
 nlohmann::ordered_json layerbreakJson(const ProjectModel& m);
 
-// The whole report: the disc keys, then "totals", "menuTotals", "rows" and "layerbreak".
-nlohmann::ordered_json jsonReport(const ProjectModel& m);
+// The outcome of a fit: "outcome" ("fitted", "nothingToFit", "doesNotFit"), "commonRate"
+// (MBit/s, null unless fitted), "allAtMaximum", "rowsChanged", "used", "free", "overMbit".
+nlohmann::ordered_json fitJson(const FitResult& fit);
+// What holds a row after a fit: "discSpace", "maximumRate" or "fixed".
+const char* limitedByJson(const FitResult& fit, int row);
+
+// The whole report: the disc keys, then "totals", "menuTotals", "rows" and "layerbreak". With a
+// fit, every row also carries "limitedBy" and the report ends with "fit".
+nlohmann::ordered_json jsonReport(const ProjectModel& m, const FitResult* fit = nullptr);
+
+// The disc comparison: "DiscTypeID" (the current type) and "discs", one object per type with
+// "DiscTypeID", "DiscType", "maxDiscSpaceMbit", "used", "free", "utilisation", "fits", "current"
+// "fitRate" (MBit/s, null when a fit would fail) and "fitAllAtMaximum" (every fitted row would
+// reach its own maximum, so fitRate is only the highest of them).
+nlohmann::ordered_json discsJson(const ProjectModel& m, const std::vector<DiscComparison>& discs);
 
 } // namespace report

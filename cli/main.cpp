@@ -1,18 +1,21 @@
 // quorvex-report: prints the disc budget of a project file, as text or JSON, and optionally
-// writes the recalculated project again and the printed report as PDF. No window, no preferences
+// writes the recalculated project again and the printed report as PDF. It can fit the rates to
+// the disc first (--fit) or compare the disc types instead (--discs). No window, no preferences
 // file: everything the calculation needs comes from the project file.
 
 #include "cli/jsonreport.h"
 #include "cli/options.h"
+#include "cli/textreport.h"
+#include "engine/fittodisc.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
-#include "cli/textreport.h"
 #ifdef QUORVEX_REPORT_PDF
 #include "print/pdfreport.h"
 #endif
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,14 +53,31 @@ int main(int argc, char** argv) {
     }
     ProjectModel& m = *loaded.model;
 
-    if (options.json)
-        std::cout << report::jsonReport(m).dump(2) << "\n";
-    else
-        std::cout << report::textReport(m, baseName(options.file));
+    std::optional<FitResult> fit;
+    if (options.fit) fit = fitToDisc(m);
+
+    const std::string title = baseName(options.file);
+    if (options.discs) {
+        const std::vector<DiscComparison> discs = compareDiscs(m);
+        if (options.json)
+            std::cout << report::discsJson(m, discs).dump(2) << "\n";
+        else
+            std::cout << report::discsReport(m, discs, title);
+    } else if (options.json) {
+        std::cout << report::jsonReport(m, fit ? &*fit : nullptr).dump(2) << "\n";
+    } else {
+        std::cout << report::textReport(m, title);
+        if (fit) std::cout << "\n" << report::fitSection(m, *fit);
+    }
     std::cout.flush();
     if (!std::cout) {
         complain("", "cannot write the report");
         return report::kExitOutputFailed;
+    }
+    // Without a fitted calculation there is nothing the outputs were asked for.
+    if (fit && !fit->fitted()) {
+        complain(options.file, fitMessage(*fit, '.'));
+        return report::kExitNotFitted;
     }
 
     int status = report::kExitOk;

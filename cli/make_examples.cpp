@@ -4,8 +4,9 @@
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
 #include "engine/projectmodel.h"
+#include "engine/rowoperations.h"
+#include "engine/rowrecipe.h"
 #include "projectfile/projectwriter.h"
-#include "engine/timecode.h"
 
 #include <cstdio>
 #include <string>
@@ -61,44 +62,39 @@ ProjectModel build(const ProjectRecipe& p) {
     m.controls.RomDataValue2 = p.rom2MB;
     ROMFieldChange2(m);
 
-    m.myReset = true;
     for (int i = 0; i < static_cast<int>(p.rows.size()); ++i) {
-        const RowSpec& s = p.rows[static_cast<std::size_t>(i)];
-        m.curIndex = i;
-        Row& r = m.row(i);
-        m.myOldContentType = r.ContentTypeIndex;
-        r.ContentName = s.name;
-        r.EditFieldName = s.name;
-        r.SechzehnZuNeun = s.wide;
-        r.SechzehnZuNeunLetterbox = s.letterbox;
-        r.SechzehnZuNeunPanScan = s.panScan;
-        SetContentTypePopUp(m, s.contentType);
-        SetVideoTypePopUp(m, s.videoType);
-        r.AnzahlVideo = s.count;
-        r.EditFieldAnzahl = std::to_string(s.count);
-        SetTCSekundeVideo(m, s.duration);
-        if (s.angles > 1) SetAnglePopUp(m, s.angles);
-        if (s.mixedAngle) {
-            r.MixedAngle = true;
-            SetTCSekundeMixedAngle(m, s.mixedAngle);
-        }
-        if (s.contentType == 0 || s.contentType == 4) SetSubpictures(m, s.subpictures);
-        for (std::size_t k = 0; k < s.audio.size(); ++k)
-            SetAudioTypePopUp(m, static_cast<int>(k) + 1, s.audio[k]);
-        r.EditFieldAvarage = s.average ? s.average : "99";
-        r.ContentBerechne = !s.excluded;
+        const RowSpec& spec = p.rows[static_cast<std::size_t>(i)];
+        RowRecipe r;
+        r.name = spec.name;
+        r.contentType = spec.contentType;
+        r.videoType = spec.videoType;
+        r.count = spec.count;
+        r.duration = spec.duration;
+        r.angles = spec.angles;
+        r.mixedAngle = spec.mixedAngle != nullptr;
+        if (spec.mixedAngle) r.mixedAngleDuration = spec.mixedAngle;
+        r.subpictures = spec.subpictures;
+        r.wide = spec.wide;
+        r.letterbox = spec.letterbox;
+        r.panScan = spec.panScan;
+        for (std::size_t k = 0; k < spec.audio.size() && k < r.audio.size(); ++k)
+            r.audio[k] = spec.audio[k];
+        r.average = spec.average ? spec.average : "99";
+        r.excluded = spec.excluded;
+        buildRow(m, i, r);
     }
-    m.myReset = false;
     // The second run reads the averages back from their two-decimal fields, as every later
     // edit in the window would; the files then hold the values a reopened project keeps.
     berechneContent(m);
     berechneContent(m);
     // Locking keeps a row's results as they are now.
+    bool locked = false;
     for (int i = 0; i < static_cast<int>(p.rows.size()); ++i)
         if (p.rows[static_cast<std::size_t>(i)].locked) {
-            m.curIndex = i;
-            LockUnlock(m);
+            LockUnlock(m, i);
+            locked = true;
         }
+    if (locked) berechneContent(m);
     return m;
 }
 

@@ -16,6 +16,10 @@ const std::vector<OptionInfo>& optionTable() {
     static const std::vector<OptionInfo> table{
         {"--json", nullptr, "print the report as JSON",
          [](Options& o, const std::string&) { o.json = true; }},
+        {"--fit", nullptr, "first fit the Video and Transition rates to the disc",
+         [](Options& o, const std::string&) { o.fit = true; }},
+        {"--discs", nullptr, "compare every disc type instead of printing the budget",
+         [](Options& o, const std::string&) { o.discs = true; }},
         {"--save", "OUT",
          "write the recalculated project to OUT (ending \"qvxproj\" or \"xml\" chooses the form)",
          [](Options& o, const std::string& v) { o.saveTo = v; }},
@@ -68,6 +72,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         out.file = a;
     }
     if (out.file.empty() && !out.help) return "no project file given";
+    if (out.fit && out.discs) return "--fit and --discs cannot be combined";
     return std::nullopt;
 }
 
@@ -84,7 +89,7 @@ std::string usageText() {
         s += left + o.help + "\n";
     }
     s += "\nExit status: 0 done, 1 an output could not be written, 2 the project file could not be "
-         "read,\n64 wrong command line.\n";
+         "read,\n3 --fit could not fit the project (nothing written), 64 wrong command line.\n";
     return s;
 }
 

@@ -13,14 +13,18 @@ struct Options {
     bool json = false;  // JSON instead of the text report
     std::string saveTo; // write the project again to this file (form by its ending)
     std::string pdfTo;  // write the printed report to this file as PDF
+    bool fit = false;   // fit the rates to the disc first and report the fitted calculation
+    bool discs = false; // compare the disc types instead of the budget report
     bool help = false;
 };
 
 // Exit codes: 0 done, 1 the report was printed but writing an output failed, 2 the project file
-// could not be read, 64 the command line is wrong.
+// could not be read, 3 --fit could not fit the project (nothing written), 64 the command line is
+// wrong.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitOutputFailed = 1;
 inline constexpr int kExitBadFile = 2;
+inline constexpr int kExitNotFitted = 3;
 inline constexpr int kExitUsage = 64;
 
 // Parses the arguments (without the program name); on error returns the message to print.

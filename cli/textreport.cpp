@@ -1,10 +1,12 @@
 #include "cli/textreport.h"
 
 #include "engine/catalogues.h"
-#include "layerbreak/layerbreakreport.h"
+#include "engine/fittodisc.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
+#include "engine/rowoperations.h"
 #include "engine/summary.h"
+#include "layerbreak/layerbreakreport.h"
 
 #include <algorithm>
 
@@ -49,6 +51,26 @@ std::string number(std::string label) {
 std::string totalsLine(const std::string& name, const SummaryLabels& l) {
     return "  " + padRight(name, 14) + padLeft(number(l.mbit), 14) + padLeft(number(l.mb), 14) +
            padLeft(number(l.gb), 10) + "\n";
+}
+
+std::size_t nameColumnWidth(const ProjectModel& m) {
+    std::size_t width = 4;
+    for (int i = 0; i <= m.maxIndex; ++i) width = std::max(width, m.row(i).ContentName.size());
+    return std::min<std::size_t>(width, 32);
+}
+
+std::string trimmedEnd(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The report's first lines: what it is about and the project it comes from.
+std::string heading(const ProjectModel& m, const std::string& what) {
+    std::string s = what + "\n";
+    s += "Project: " + m.NameEFProjet + "\n";
+    s += "Author:  " + m.NameEFAuthor + "\n";
+    if (!m.NameEFBeschreibung.empty()) s += "Notes:   " + m.NameEFBeschreibung + "\n";
+    return s;
 }
 
 } // namespace
@@ -102,10 +124,7 @@ std::string rowWarnings(const ProjectModel& m, int i) {
 }
 
 std::string rowsSection(const ProjectModel& m) {
-    std::size_t nameWidth = 4;
-    for (int i = 0; i <= m.maxIndex; ++i)
-        nameWidth = std::max(nameWidth, m.row(i).ContentName.size());
-    nameWidth = std::min<std::size_t>(nameWidth, 32);
+    const std::size_t nameWidth = nameColumnWidth(m);
 
     std::string s = "Rows\n";
     s += "  " + padLeft("#", 3) + "  " + padRight("Name", nameWidth) + "  " + padRight("Kind", 12) +
@@ -122,8 +141,7 @@ std::string rowsSection(const ProjectModel& m) {
              "  " + padRight(r.ContentTypeBez, 12) + padLeft(r.EditFieldAvarage, 11) +
              padLeft(r.display.EditFieldMaxDataRate, 11) + padLeft(number(megabits), 13);
         if (!notes.empty()) s += "  " + notes;
-        while (!s.empty() && s.back() == ' ') s.pop_back();
-        s += "\n";
+        s = trimmedEnd(std::move(s)) + "\n";
     }
     return s;
 }
@@ -154,11 +172,42 @@ std::string layerbreakSection(const ProjectModel& m) {
     return s;
 }
 
+std::string fitSection(const ProjectModel& m, const FitResult& fit) {
+    const std::size_t nameWidth = nameColumnWidth(m);
+    std::string s = "Fit to disc\n  " + fitMessage(fit, '.') + "\n";
+    s += "  " + padLeft("#", 3) + "  " + padRight("Name", nameWidth) + padLeft("Before", 10) +
+         padLeft("After", 10) + "  Limited by\n";
+    for (int i = 0; i <= m.maxIndex && static_cast<std::size_t>(i) < fit.rows.size(); ++i) {
+        const FitRow& r = fit.rows[static_cast<std::size_t>(i)];
+        s += "  " + padLeft(std::to_string(i), 3) + "  " +
+             padRight(m.row(i).ContentName, nameWidth) + padLeft(fixed2(r.rateBefore), 10) +
+             padLeft(fixed2(r.rate), 10) + "  " + fitLimitText(r.limitedBy) + "\n";
+    }
+    return s;
+}
+
+std::string discsReport(const ProjectModel& m, const std::vector<DiscComparison>& discs,
+                        const std::string& title) {
+    std::string s = heading(m, "Quorvex disc comparison of " + title) + "\n";
+    s += "     " + padRight("Disc type", 20) + padLeft("Capacity MBit", 15) +
+         padLeft("Used MBit", 13) + padLeft("Free MBit", 13) + padLeft("Use %", 9) + "  Fits" +
+         padLeft("Fit MBit/s", 12) + "\n";
+    for (const DiscComparison& d : discs) {
+        const std::string rate = !d.fitRate          ? "-"
+                                 : d.fitAllAtMaximum ? "maximum"
+                                                     : fixed2(*d.fitRate);
+        s += std::string(d.current ? "  *  " : "     ") + padRight(collapseBlanks(d.name), 20) +
+             padLeft(std::to_string(d.capacityMbit), 15) + padLeft(fixed2(d.used), 13) +
+             padLeft(fixed2(d.free), 13) + padLeft(fixed2(d.utilisation), 9) +
+             (d.fits ? "  yes " : "  no  ") + padLeft(rate, 12) + "\n";
+    }
+    s += "\n* the current disc type. Fit MBit/s: the common rate Fit to Disc would give there\n"
+         "(maximum: every row at its own maximum rate; -: it cannot fit).\n";
+    return s;
+}
+
 std::string textReport(const ProjectModel& m, const std::string& title) {
-    std::string s = "Quorvex budget of " + title + "\n";
-    s += "Project: " + m.NameEFProjet + "\n";
-    s += "Author:  " + m.NameEFAuthor + "\n";
-    if (!m.NameEFBeschreibung.empty()) s += "Notes:   " + m.NameEFBeschreibung + "\n";
+    std::string s = heading(m, "Quorvex budget of " + title);
     s += "\n" + discSection(m);
     s += "\n" + totalsSection(m);
     s += "\n" + rowsSection(m);

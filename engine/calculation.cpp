@@ -2,6 +2,7 @@
 
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
+#include "engine/rowoperations.h"
 #include "engine/summary.h"
 #include "texts/sprachmodul.h"
 
@@ -149,24 +150,24 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageFie
     r.MaxAvarageDataRate = clampRate(r.MaxAvarageDataRate, r.MinDataRate, r.MaxDataRateDVDPlusR);
 
     // Step 10: clamp the chosen rate.
-    r.AvarageDataRate = clampRate(r.AvarageDataRate, r.MinDataRate, r.MaxAvarageDataRate);
+    r.AvarageDataRate = clampedAverageRate(r, r.AvarageDataRate);
 
     // Step 11: megabits, each product left to right.
     const double V = r.AvarageDataRate;
     const int N = r.AnzahlVideo;
     const int T = r.SekundeVideo;
     const int n = r.Angles;
-    const int T2 = r.SekundeMixedAngle[2];
     const int s = r.Subpictures;
     switch (kind) {
     case RowKind::Video:
-    case RowKind::Transition:
-        r.myContentMBitVideo = V * N * T;
-        r.myContentMBitVideoAngle = V * (n - 1) * T2 * N;
-        r.myContentMBitVideo += r.myContentMBitVideoAngle;
+    case RowKind::Transition: {
+        const VideoMegabits video = videoLikeMegabits(r, V);
+        r.myContentMBitVideo = video.total;
+        r.myContentMBitVideoAngle = video.angle;
         r.myContentMBitAudio = A * n * N * T;
         r.myContentMBitSubs = S * n * s * N * T;
         break;
+    }
     case RowKind::MotionMenu:
         r.myContentMBitVideo = V * N * T;
         r.myContentMBitAudio = A * N * T;
@@ -240,6 +241,18 @@ void menuLimit(const ProjectModel& m, Row& r, const std::string& warning4zu3,
 }
 
 } // namespace
+
+double clampedAverageRate(const Row& r, double chosen) {
+    return clampRate(chosen, r.MinDataRate, r.MaxAvarageDataRate);
+}
+
+VideoMegabits videoLikeMegabits(const Row& r, double V) {
+    VideoMegabits v;
+    v.total = V * r.AnzahlVideo * r.SekundeVideo;
+    v.angle = V * (r.Angles - 1) * r.SekundeMixedAngle[2] * r.AnzahlVideo;
+    v.total += v.angle;
+    return v;
+}
 
 void calculateRow(ProjectModel& m, int index) {
     Row& r = m.row(index);

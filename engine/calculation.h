@@ -13,3 +13,16 @@ void berechneContent(ProjectModel& m);
 // what the calculation does to a row that is open at that moment. The file reader uses it to
 // give each row, locked ones included, its results as it is read.
 void calculateRow(ProjectModel& m, int index);
+
+// The chosen average rate clamped into the row's limits (MaxAvarageDataRate, then MinDataRate),
+// as every calculation does it.
+double clampedAverageRate(const Row& r, double chosen);
+
+// The video megabits of a Video or Transition row at rate V: the main part plus the part of the
+// further angles, each product evaluated left to right. Fit to disc predicts the calculation's
+// totals with it, so both must share these exact operations.
+struct VideoMegabits {
+    double total = 0;
+    double angle = 0; // myContentMBitVideoAngle
+};
+VideoMegabits videoLikeMegabits(const Row& r, double V);

@@ -101,7 +101,6 @@ void DiscTypePopUpChanged(ProjectModel& m, int discTypeID) {
     if (m.myReset) return;
     ShowDiscKapazitaet(m);
     HeadroomGlobalDiscProzentChange(m);
-    m.myModified = true;
 }
 
 void ShowDiscKapazitaet(ProjectModel& m) {

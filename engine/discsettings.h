@@ -11,7 +11,7 @@ struct ProjectModel;
 // Fills the disc-type list and selects DVD-5 through the pop-up's own handler.
 void BuildDiscTypePopUp(ProjectModel& m);
 // The disc-type pop-up's handler: nothing while resetting; otherwise applies the selected type
-// (ShowDiscKapazitaet), re-derives the headroom from its percent, and marks the project modified.
+// (ShowDiscKapazitaet) and re-derives the headroom from its percent.
 void DiscTypePopUpChanged(ProjectModel& m, int discTypeID);
 // Applies the disc type selected in controls.DiscTypePopUp.
 void ShowDiscKapazitaet(ProjectModel& m);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 struct FormatRates {
+    bool operator==(const FormatRates&) const = default;
     double prfMenuBildMBit288i = 0.585;
     double prfMenuBildMBit = 2.34;
     double prfMenuBildMbit576p16zu9 = 2.34;
@@ -50,8 +51,6 @@ struct FormatRates {
     double subVideo(catalog::FormatClass c) const;
     double subMotionMenu(catalog::FormatClass c) const;
     double subStillMenu(catalog::FormatClass c) const;
-
-    bool operator==(const FormatRates&) const = default;
 };
 
 // One entry per setting, in the order the files carry them: the six menu pictures, the

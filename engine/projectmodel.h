@@ -16,6 +16,7 @@
 // One audio track of a row. `MBit` holds the format's rate in kilobit per second (an integer,
 // despite its name).
 struct AudioTrack {
+    bool operator==(const AudioTrack&) const = default;
     int Index = 0;
     std::string Bez;
     int MBit = 0;
@@ -26,6 +27,7 @@ struct AudioTrack {
 // What the calculation shows on a row, recorded so that the window only copies it. A locked row
 // keeps the display of its last calculation.
 struct RowDisplay {
+    bool operator==(const RowDisplay&) const = default;
     std::string EditFieldMaxDataRate;      // the maximum average rate, "######.00"
     std::string StaticTextVideoTrackValue; // megabits, "######.00 MBit"
     std::string StaticTextAudioTrackValue;
@@ -40,6 +42,7 @@ struct RowDisplay {
 };
 
 struct Row {
+    bool operator==(const Row&) const = default;
     // Identity and state
     std::string ContentName;
     bool ContentBerechne = true; // counts in the totals (the row's light)
@@ -109,6 +112,7 @@ struct Row {
 // texts), the four slider knobs (as the percentage p of their range), the DVD+R box, the side-2
 // ROM group and the capacity and usable-space labels.
 struct DiscControls {
+    bool operator==(const DiscControls&) const = default;
     std::string DiscHeadroomProzent = "4";
     std::string DiscHeadroomMbit = "0";
     std::string HeadroomDataRateMbit = "0";
@@ -133,9 +137,10 @@ struct DiscControls {
     int DiscTypePopUp = catalog::kDefaultDiscTypeID; // the selected entry
 };
 
-struct ProjectModel {
-    static constexpr int kRowCapacity = 101;
-    static constexpr int kMaxRowIndex = 99; // rows built: at most 100
+// Everything of a project but its rows. Kept apart so that the undo history can copy this part
+// whole and the rows one by one.
+struct ProjectSettings {
+    bool operator==(const ProjectSettings&) const = default;
     static constexpr int kDefaultMaxIndex = 19;
 
     // Project settings
@@ -164,16 +169,18 @@ struct ProjectModel {
            Menu16zu9TotalMbit = 0;
 
     int maxIndex = kDefaultMaxIndex;
+    // The row the window shows as the current one; no operation reads it.
     int curIndex = 0;
+    // Unsaved changes; the window keeps it in step with its undo history.
     bool myModified = false;
+    // Set while a project is being read or built: the disc-setting handlers then neither
+    // recalculate nor apply a pop-up's choice.
     bool myReset = false;
-    int myOldContentType = 0;
 
     FormatRates prf;    // the rates the calculation uses
     FormatRates RawPrf; // the preferences window's working copies
 
     DiscControls controls;
-    std::array<Row, kRowCapacity> rows{};
 
     // The decimal separator the window's number fields show (files always use ".").
     char decimalSeparator = '.';
@@ -181,6 +188,14 @@ struct ProjectModel {
     // The usage summary of the last calculation and the bar it is laid out on.
     SummaryGeometry summaryGeometry;
     UsageSummary summary;
+};
+
+struct ProjectModel : ProjectSettings {
+    bool operator==(const ProjectModel&) const = default;
+    static constexpr int kRowCapacity = 101;
+    static constexpr int kMaxRowIndex = 99; // rows built: at most 100
+
+    std::array<Row, kRowCapacity> rows{};
 
     Row& row(int i) { return rows[static_cast<std::size_t>(i)]; }
     const Row& row(int i) const { return rows[static_cast<std::size_t>(i)]; }
@@ -204,27 +219,4 @@ ProjectModel makeNewProject(int maxIndex = ProjectModel::kDefaultMaxIndex,
                             const FormatRates& rates = FormatRates{}, double headroomPercent = 4.0,
                             double dvdPlusRPercent = 81.63, char decimalSeparator = '.');
 
-// --- Row operations (on row curIndex, as the window's handlers call them) ----------------------
-// Operations named Set... end by recalculating unless the model is being reset from a file.
-
-void SetContentTypePopUp(ProjectModel& m, int contentTypeIndex);
-void SetVideoTypePopUp(ProjectModel& m, int videoTypeIndex);
-void SetAnglePopUp(ProjectModel& m, int angles);
-void SetAudioTypePopUp(ProjectModel& m, int track, int audioIndex);
-void SetTCSekundeVideo(ProjectModel& m, std::string_view timeCodeText);
-void SetTCSekundeMixedAngle(ProjectModel& m, std::string_view timeCodeText);
-void SetSubpictures(ProjectModel& m, int streams);
-// Refills the video type texts of every row for the TV standard.
-void BuildVideoTypePopUp(ProjectModel& m);
-// Toggles ContentBerechne of row curIndex; the caller recalculates.
-void ContentAusschliessen(ProjectModel& m);
-// Toggles ContentOpen of row curIndex and recalculates.
-void LockUnlock(ProjectModel& m);
-
-// The subpicture stream count of a menu: the aspect flags set, at least 1.
-int menuSubpictureCount(const Row& r);
-// The number of display forms: the aspect flags set (0 to 3).
-int displayForms(const Row& r);
-
-// Applies the angle table to MaxDataRate of row i for its video type and angle count.
-void applyMaxDataRate(Row& r);
+// The operations on a row live in engine/rowoperations.h.

@@ -93,15 +93,19 @@ void computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g, UsageS
     s.linieLast = right - 1;
     if (s.linieLast > g.discLeft + g.discWidth) s.linieLast = g.discLeft + g.discWidth - 1;
 
-    double used = 0;
-    for (double v : t) used += v;
-    s.used = std::trunc(used);
+    s.used = usedMegabits(t);
     s.free = capacity - s.used;
-    s.fits = s.used < capacity;
+    s.fits = fitsOnDisc(s.used, capacity);
     s.utilisation = capacity > 0 ? s.used / capacity * 100 : 0.0;
     writeLabels(s.usedLabels, s.used, sep);
     writeLabels(s.freeLabels, s.free, sep);
     numfmt::formatInto(s.utilisationText, s.utilisation, kPattern, sep, " % ");
+}
+
+double usedMegabits(const CategoryTotals& totals) {
+    double used = 0;
+    for (double v : totals) used += v;
+    return std::trunc(used);
 }
 
 UsageSummary computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g) {

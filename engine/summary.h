@@ -14,6 +14,7 @@ struct Row;
 // Where the usage bar lies: the disc canvas (CanvGlobalDiscSpace) and the right edge of the
 // over-100 % area (CanvMehrAls100), in the coordinates the window places the segments in.
 struct SummaryGeometry {
+    bool operator==(const SummaryGeometry&) const = default;
     int discLeft = 40;
     int discWidth = 880;
     int over100Right = 1040;
@@ -34,6 +35,7 @@ enum class SummaryCategory {
 inline constexpr int kSummaryCategoryCount = 9;
 
 struct SummarySegment {
+    bool operator==(const SummarySegment&) const = default;
     int left = 0;
     int width = 0;
     int lineLeft = 0;  // Linie(2k+1): the segment's left edge
@@ -41,12 +43,14 @@ struct SummarySegment {
 };
 
 struct SummaryLabels {
+    bool operator==(const SummaryLabels&) const = default;
     std::string mbit; // "########.00 MBit"
     std::string mb;   // "########.00 MB"
     std::string gb;   // "########.00 GB"
 };
 
 struct UsageSummary {
+    bool operator==(const UsageSummary&) const = default;
     std::array<double, kSummaryCategoryCount> total{}; // megabits per category
     std::array<SummaryLabels, kSummaryCategoryCount> labels{};
     std::array<SummarySegment, kSummaryCategoryCount> segments{};
@@ -75,6 +79,13 @@ inline constexpr Rgb kSummaryRed{211, 0, 20};
 using CategoryTotals = std::array<double, kSummaryCategoryCount>;
 // Adds one row to totals gathered in row order; `kind` is the kind recognised from its name.
 void addRowToCategoryTotals(CategoryTotals& totals, const Row& r, catalog::RowKind kind);
+
+// The used space from the category totals: added in the order of the bar, fraction dropped.
+double usedMegabits(const CategoryTotals& totals);
+// The rule for green totals: the used space stays strictly below the capacity.
+inline bool fitsOnDisc(double used, double capacity) {
+    return used < capacity;
+}
 
 // Brings myROMMBit up to date and fills m.summary for m.summaryGeometry. `rowTotals`, when given,
 // holds the rows' part as the calculation gathered it while going over the rows.

@@ -5,6 +5,7 @@
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
 #include "engine/numberformat.h"
+#include "engine/rowoperations.h"
 #include "projectfile/elementnames.h"
 #include "projectfile/projectwriter.h"
 #include "projectfile/xmlerror.h"
@@ -326,9 +327,7 @@ class ProjectReader {
         r.display.STMinDataRate = numfmt::generalNumber(r.MinDataRate);
         r.display.STMaxDataRate = numfmt::generalNumber(r.MaxDataRate);
         r.PopUpAngleSleep = r.Angles <= 1;
-        m_.curIndex = i;
-        m_.myOldContentType = r.ContentTypeIndex;
-        SetContentTypePopUp(m_, r.ContentTypeIndex);
+        SetContentTypePopUp(m_, i, r.ContentTypeIndex);
         calculateRow(m_, i);
     }
 

@@ -1,14 +1,13 @@
 #include "ui/editgestures.h"
 
 #include "ui/assetrow.h"
-#include "engine/calculation.h"
 #include "engine/catalogues.h"
-#include "engine/discsettings.h"
 #include "ui/keyfilter.h"
 #include "ui/picturecanvas.h"
 #include "engine/projectmodel.h"
 #include "engine/rowcontrols.h"
-#include "engine/rowedits.h"
+#include "engine/edit.h"
+#include "ui/editcontroller.h"
 #include "ui/window1.h"
 
 #include <QAbstractItemView>
@@ -28,22 +27,18 @@ std::string str(const QString& s) {
     return s.toStdString();
 }
 
-// The five value fields of the settings bands: the model text each one edits and the rule that
-// takes it.
+// The five value fields of the settings bands and the edit each one makes.
 struct SettingField {
     QLineEdit* Window1::*field;
-    std::string DiscControls::*text;
-    void (*commit)(ProjectModel&);
+    EditKind kind;
 };
 
 const SettingField kSettingFields[] = {
-    {&Window1::DiscHeadroomProzent, &DiscControls::DiscHeadroomProzent,
-     HeadroomGlobalDiscProzentChange},
-    {&Window1::DiscHeadroomMbit, &DiscControls::DiscHeadroomMbit, HeadroomGlobalDiscFieldChange},
-    {&Window1::HeadroomDataRateMbit, &DiscControls::HeadroomDataRateMbit,
-     HeadroomGlobalFieldChange},
-    {&Window1::RomDataValue, &DiscControls::RomDataValue, ROMFieldChange},
-    {&Window1::RomDataValue2, &DiscControls::RomDataValue2, ROMFieldChange2},
+    {&Window1::DiscHeadroomProzent, EditKind::DiscHeadroomPercent},
+    {&Window1::DiscHeadroomMbit, EditKind::DiscHeadroomMbit},
+    {&Window1::HeadroomDataRateMbit, EditKind::DataRateHeadroom},
+    {&Window1::RomDataValue, EditKind::RomData},
+    {&Window1::RomDataValue2, EditKind::RomData2},
 };
 constexpr int kDiscHeadroomPercentField = 0;
 
@@ -59,11 +54,6 @@ void Window1::PunktImPunkt() {
     if (!windowTitle().contains(QLatin1String("[*]")))
         setWindowTitle(windowTitle() + QLatin1String("[*]"));
     setWindowModified(model_.myModified);
-}
-
-void Window1::markModified() {
-    model_.myModified = true;
-    PunktImPunkt();
 }
 
 // --- Wiring -------------------------------------------------------------------------------------
@@ -111,11 +101,7 @@ void EditGestures::connectRow(AssetRow* r) {
     watch(r->PopupSubs, Role::RowPopup, i);
     watch(r->EditFieldMaxDataRate, Role::MaxRate, i);
 
-    connect(r->EditFieldAnzahl, &QLineEdit::textEdited, this, [this, i] {
-        if (!model().myReset) commitCount(i);
-    });
-    connect(r->EditFieldName, &QLineEdit::textEdited, this,
-            [this, i](const QString& t) { model().row(i).EditFieldName = str(t); });
+    connect(r->EditFieldAnzahl, &QLineEdit::textEdited, this, [this, i] { commitCount(i); });
     connect(r->PopupAngles, &QComboBox::currentIndexChanged, this,
             [this, i](int index) { anglesChosen(i, index); });
     connect(r->PopupSubs, &QComboBox::currentIndexChanged, this,
@@ -148,17 +134,13 @@ void EditGestures::connectSettings() {
 
     struct NameField {
         QLineEdit* field;
-        std::string ProjectModel::*text;
+        EditKind kind;
     };
-    for (const NameField& f : {NameField{w_->EditFieldProjectName, &ProjectModel::NameEFProjet},
-                               NameField{w_->EditFieldAuthorName, &ProjectModel::NameEFAuthor}}) {
-        connect(f.field, &QLineEdit::textChanged, this, [this, f](const QString& t) {
-            // Showing the model's own text changes nothing.
-            std::string& text = model().*f.text;
-            if (str(t) == text) return;
-            text = str(t);
-            w_->markModified();
-        });
+    for (const NameField& f : {NameField{w_->EditFieldProjectName, EditKind::ProjectName},
+                               NameField{w_->EditFieldAuthorName, EditKind::AuthorName}}) {
+        connect(f.field, &QLineEdit::textEdited, this,
+                [this, f](const QString& t) { edits().apply(Edit::setting(f.kind, str(t))); });
+        connect(f.field, &QLineEdit::editingFinished, this, [this] { edits().endTyping(); });
     }
 }
 
@@ -172,8 +154,8 @@ void EditGestures::connectFloatingPopups() {
 
 // --- Common steps -------------------------------------------------------------------------------
 
-void EditGestures::showResults() {
-    w_->showAll();
+EditController& EditGestures::edits() const {
+    return *w_->editController();
 }
 
 void EditGestures::clearKeyboardFocus() {
@@ -247,7 +229,6 @@ bool EditGestures::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::MouseButtonPress) clearKeyboardFocus();
         return false;
     case Role::DVDPlusR:
-        if (type == QEvent::MouseButtonPress) w_->markModified();
         return false;
     case Role::MaxRate:
         // Read-only: pointing at it only makes its row the current one.
@@ -278,7 +259,6 @@ bool EditGestures::fieldKey(const Target& t, QLineEdit* field, QKeyEvent* key) {
             else
                 commitSetting(t.number);
             field->selectAll();
-            w_->markModified();
         }
         return false;
     }
@@ -295,7 +275,6 @@ bool EditGestures::fieldKey(const Target& t, QLineEdit* field, QKeyEvent* key) {
             committingByKey_ = false;
             showTypingLook(t.row, t.role, false);
             commitDragField(t, field);
-            w_->markModified();
         }
         return false;
     }
@@ -319,9 +298,11 @@ void EditGestures::fieldFocusOut(const Target& t, QLineEdit* field) {
     switch (t.role) {
     case Role::Name:
         nameLeft(t.row, field);
+        edits().endTyping();
         break;
     case Role::Count:
         if (!resetting) commitCount(t.row);
+        edits().endTyping();
         break;
     case Role::Setting:
         if (!(resetting && t.number == kDiscHeadroomPercentField)) commitSetting(t.number);
@@ -338,55 +319,36 @@ void EditGestures::fieldFocusOut(const Target& t, QLineEdit* field) {
 }
 
 void EditGestures::commitCount(int rowIndex) {
-    ProjectModel& m = model();
-    m.curIndex = rowIndex;
-    SetAnzahlVideo(m, str(row(rowIndex)->EditFieldAnzahl->text()));
-    showResults();
+    edits().apply(Edit::typed(EditKind::Count, rowIndex, str(row(rowIndex)->EditFieldAnzahl->text())));
 }
 
 void EditGestures::commitSetting(int number) {
     const SettingField& s = kSettingFields[number];
-    ProjectModel& m = model();
-    m.controls.*s.text = str((w_->*s.field)->text());
-    s.commit(m);
-    showResults();
+    edits().apply(Edit::setting(s.kind, str((w_->*s.field)->text())));
 }
 
 void EditGestures::commitDragField(const Target& t, QLineEdit* field) {
-    ProjectModel& m = model();
-    m.curIndex = t.row;
-    const std::string text = str(field->text());
-    if (t.role == Role::Time) {
-        SetTCSekundeVideo(m, text);
-    } else if (t.role == Role::MixedAngleTime) {
-        SetTCSekundeMixedAngle(m, text);
-    } else {
-        // The calculation reads the typed rate, keeps it within the row's limits and writes it
-        // back with two decimals.
-        m.row(t.row).EditFieldAvarage = text;
-        if (!m.myReset) berechneContent(m);
-    }
-    showResults();
+    const EditKind kind = t.role == Role::Time             ? EditKind::Duration
+                          : t.role == Role::MixedAngleTime ? EditKind::MixedAngleDuration
+                                                           : EditKind::Average;
+    edits().apply(Edit::typed(kind, t.row, str(field->text())));
 }
 
 // --- Name field ---------------------------------------------------------------------------------
 
+// A key into the name field: an empty field is first filled with the numbered title, and the
+// name becomes the text before the key.
 void EditGestures::nameKey(int rowIndex, QLineEdit* field) {
-    Row& r = model().row(rowIndex);
     if (field->text().isEmpty())
         field->setText(QString::fromStdString(filledNameText({}, rowIndex)));
-    w_->markModified();
-    // The key itself lands after this: the name is the text before it.
-    r.ContentName = str(field->text());
-    r.EditFieldName = r.ContentName;
+    edits().apply(Edit::typed(EditKind::Name, rowIndex, str(field->text())));
 }
 
+// Leaving the name field takes its whole text; an emptied field leaves as the title.
 void EditGestures::nameLeft(int rowIndex, QLineEdit* field) {
-    Row& r = model().row(rowIndex);
     if (field->text().isEmpty())
         field->setText(QString::fromStdString(filledNameText({}, rowIndex)));
-    r.ContentName = str(field->text());
-    r.EditFieldName = r.ContentName;
+    edits().apply(Edit::typed(EditKind::Name, rowIndex, str(field->text())));
 }
 
 // --- Drag fields opened for typing --------------------------------------------------------------
@@ -455,20 +417,17 @@ bool EditGestures::aspectMouse(const Target& t, QCheckBox* box, QEvent* event) {
         if (!box->isEnabled()) return true;
         clearKeyboardFocus();
         model().curIndex = t.row;
-        w_->markModified();
         pressedAspect_ = box;
         return true; // the box does not toggle itself
     }
     // The release that follows a press on the box, wherever the pointer is now.
     if (pressedAspect_ != box) return true;
     pressedAspect_ = nullptr;
-    ProjectModel& m = model();
-    if (m.myReset) return true;
-    m.curIndex = t.row;
-    ToggleAspectFlag(m, t.role == Role::Wide        ? AspectFlag::Wide
-                        : t.role == Role::Letterbox ? AspectFlag::Letterbox
-                                                    : AspectFlag::PanScan);
-    showResults();
+    model().curIndex = t.row;
+    edits().apply(Edit::toggle(t.role == Role::Wide        ? EditKind::Wide
+                               : t.role == Role::Letterbox ? EditKind::Letterbox
+                                                           : EditKind::PanScan,
+                               t.row));
     return true;
 }
 
@@ -477,12 +436,9 @@ bool EditGestures::aspectMouse(const Target& t, QCheckBox* box, QEvent* event) {
 void EditGestures::labelEntered(const Target& t, QLabel* label) {
     if (t.role != Role::AudioLabel) clearKeyboardFocus();
     model().curIndex = t.row;
-    if (t.role == Role::AudioLabel) {
-        myFeldname = label->objectName();
-        audioTrack_ = t.number;
-    }
-    // Coming back after a choice in the label's pop-up is no new entry: the choice is still to be
-    // compared when the pointer leaves.
+    servePopup(t);
+    if (t.role == Role::AudioLabel) myFeldname = label->objectName();
+    // Coming back after a choice in the label's pop-up is no new entry.
     if (label != chosenLabel_) {
         if (servedLabel_ && servedLabel_ != label) labelLeft();
         TextInFieldNew.clear();
@@ -495,117 +451,84 @@ void EditGestures::labelEntered(const Target& t, QLabel* label) {
 void EditGestures::labelPressed(const Target& t) {
     if (t.role != Role::ContentLabel) clearKeyboardFocus();
     model().curIndex = t.row;
-    if (t.role == Role::AudioLabel) audioTrack_ = t.number;
+    servePopup(t);
     if (t.role == Role::VideoLabel) fillVideoTypePopUp();
+}
+
+// Each floating pop-up remembers the row (and track) of the label it was put over: a choice
+// goes there, whatever the pointer has visited since.
+void EditGestures::servePopup(const Target& t) {
+    if (t.role == Role::ContentLabel) contentRow_ = t.row;
+    if (t.role == Role::VideoLabel) videoRow_ = t.row;
+    if (t.role == Role::AudioLabel) {
+        audioRow_ = t.row;
+        audioTrack_ = t.number;
+    }
 }
 
 void EditGestures::labelLeft() {
     if (!servedLabel_) return;
     TextInFieldNew = servedLabel_->text();
     chosenLabel_ = nullptr;
-    if (TextInFieldNew != TextInFieldOld) {
-        w_->markModified();
-        // Counted once: a second leave of the same pop-up is no new change.
-        TextInFieldOld = TextInFieldNew;
-    }
+    TextInFieldOld = TextInFieldNew;
 }
 
 void EditGestures::floatingChoice(QComboBox* popup, int index) {
-    ProjectModel& m = model();
-    if (m.myReset || index < 0) return;
+    if (index < 0) return;
     chosenLabel_ = servedLabel_;
-    if (popup == w_->PopupContentType) {
-        SetContentTypePopUp(m, index);
-        w_->SetBackdrop();
-    } else if (popup == w_->PopUpVideoType) {
-        SetVideoTypePopUp(m, index);
-        w_->SetBackdrop();
-    } else {
-        SetAudioTypePopUp(m, audioTrack_, index);
-    }
-    showResults();
+    if (popup == w_->PopupContentType)
+        edits().apply(Edit::choice(EditKind::ContentType, contentRow_, index));
+    else if (popup == w_->PopUpVideoType)
+        edits().apply(Edit::choice(EditKind::VideoType, videoRow_, index));
+    else
+        edits().apply(Edit::audio(audioRow_, audioTrack_, index));
 }
 
 // --- Row pop-ups, mixed angle, lock and light ----------------------------------------------------
 
 void EditGestures::anglesChosen(int rowIndex, int index) {
-    ProjectModel& m = model();
-    if (m.myReset || index < 0) return;
-    m.curIndex = rowIndex;
-    SetAnglePopUp(m, index + 1);
-    w_->markModified();
-    showResults();
+    if (index < 0) return;
+    model().curIndex = rowIndex;
+    edits().apply(Edit::choice(EditKind::Angles, rowIndex, index + 1));
 }
 
 void EditGestures::subsChosen(int rowIndex, int index) {
-    ProjectModel& m = model();
-    if (m.myReset || index < 0) return;
-    m.curIndex = rowIndex;
-    SetSubpictures(m, index);
-    w_->markModified();
-    showResults();
+    if (index < 0) return;
+    model().curIndex = rowIndex;
+    edits().apply(Edit::choice(EditKind::Subpictures, rowIndex, index));
 }
 
 void EditGestures::mixedAngleChanged(int rowIndex, bool checked) {
-    ProjectModel& m = model();
-    m.curIndex = rowIndex;
-    SetMixedAngle(m, checked);
-    w_->markModified();
-    showResults();
+    model().curIndex = rowIndex;
+    edits().apply(Edit::check(EditKind::MixedAngle, rowIndex, checked));
 }
 
 void EditGestures::lockPressed(int rowIndex) {
-    ProjectModel& m = model();
-    m.curIndex = rowIndex;
-    w_->markModified();
+    model().curIndex = rowIndex;
     clearKeyboardFocus();
-    LockUnlock(m);
-    if (!m.row(rowIndex).ContentOpen) w_->parkPopups();
-    w_->SetBackdrop();
-    showResults();
+    edits().apply(Edit::toggle(EditKind::Lock, rowIndex));
 }
 
 void EditGestures::lightPressed(int rowIndex) {
-    ProjectModel& m = model();
-    m.curIndex = rowIndex;
-    w_->markModified();
+    model().curIndex = rowIndex;
     clearKeyboardFocus();
-    ContentAusschliessen(m);
-    berechneContent(m);
-    showResults();
+    edits().apply(Edit::toggle(EditKind::Light, rowIndex));
 }
 
 // --- Settings bands -----------------------------------------------------------------------------
 
 void EditGestures::tvStandardChanged(QCheckBox* box, bool checked) {
-    // The two boxes are a pair of which exactly one is checked.
+    // The two boxes are a pair of which exactly one is checked; the window shows the pair again.
     const bool pal = box == w_->CheckBoxPAL ? checked : !checked;
-    w_->markModified();
-    SetTVStandard(model(), pal);
-    {
-        const QSignalBlocker b1(w_->CheckBoxPAL), b2(w_->CheckBoxNTSC);
-        w_->CheckBoxPAL->setChecked(pal);
-        w_->CheckBoxNTSC->setChecked(!pal);
-    }
-    fillVideoTypePopUp();
-    showResults();
+    edits().apply(Edit::check(EditKind::TVStandard, -1, pal));
 }
 
 void EditGestures::discTypeChosen(int index) {
-    ProjectModel& m = model();
-    if (m.myReset) return;
     clearKeyboardFocus();
-    DiscTypePopUpChanged(m, index);
-    w_->PunktImPunkt();
-    showResults();
+    edits().apply(Edit::discType(index));
 }
 
 void EditGestures::dvdPlusRChanged(bool checked) {
-    ProjectModel& m = model();
-    if (!m.myReset) clearKeyboardFocus();
-    ChbDVDPlusRChanged(m, checked);
-    if (m.myReset) return;
-    // A box switched by the keyboard had no press to mark the change.
-    w_->markModified();
-    showResults();
+    clearKeyboardFocus();
+    edits().apply(Edit::check(EditKind::DVDPlusR, -1, checked));
 }

@@ -3,7 +3,8 @@
 // typed-value fields with their key filters and commits, the name field, the aspect check boxes,
 // the row pop-ups, lock and light, and the settings bands (disc type, DVD+R, TV standard, the
 // five value fields, project name and author). Every handler finds its row, hands the change to
-// a model operation, and shows the result through the window's showAll(); none formats a number.
+// an Edit for the window's EditController, which applies it and shows what changed; none writes
+// the model or formats a number.
 
 #include <QHash>
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <string>
 
 class AssetRow;
+class EditController;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -32,6 +34,9 @@ class EditGestures : public QObject {
     const QString& textInFieldNew() const { return TextInFieldNew; }
     // The audio label the audio pop-up was last placed over ("STAudio1" .. "STAudio8").
     const QString& feldname() const { return myFeldname; }
+
+    // The video-type pop-up names its entries for the project's TV standard.
+    void fillVideoTypePopUp();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,11 +74,9 @@ class EditGestures : public QObject {
     void connectSettings();
     void connectFloatingPopups();
 
-    // The edit cycle's last step: every row, the settings and the totals as the model has them.
-    void showResults();
+    EditController& edits() const;
     void clearKeyboardFocus();
     void setPasteVisible(bool visible);
-    void fillVideoTypePopUp();
 
     bool fieldKey(const Target& t, QLineEdit* field, QKeyEvent* key);
     void fieldFocusIn(const Target& t, QLineEdit* field);
@@ -92,6 +95,7 @@ class EditGestures : public QObject {
     void labelEntered(const Target& t, QLabel* label);
     void labelPressed(const Target& t);
     void labelLeft();
+    void servePopup(const Target& t);
 
     void floatingChoice(QComboBox* popup, int index);
     void anglesChosen(int rowIndex, int index);
@@ -110,7 +114,9 @@ class EditGestures : public QObject {
     QLabel* servedLabel_ = nullptr;      // the label the floating pop-ups last served
     QLabel* chosenLabel_ = nullptr;      // a label changed by a choice, until the pointer leaves
     bool committingByKey_ = false;       // Return is clearing a drag field's focus
-    int audioTrack_ = 1;                 // the track the audio pop-up serves
+    // The rows (and the track) the three floating pop-ups serve.
+    int contentRow_ = 0, videoRow_ = 0, audioRow_ = 0;
+    int audioTrack_ = 1;
 
     QString TextInFieldOld, TextInFieldNew, myFeldname;
 };

@@ -6,6 +6,7 @@
 #include "ui/assetrow.h"
 #include "engine/catalogues.h"
 #include "engine/discsettings.h"
+#include "ui/editcontroller.h"
 #include "ui/editgestures.h"
 #include "ui/fontfit.h"
 #include "ui/picturecanvas.h"
@@ -103,6 +104,8 @@ Window1::Window1(Options options)
     content_->resize(kDesignWidth, kDesignHeight);
     content_->installEventFilter(this);
     setCentralWidget(content_);
+    // Before the menu bar, whose Undo and Redo items follow it.
+    editController_ = new EditController(*this, this);
     if (options_.makeMenuBar) setMenuBar(options_.makeMenuBar(this));
 
     // Creation order is stacking order: bands and headings, then the rows, then the frame that
@@ -475,6 +478,7 @@ void Window1::buildFloatingPopups() {
 
 void Window1::buildRows() {
     rows_.reserve(static_cast<std::size_t>(model_.rowCount()));
+    staleRows_.assign(static_cast<std::size_t>(model_.rowCount()), false);
     const std::string lang = SprachModul::kCurLang();
     for (int i = 0; i < model_.rowCount(); ++i) {
         auto* r = new AssetRow(content_, i);
@@ -522,8 +526,7 @@ void Window1::OpenEmptyProject() {
     placeRows();
     GroupBoxLayerbreak->hide();
     setWindowTitle(qs(SprachModul::txtEmptyCalculation()));
-    model_.myModified = false;
-    setWindowModified(false);
+    editController_->projectReplaced();
     if (options_.rowsBuilt) options_.rowsBuilt();
 }
 

@@ -5,6 +5,7 @@
 // shows it: showRow() per row, showTotals() for the summary, showSettings() for the settings bands.
 
 #include "engine/projectmodel.h"
+#include "ui/projectview.h"
 
 #include <QMainWindow>
 
@@ -17,6 +18,7 @@
 
 class AssetRow;
 class ColourBox;
+class EditController;
 class EditGestures;
 class PictureCanvas;
 class QCheckBox;
@@ -54,7 +56,7 @@ struct Window1Options {
     StartPreferences preferences{};
 };
 
-class Window1 : public QMainWindow {
+class Window1 : public QMainWindow, public ProjectView {
     Q_OBJECT
   public:
     static constexpr int kDesignWidth = 1142;
@@ -69,7 +71,7 @@ class Window1 : public QMainWindow {
     explicit Window1(Options options = {});
     ~Window1() override;
 
-    ProjectModel& model() { return model_; }
+    ProjectModel& model() override { return model_; }
     const ProjectModel& model() const { return model_; }
     AssetRow* row(int i) const { return rows_[static_cast<std::size_t>(i)]; }
     int rowCount() const { return static_cast<int>(rows_.size()); }
@@ -84,6 +86,13 @@ class Window1 : public QMainWindow {
     void setProjectFilePath(const QString& path);
 
     // --- Showing the model --------------------------------------------------------------------
+    // What an edit, an undo or a redo changed: the rows whose state changed (rows out of view
+    // when they scroll into view), the settings bands and the totals.
+    void showChanges(const EditChanges& changes) override;
+    // The controls of an edit that changed nothing show the project's values again.
+    void showEdited(const Edit& edit) override;
+    // Sets myModified and shows it as the title bar's mark.
+    void showModified(bool modified) override;
     void showRow(int i);
     void showTotals();
     void showSettings();
@@ -111,9 +120,9 @@ class Window1 : public QMainWindow {
     // --- Editing (editgestures.cpp) -----------------------------------------------------------
     // Shows myModified as the title bar's unsaved-changes mark.
     void PunktImPunkt();
-    // Sets myModified and shows the mark.
-    void markModified();
     EditGestures* editGestures() const { return editGestures_; }
+    // Every change the user makes goes through it; it keeps the undo history.
+    EditController* editController() const { return editController_; }
 
     // Settings bands
     QGroupBox *GroupBoxProject, *GroupBoxDisctype, *GroupBoxNN, *GroupBox2, *GroupBox1;
@@ -178,4 +187,8 @@ class Window1 : public QMainWindow {
     QString bAbsolutePath;
     friend class EditGestures;
     EditGestures* editGestures_ = nullptr; // the gesture handlers, a child of the window
+    EditController* editController_ = nullptr;
+    std::vector<bool> staleRows_; // rows out of view whose display is behind the model
+    // The row label each floating pop-up was last put over.
+    std::array<QLabel*, 3> popupLabels_{};
 };

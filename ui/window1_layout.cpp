@@ -64,6 +64,7 @@ void Window1::placeRows() {
     for (AssetRow* r : rows_) {
         r->move(r->x(), 320 + 100 * (r->index() - v));
         applyVisibility(r, bottom);
+        if (!r->isHidden() && staleRows_[static_cast<std::size_t>(r->index())]) showRow(r->index());
     }
 }
 
@@ -203,7 +204,6 @@ void Window1::placePopupOver(int rowIndex, QLabel* label) {
     if (label == r->STContentType) {
         popup = PopupContentType;
         current = m.ContentTypeIndex;
-        model_.myOldContentType = m.ContentTypeIndex;
     } else if (label == r->STVideoType) {
         popup = PopUpVideoType;
         current = m.VideoTypeIndex;
@@ -218,6 +218,7 @@ void Window1::placePopupOver(int rowIndex, QLabel* label) {
         }
     }
     if (!popup) return;
+    popupLabels_[popup == PopupContentType ? 0 : popup == PopUpVideoType ? 1 : 2] = label;
     const QSignalBlocker block(popup);
     popup->setCurrentIndex(current);
     const QPoint at = label->mapTo(content_, QPoint(0, 0));

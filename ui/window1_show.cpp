@@ -6,6 +6,9 @@
 
 #include "ui/assetrow.h"
 #include "engine/discsettings.h"
+#include "engine/rowcontrols.h"
+#include "texts/sprachmodul.h"
+#include "ui/editgestures.h"
 #include "ui/fontfit.h"
 #include "ui/picturecanvas.h"
 #include "engine/summary.h"
@@ -38,7 +41,43 @@ void placeInGroup(QWidget* w, const QPoint& groupDesignOrigin, int windowLeft, i
 
 void Window1::showRow(int i) {
     if (i < 0 || i >= rowCount()) return;
-    row(i)->showRow(model_.row(i));
+    AssetRow* r = row(i);
+    r->showRow(model_.row(i));
+    r->setBackdrop(rowBackdropName(model_.row(i), i, SprachModul::kCurLang(), r->backdrop()));
+    staleRows_[static_cast<std::size_t>(i)] = false;
+}
+
+void Window1::showChanges(const EditChanges& changes) {
+    for (int i = 0; i < rowCount(); ++i) {
+        if (!changes.rows.test(static_cast<std::size_t>(i))) continue;
+        if (row(i)->isHidden())
+            staleRows_[static_cast<std::size_t>(i)] = true;
+        else
+            showRow(i);
+    }
+    showSettings();
+    showTotals();
+    editGestures_->fillVideoTypePopUp();
+    // A pop-up left over a label that the change disabled (a menu's second audio track, a
+    // locked row) must not take a choice.
+    for (QLabel*& label : popupLabels_)
+        if (label && !label->isEnabled()) {
+            parkPopups();
+            label = nullptr;
+        }
+}
+
+void Window1::showModified(bool modified) {
+    model_.myModified = modified;
+    // A title that never showed the mark needs no placeholder yet.
+    if (modified || isWindowModified()) PunktImPunkt();
+}
+
+void Window1::showEdited(const Edit& edit) {
+    if (edit.isRowEdit())
+        showRow(edit.row);
+    else
+        showSettings();
 }
 
 void Window1::showAll() {

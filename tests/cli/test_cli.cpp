@@ -1,8 +1,10 @@
-#include "engine/calculation.h"
 #include "cli/jsonreport.h"
 #include "cli/options.h"
-#include "projectfile/projectreader.h"
 #include "cli/textreport.h"
+#include "engine/calculation.h"
+#include "engine/fittodisc.h"
+#include "projectfile/projectreader.h"
+#include "projectfile/projectwriter.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -273,6 +275,139 @@ TEST_F(Report, WrongCommandLineIsAUsageError) {
     const ProcessResult help = run("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--json"), std::string::npos);
+}
+
+ProjectModel loadExample(const char* name) {
+    OpenSaveProject::LoadResult r = OpenSaveProject::readProjectFile(example(name), ProjectModel{});
+    EXPECT_TRUE(r.ok()) << name;
+    return r.ok() ? *r.model : ProjectModel{};
+}
+
+// --fit reports the fitted calculation, and --save writes it: the saved file opens fitted and
+// green, so fitting it again changes nothing.
+TEST_F(Report, FitReportsAndSavesTheFittedCalculation) {
+    const std::string source = example("feature-film-dvd9.qvxproj");
+    ProjectModel expected = loadExample("feature-film-dvd9.qvxproj");
+    const FitResult fit = fitToDisc(expected);
+    ASSERT_TRUE(fit.fitted());
+
+    const ProcessResult text = run("--fit " + quoted(source));
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    for (const char* part :
+         {"(fits on the disc)", "Fit to disc\n  Fitted to the disc at 5.98 MBit/s.",
+          "Main Feature            5.60      5.98  disc space",
+          "Main Menu               6.00      6.00  fixed"})
+        EXPECT_NE(text.out.find(part), std::string::npos) << part << "\n" << text.out;
+
+    const ProcessResult r =
+        run("--fit --json --save " + quoted(file("fitted.qvxproj")) + " " + quoted(source));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const json j = json::parse(r.out);
+    EXPECT_EQ(j["fit"]["outcome"], "fitted");
+    EXPECT_EQ(j["fit"]["commonRate"].get<double>(), fit.commonRate());
+    EXPECT_EQ(j["fit"]["rowsChanged"], fit.rowsChanged);
+    EXPECT_EQ(j["fit"]["used"].get<double>(), expected.summary.used);
+    EXPECT_TRUE(j["totals"]["fits"].get<bool>());
+    ASSERT_EQ(j["rows"].size(), fit.rows.size());
+    for (std::size_t i = 0; i < fit.rows.size(); ++i) {
+        EXPECT_EQ(j["rows"][i]["limitedBy"], report::limitedByJson(fit, static_cast<int>(i)));
+        EXPECT_EQ(j["rows"][i]["AvarageDataRate"].get<double>(),
+                  expected.row(static_cast<int>(i)).AvarageDataRate);
+    }
+    EXPECT_EQ(j["rows"][0]["limitedBy"], "discSpace");
+    EXPECT_EQ(j["rows"][4]["limitedBy"], "fixed"); // excluded
+
+    OpenSaveProject::LoadResult saved =
+        OpenSaveProject::readProjectFile(file("fitted.qvxproj"), ProjectModel{});
+    ASSERT_TRUE(saved.ok());
+    EXPECT_TRUE(saved.model->summary.fits);
+    EXPECT_EQ(saved.model->row(0).EditFieldAvarage, "5.98");
+    EXPECT_EQ(fitToDisc(*saved.model).rowsChanged, 0);
+
+    // Without --fit the rows carry no limit.
+    const json plain = json::parse(run("--json " + quoted(source)).out);
+    EXPECT_FALSE(plain.contains("fit"));
+    EXPECT_FALSE(plain["rows"][0].contains("limitedBy"));
+}
+
+// A fit that cannot be made prints the unchanged report, says why on stderr and writes nothing.
+TEST_F(Report, FitThatCannotBeMadeExitsThreeAndWritesNothing) {
+    ProjectModel overfull = loadExample("slideshow-dvd5.xml");
+    overfull.row(3).SekundeVideo = 36000; // ten hours on a DVD-5
+    ProjectModel noVideo = loadExample("slideshow-dvd5.xml");
+    noVideo.row(3).ContentOpen = false;
+    noVideo.row(4).ContentBerechne = false;
+    struct Case {
+        ProjectModel* model;
+        const char* name;
+        const char* outcome;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&overfull, "overfull.qvxproj", "doesNotFit",
+         "The project does not fit even at the lowest rates: "},
+        {&noVideo, "novideo.qvxproj", "nothingToFit", "Nothing to fit: "},
+    };
+    for (const Case& c : cases) {
+        berechneContent(*c.model);
+        ASSERT_FALSE(OpenSaveProject::saveProjectFile(*c.model, file(c.name),
+                                                      OpenSaveProject::SaveKind::SaveAs, "x"));
+        const std::string out = file(std::string("out-") + c.name);
+        const ProcessResult r =
+            run("--fit --json --save " + quoted(out) + " " + quoted(file(c.name)));
+        EXPECT_EQ(r.exitCode, 3) << c.name;
+        EXPECT_EQ(r.err.rfind("quorvex-report: " + file(c.name) + ": " + c.message, 0), 0u)
+            << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(fs::exists(out));
+        const json j = json::parse(r.out);
+        EXPECT_EQ(j["fit"]["outcome"], c.outcome);
+        EXPECT_TRUE(j["fit"]["commonRate"].is_null());
+        // The report is the project as it stands.
+        EXPECT_EQ(j["totals"], json::parse(run("--json " + quoted(file(c.name))).out)["totals"]);
+    }
+}
+
+TEST_F(Report, DiscsComparesEveryDiscType) {
+    const std::string source = example("feature-film-dvd9.qvxproj");
+    const std::vector<DiscComparison> expected =
+        compareDiscs(loadExample("feature-film-dvd9.qvxproj"));
+
+    const ProcessResult r = run("--discs --json " + quoted(source));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const json j = json::parse(r.out);
+    EXPECT_EQ(j["DiscTypeID"], 5);
+    ASSERT_EQ(j["discs"].size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const json& d = j["discs"][i];
+        EXPECT_EQ(keysOf(d), (std::set<std::string>{"DiscTypeID", "DiscType", "maxDiscSpaceMbit",
+                                                    "used", "free", "utilisation", "fits",
+                                                    "current", "fitRate", "fitAllAtMaximum"}));
+        EXPECT_EQ(d["DiscTypeID"], expected[i].discTypeID);
+        EXPECT_EQ(d["used"].get<double>(), expected[i].used);
+        EXPECT_EQ(d["fits"], expected[i].fits);
+        EXPECT_EQ(d["current"], i == 5);
+        EXPECT_EQ(d["fitRate"].is_null(), !expected[i].fitRate.has_value());
+    }
+    EXPECT_EQ(j["discs"][5]["fitRate"].get<double>(), 5.98);
+    EXPECT_TRUE(j["discs"][0]["fitRate"].is_null());
+
+    const ProcessResult text = run("--discs " + quoted(source));
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    for (const char* part :
+         {"Quorvex disc comparison of feature-film-dvd9.qvxproj",
+          "  *  DVD-9 ss/dl 12cm              68320     61455.00      6865.00    89.95  yes"
+          "         5.98",
+          "     DVD-1 ss/sl 8cm               11680     59190.00    -47510.00   506.76  no"
+          "             -",
+          "     HD-30 ss/dl 12cm             240000     68322.00    171678.00    28.47  yes"
+          "      maximum"})
+        EXPECT_NE(text.out.find(part), std::string::npos) << part << "\n" << text.out;
+    EXPECT_EQ(text.out.find("Totals"), std::string::npos);
+
+    const ProcessResult both = run("--discs --fit " + quoted(source));
+    EXPECT_EQ(both.exitCode, 64);
+    EXPECT_NE(both.err.find("--fit and --discs cannot be combined"), std::string::npos);
 }
 
 TEST(ReportOptions, ParsesOptionsAnywhereAndInlineValues) {

@@ -3,6 +3,8 @@
 #include "engine/projectmodel.h"
 #include "testutil.h"
 
+#include "engine/edit.h"
+
 #include <gtest/gtest.h>
 
 using testutil::RowSetup;
@@ -155,8 +157,7 @@ TEST(Calculation, MenuGigabyteLimit) {
     EXPECT_FALSE(m.row(2).display.CanvasStop4zu3);
     EXPECT_FALSE(m.row(2).display.CanvasStop16zu9);
 
-    m.curIndex = 1;
-    ContentAusschliessen(m);
+    ContentAusschliessen(m, 1);
     berechneContent(m);
     EXPECT_DOUBLE_EQ(m.Menu16zu9TotalMbit, 5000 + 0.01);
     EXPECT_FALSE(m.row(0).display.CanvasStop16zu9);
@@ -190,8 +191,7 @@ TEST(Calculation, LockedRows) {
     }
     berechneContent(m);
     EXPECT_TRUE(m.row(0).display.CanvasStop4zu3);
-    m.curIndex = 0;
-    LockUnlock(m);
+    applyEdit(m, Edit::toggle(EditKind::Lock, 0));
     EXPECT_FALSE(m.row(0).ContentOpen);
     EXPECT_NEAR(m.Menu4zu3TotalMbit, 5000.01, 1e-9);
     EXPECT_FALSE(m.row(0).display.CanvasStop4zu3);
@@ -205,7 +205,7 @@ TEST(Calculation, LockedRows) {
     EXPECT_DOUBLE_EQ(m.row(0).AvarageDataRate, 3.5);
     EXPECT_DOUBLE_EQ(m.row(1).myContentMBitVideo, 1);
 
-    LockUnlock(m); // unlocking recalculates the row
+    applyEdit(m, Edit::toggle(EditKind::Lock, 0)); // unlocking recalculates the row
     EXPECT_DOUBLE_EQ(m.row(0).myContentMBitVideo, 1);
 }
 

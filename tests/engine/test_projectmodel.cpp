@@ -37,16 +37,14 @@ TEST(ProjectModel, MaxIndexFromOutsideIsKeptInRange) {
 
 TEST(ProjectModel, ContentTypeChangesTheRow) {
     ProjectModel m = testutil::newProject();
-    m.curIndex = 2;
     Row& r = m.row(2);
-    SetAnglePopUp(m, 3);
-    SetAudioTypePopUp(m, 1, 11);
-    SetAudioTypePopUp(m, 3, 26);
+    SetAnglePopUp(m, 2, 3);
+    SetAudioTypePopUp(m, 2, 1, 11);
+    SetAudioTypePopUp(m, 2, 3, 26);
     r.Subpictures = 5;
     r.SechzehnZuNeun = r.SechzehnZuNeunPanScan = true;
 
-    m.myOldContentType = 0;
-    SetContentTypePopUp(m, 1); // Motion-Menu
+    SetContentTypePopUp(m, 2, 1); // Motion-Menu
     EXPECT_EQ(r.ContentTypeBez, "Motion-Menu");
     EXPECT_EQ(r.Angles, 1);
     EXPECT_TRUE(r.PopUpAngleSleep);
@@ -58,82 +56,76 @@ TEST(ProjectModel, ContentTypeChangesTheRow) {
     EXPECT_EQ(r.Subpictures, 2);
     EXPECT_DOUBLE_EQ(r.MaxDataRate, 9.8);
 
-    m.myOldContentType = 1;
-    SetContentTypePopUp(m, 3); // Slideshow
+    SetContentTypePopUp(m, 2, 3); // Slideshow
     EXPECT_EQ(r.Subpictures, 0);
 
-    m.myOldContentType = 3;
     r.Subpictures = 0;
-    SetContentTypePopUp(m, 4); // Transition, from a slideshow: streams reset
+    SetContentTypePopUp(m, 2, 4); // Transition, from a slideshow: streams reset
     EXPECT_EQ(r.ContentTypeBez, "Transition");
     EXPECT_EQ(r.Subpictures, 0);
 
     r.Subpictures = 4;
-    m.myOldContentType = 4;
-    SetContentTypePopUp(m, 0); // Video from a transition: streams kept
+    SetContentTypePopUp(m, 2, 0); // Video from a transition: streams kept
     EXPECT_EQ(r.Subpictures, 4);
 }
 
 TEST(ProjectModel, VideoTypeAndAngles) {
     ProjectModel m = testutil::newProject();
-    m.curIndex = 0;
     Row& r = m.row(0);
-    SetVideoTypePopUp(m, 5);
+    SetVideoTypePopUp(m, 0, 5);
     EXPECT_TRUE(r.SechzehnZuNeun);
     EXPECT_DOUBLE_EQ(r.MinDataRate, 2.0);
     EXPECT_DOUBLE_EQ(r.MaxDataRate, 29.4);
     EXPECT_EQ(r.display.STMinDataRate, "2");
-    SetVideoTypePopUp(m, 2); // the separator cannot be chosen
+    SetVideoTypePopUp(m, 0, 2); // the separator cannot be chosen
     EXPECT_EQ(r.VideoTypeIndex, 5);
 
     r.SechzehnZuNeun = false;
-    SetVideoTypePopUp(m, 7);
+    SetVideoTypePopUp(m, 0, 7);
     EXPECT_FALSE(r.SechzehnZuNeun);
 
-    SetVideoTypePopUp(m, 1);
-    SetAnglePopUp(m, 2);
+    SetVideoTypePopUp(m, 0, 1);
+    SetAnglePopUp(m, 0, 2);
     EXPECT_DOUBLE_EQ(r.MaxDataRate, 8.0);
-    SetAnglePopUp(m, 1);
+    SetAnglePopUp(m, 0, 1);
     EXPECT_DOUBLE_EQ(r.MaxDataRate, 9.8);
-    SetVideoTypePopUp(m, 4);
-    SetAnglePopUp(m, 2);
+    SetVideoTypePopUp(m, 0, 4);
+    SetAnglePopUp(m, 0, 2);
     EXPECT_DOUBLE_EQ(r.MaxDataRate, 24.0);
-    SetAnglePopUp(m, 1);
+    SetAnglePopUp(m, 0, 1);
     EXPECT_DOUBLE_EQ(r.MaxDataRate, 29.4);
 }
 
 TEST(ProjectModel, TimeCodesAndTheMixedAnglePart) {
     ProjectModel m = testutil::newProject();
-    m.curIndex = 0;
     Row& r = m.row(0);
-    SetTCSekundeVideo(m, "1:00:00");
+    SetTCSekundeVideo(m, 0, "1:00:00");
     EXPECT_EQ(r.SekundeVideo, 3600);
     EXPECT_EQ(r.SekundeVideoString, "01:00:00");
-    SetAnglePopUp(m, 2);
+    SetAnglePopUp(m, 0, 2);
     EXPECT_EQ(r.SekundeMixedAngle2(), 3600);
     EXPECT_FALSE(r.PopUpAngleSleep);
 
     r.MixedAngle = true;
-    SetTCSekundeMixedAngle(m, "1000");
+    SetTCSekundeMixedAngle(m, 0, "1000");
     EXPECT_EQ(r.SekundeMixedAngle2(), 600);
     EXPECT_EQ(r.SekundeMixedAngleString2(), "00:10:00");
-    SetTCSekundeMixedAngle(m, "2:00:00"); // cut to the video time
+    SetTCSekundeMixedAngle(m, 0, "2:00:00"); // cut to the video time
     EXPECT_EQ(r.SekundeMixedAngle2(), 3600);
-    SetTCSekundeMixedAngle(m, "1000");
-    SetTCSekundeVideo(m, "500"); // a shorter video pulls the angle part down
+    SetTCSekundeMixedAngle(m, 0, "1000");
+    SetTCSekundeVideo(m, 0, "500"); // a shorter video pulls the angle part down
     EXPECT_EQ(r.SekundeMixedAngle2(), 300);
-    SetTCSekundeVideo(m, "2000");
+    SetTCSekundeVideo(m, 0, "2000");
     EXPECT_EQ(r.SekundeMixedAngle2(), 300); // mixed angle on: the part stays
 
     r.MixedAngle = false;
-    SetTCSekundeMixedAngle(m, "100");
+    SetTCSekundeMixedAngle(m, 0, "100");
     EXPECT_EQ(r.SekundeMixedAngle2(), 1200); // mixed angle off: follows the video
 }
 
 TEST(ProjectModel, TvStandardRefillsVideoTexts) {
     ProjectModel m = testutil::newProject();
-    m.curIndex = 1;
-    SetVideoTypePopUp(m, 3);
+    SetVideoTypePopUp(m, 1, 3);
     m.PAL = false;
     BuildVideoTypePopUp(m);
     EXPECT_EQ(m.row(0).VideoTypeBez, "SD MPEG-2 720 x 480");
@@ -142,12 +134,11 @@ TEST(ProjectModel, TvStandardRefillsVideoTexts) {
 
 TEST(ProjectModel, ExcludeAndLock) {
     ProjectModel m = testutil::newProject();
-    m.curIndex = 4;
-    ContentAusschliessen(m);
+    ContentAusschliessen(m, 4);
     EXPECT_FALSE(m.row(4).ContentBerechne);
-    ContentAusschliessen(m);
+    ContentAusschliessen(m, 4);
     EXPECT_TRUE(m.row(4).ContentBerechne);
-    LockUnlock(m);
+    LockUnlock(m, 4);
     EXPECT_FALSE(m.row(4).ContentOpen);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/summary.h"
 #include "testutil.h"
 
+#include "engine/edit.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,8 +92,7 @@ TEST(Summary, ExcludedRowsAndTruncatedUsedSpace) {
     s.averageField = "9.19"; // 101.09 megabits
     testutil::setRow(m, 0, s);
     testutil::setRow(m, 1, s);
-    m.curIndex = 1;
-    ContentAusschliessen(m);
+    ContentAusschliessen(m, 1);
     berechneContent(m);
     EXPECT_NEAR(m.summary.categoryTotal(SummaryCategory::Video), 101.09, 1e-9);
     EXPECT_EQ(m.summary.usedLabels.mbit, "101.00 MBit");
@@ -103,8 +104,7 @@ TEST(Summary, LockedIncludedRowCountsWithItsLastResults) {
     s.seconds = 100;
     testutil::setRow(m, 0, s);
     berechneContent(m);
-    m.curIndex = 0;
-    LockUnlock(m);
+    applyEdit(m, Edit::toggle(EditKind::Lock, 0));
     EXPECT_NEAR(m.summary.categoryTotal(SummaryCategory::Video), 980, 1e-9);
 }
 

@@ -8,4 +8,5 @@ quorvex_gtest(test_engine
     engine/test_discsettings.cpp
     engine/test_summary.cpp
     engine/test_rowcontrols.cpp
+    engine/test_fittodisc.cpp
   LIBS quorvex_engine)

@@ -4,6 +4,8 @@
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
 #include "engine/projectmodel.h"
+#include "engine/rowoperations.h"
+#include "engine/rowrecipe.h"
 
 #include <string>
 
@@ -15,7 +17,7 @@ inline ProjectModel newProject(int maxIndex = 19) { return makeNewProject(maxInd
 // Selects a disc type through the pop-up's handler.
 inline void chooseDisc(ProjectModel& m, int id) { DiscTypePopUpChanged(m, id); }
 
-// Sets up row i as the window's handlers would, without recalculating in between.
+// Sets up row i as the window's handlers would, without calculating.
 struct RowSetup {
     int contentType = 0;
     int videoType = 1;
@@ -30,26 +32,20 @@ struct RowSetup {
 };
 
 inline void setRow(ProjectModel& m, int i, const RowSetup& s) {
-    const bool reset = m.myReset;
-    m.myReset = true; // build the row without a calculation after every step
-    m.curIndex = i;
-    Row& r = m.row(i);
-    m.myOldContentType = r.ContentTypeIndex;
-    r.SechzehnZuNeun = s.wide;
-    r.SechzehnZuNeunLetterbox = s.letterbox;
-    r.SechzehnZuNeunPanScan = s.panScan;
-    SetContentTypePopUp(m, s.contentType);
-    SetVideoTypePopUp(m, s.videoType);
-    r.AnzahlVideo = s.count;
-    r.EditFieldAnzahl = std::to_string(s.count);
-    SetTCSekundeVideo(m, std::to_string(s.seconds / 3600 * 10000 + s.seconds / 60 % 60 * 100 + s.seconds % 60));
-    if (s.angles != 1) SetAnglePopUp(m, s.angles);
-    r.MixedAngle = s.mixedAngle;
-    if (s.contentType == 0 || s.contentType == 4) r.Subpictures = s.subpictures;
-    for (int k = 1; k <= 8; ++k)
-        if (s.audio[k - 1] != 0) SetAudioTypePopUp(m, k, s.audio[k - 1]);
-    if (s.averageField) r.EditFieldAvarage = s.averageField;
-    m.myReset = reset;
+    RowRecipe r;
+    r.contentType = s.contentType;
+    r.videoType = s.videoType;
+    r.count = s.count;
+    r.duration = typedTimeCode(s.seconds);
+    r.angles = s.angles;
+    r.mixedAngle = s.mixedAngle;
+    r.subpictures = s.subpictures;
+    r.wide = s.wide;
+    r.letterbox = s.letterbox;
+    r.panScan = s.panScan;
+    for (int k = 0; k < 8; ++k) r.audio[static_cast<std::size_t>(k)] = s.audio[k];
+    if (s.averageField) r.average = s.averageField;
+    buildRow(m, i, r);
 }
 
 } // namespace testutil

@@ -1,5 +1,6 @@
 #include "layerbreak/layerbreakgeometry.h"
 #include "layerbreaktestutil.h"
+#include "engine/edit.h"
 #include "texts/sprachmodul.h"
 
 #include <gtest/gtest.h>
@@ -217,8 +218,7 @@ TEST(AssetBarToolTip, PrefixByContentType) {
 TEST(AssetBarToolTip, TransitionUsesTheLocalizedText) {
     SprachModul::setLanguage("de");
     ProjectModel m = makeNewProject(1);
-    m.curIndex = 1;
-    SetContentTypePopUp(m, catalog::kTransition);
+    applyEdit(m, Edit::choice(EditKind::ContentType, 1, catalog::kTransition));
     m.row(1).ContentName = "Blende";
     const LayerBreakGeometry g = layerBreakGeometry(CheckForLayerBreak(m, true), m, L, T, W);
     const std::optional<std::string> tip = g.toolTips[1];

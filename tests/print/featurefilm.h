@@ -72,8 +72,7 @@ inline ProjectModel featureFilm() {
         ++i;
     }
     berechneContent(m);
-    m.curIndex = 7;
-    ContentAusschliessen(m);
+    ContentAusschliessen(m, 7);
     berechneContent(m);
     return m;
 }

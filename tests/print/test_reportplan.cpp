@@ -340,8 +340,7 @@ TEST(ReportPlan, ThreeAnglesTwoAudioTracks) {
 
 TEST(ReportPlan, ExcludedRowIsGreyWithItsNoteAndLeftOutOfContent) {
     ProjectModel m = projectWith({video(600), video(1200)});
-    m.curIndex = 1;
-    ContentAusschliessen(m);
+    ContentAusschliessen(m, 1);
     berechneContent(m);
     ASSERT_FALSE(m.row(1).ContentBerechne);
     ASSERT_GT(m.row(1).myContentMBitTotal, 0);

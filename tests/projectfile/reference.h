@@ -4,6 +4,8 @@
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
 #include "engine/projectmodel.h"
+#include "engine/rowoperations.h"
+#include "engine/rowrecipe.h"
 
 #include <fstream>
 #include <sstream>
@@ -60,30 +62,22 @@ struct RowSpec {
 };
 
 inline void setRow(ProjectModel& m, int i, const char* name, const RowSpec& s) {
-    m.myReset = true;
-    m.curIndex = i;
-    Row& r = m.row(i);
-    m.myOldContentType = r.ContentTypeIndex;
-    r.ContentName = name;
-    r.EditFieldName = name;
-    r.SechzehnZuNeun = s.wide;
-    r.SechzehnZuNeunLetterbox = s.letterbox;
-    r.SechzehnZuNeunPanScan = s.panScan;
-    SetContentTypePopUp(m, s.contentType);
-    SetVideoTypePopUp(m, s.videoType);
-    r.AnzahlVideo = s.count;
-    r.EditFieldAnzahl = std::to_string(s.count);
-    SetTCSekundeVideo(m, s.duration);
-    if (s.angles > 1) SetAnglePopUp(m, s.angles);
-    if (s.mixedAngle) {
-        r.MixedAngle = true;
-        SetTCSekundeMixedAngle(m, s.mixedAngle);
-    }
-    if (s.contentType == 0 || s.contentType == 4) SetSubpictures(m, s.subpictures);
-    for (int k = 1; k <= 8; ++k)
-        if (s.audio[k - 1] != 0) SetAudioTypePopUp(m, k, s.audio[k - 1]);
-    if (s.average) r.EditFieldAvarage = s.average;
-    m.myReset = false;
+    RowRecipe r;
+    r.name = name;
+    r.contentType = s.contentType;
+    r.videoType = s.videoType;
+    r.count = s.count;
+    r.duration = s.duration;
+    r.angles = s.angles;
+    r.mixedAngle = s.mixedAngle != nullptr;
+    if (s.mixedAngle) r.mixedAngleDuration = s.mixedAngle;
+    r.subpictures = s.subpictures;
+    r.wide = s.wide;
+    r.letterbox = s.letterbox;
+    r.panScan = s.panScan;
+    for (int k = 0; k < 8; ++k) r.audio[static_cast<std::size_t>(k)] = s.audio[k];
+    if (s.average) r.average = s.average;
+    buildRow(m, i, r);
 }
 
 // Six rows on a DVD-9 with DVD+R: a video with three audio tracks (track 2 unused), mixed angles
@@ -149,8 +143,8 @@ inline ProjectModel referenceProject() {
     m.row(5).ContentBerechne = false;
 
     berechneContent(m);
-    m.curIndex = 4;
-    LockUnlock(m);
+    LockUnlock(m, 4);
+    berechneContent(m);
     m.myModified = false;
     return m;
 }

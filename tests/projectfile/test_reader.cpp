@@ -26,7 +26,6 @@ ProjectModel callersModel() {
     EXPECT_TRUE(r.ok()) << r.error.oneLine();
     ProjectModel m = *r.model;
     m.myModified = true;
-    m.myOldContentType = 2; // whatever the pointer last visited
     return m;
 }
 
@@ -258,7 +257,6 @@ TEST(ProjectReader, ReadsOnlyTheAnnouncedRows) {
 
 TEST(ProjectReader, LoadedVideoKeepsItsSubpicturesWhateverThePreviousType) {
     ProjectModel current;
-    current.myOldContentType = 1; // the pointer last visited a motion menu
     const LoadResult r = readProjectText(referenceText(), current);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.model->row(0).Subpictures, 3);

@@ -3,6 +3,7 @@
 #include "editfixture.h"
 
 #include "engine/catalogues.h"
+#include "ui/editcontroller.h"
 #include "ui/editgestures.h"
 #include "ui/keyfilter.h"
 #include "ui/picturecanvas.h"
@@ -37,7 +38,7 @@ class TestEditing : public QObject {
     void letterSwallowedInNumericFields_data();
     void letterSwallowedInNumericFields();
     void returnCommitsSelectsAndMarks();
-    void tabCommitsWithoutMark();
+    void tabCommitsAndMarks();
     void countRule();
     void pasteHiddenWhileTypingNumbers();
     void nameFieldFillsTitleAndMarks();
@@ -47,7 +48,7 @@ class TestEditing : public QObject {
     void aspectBoxesCoupleOnRelease();
     void menuSubpicturesFollowAspects();
     void contentTypeStillMenuDisablesRateAndAudio();
-    void floatingPopupMarksOnLeaveOnlyWhenChanged();
+    void floatingPopupMarksOnChoiceOnlyWhenChanged();
     void lockedRowHasNoPopupButLightWorks();
     void unlockRestoresStatesByContentType();
     void palClickSwitchesToNtsc();
@@ -134,7 +135,8 @@ void TestEditing::letterSwallowedInNumericFields() {
     QVERIFY(field);
     typeInto(field, QStringLiteral("2x:a3"));
     QCOMPARE(field->text(), QStringLiteral("23"));
-    QVERIFY(!w->model().myModified);
+    // The count is taken as it is typed; the settings fields wait for their commit.
+    QCOMPARE(w->model().myModified, fieldName == QStringLiteral("EditFieldAnzahl"));
 }
 
 void TestEditing::returnCommitsSelectsAndMarks() {
@@ -158,7 +160,7 @@ void TestEditing::returnCommitsSelectsAndMarks() {
     QCOMPARE(w->HeadroomDataRateMbit->text(), QStringLiteral("27.90"));
 }
 
-void TestEditing::tabCommitsWithoutMark() {
+void TestEditing::tabCommitsAndMarks() {
     auto w = openWindow();
     typeInto(w->RomDataValue, QStringLiteral("5000"));
     QTest::keyClick(w->RomDataValue, Qt::Key_Tab);
@@ -166,15 +168,24 @@ void TestEditing::tabCommitsWithoutMark() {
     // DVD-5 with 4 % headroom leaves 36096 megabits for ROM data: 4512 MB.
     QCOMPARE(w->model().myROMMBit1, 36096.0);
     QCOMPARE(w->RomDataValue->text(), QStringLiteral("4512.00"));
-    QVERIFY(!w->model().myModified);
-    QVERIFY(!w->isWindowModified());
+    // The calculation changed: Quit must not discard it without asking.
+    QVERIFY(w->model().myModified);
+    QVERIFY(w->isWindowModified());
 
-    // A count left with Tab is taken as well, unmarked.
+    // A count left with Tab is taken as well.
     AssetRow* r = w->row(1);
     typeInto(r->EditFieldAnzahl, QStringLiteral("4"));
     QTest::keyClick(r->EditFieldAnzahl, Qt::Key_Tab);
     QCOMPARE(w->model().row(1).AnzahlVideo, 4);
+
+    // A commit that changes nothing leaves no mark.
+    w->editController()->markSaved();
+    QVERIFY(!w->isWindowModified());
+    typeInto(w->RomDataValue, QStringLiteral("4512"));
+    QTest::keyClick(w->RomDataValue, Qt::Key_Tab);
+    QCOMPARE(w->RomDataValue->text(), QStringLiteral("4512.00"));
     QVERIFY(!w->model().myModified);
+    QVERIFY(!w->isWindowModified());
 }
 
 void TestEditing::countRule() {
@@ -182,9 +193,7 @@ void TestEditing::countRule() {
     AssetRow* r = w->row(0);
     QLineEdit* f = r->EditFieldAnzahl;
     // Give the row a duration so that the count shows in its megabits.
-    w->model().curIndex = 0;
-    SetTCSekundeVideo(w->model(), "100");
-    w->showAll();
+    w->editController()->apply(Edit::typed(EditKind::Duration, 0, "100"));
     const QString oneCopy = r->StaticTextTotalTrackValue->text();
 
     typeInto(f, QStringLiteral("10"));
@@ -243,18 +252,20 @@ void TestEditing::nameFieldFillsTitleAndMarks() {
     QCOMPARE(w->model().curIndex, 2);
     QTest::keyClick(f, Qt::Key_Backspace);
     QCOMPARE(f->text(), QString());
-    QVERIFY(w->model().myModified);
+    // The name is the text before the key: still the old one.
+    QVERIFY(!w->model().myModified);
 
     // The first key into an empty field fills it with the numbered title; the name is the text
     // before the key.
     QTest::keyClicks(f, QStringLiteral("A"));
     QCOMPARE(f->text(), QStringLiteral("Title 3A"));
     QCOMPARE(w->model().row(2).ContentName, std::string("Title 3"));
+    QVERIFY(w->model().myModified);
 
-    // An arrow key marks too.
-    w->model().myModified = false;
-    w->PunktImPunkt();
+    // The next key, an arrow too, takes the text before it.
+    w->editController()->markSaved();
     QTest::keyClick(f, Qt::Key_Left);
+    QCOMPARE(w->model().row(2).ContentName, std::string("Title 3A"));
     QVERIFY(w->model().myModified);
     QVERIFY(w->isWindowModified());
 
@@ -296,14 +307,14 @@ void TestEditing::timeFieldTypedAsDigits() {
     // The megabits follow at once.
     QVERIFY(r->StaticTextTotalTrackValue->text().startsWith(QStringLiteral("882.00")));
 
-    // Leaving by a click elsewhere commits without the mark.
-    w->model().myModified = false;
+    // Leaving by a click elsewhere commits and marks as well.
+    w->editController()->markSaved();
     click(r->DCCanvMinute);
     QTest::keyClicks(f, QStringLiteral("2"));
     w->row(0)->EditFieldAnzahl->setFocus(Qt::MouseFocusReason);
     QCOMPARE(w->model().row(1).SekundeVideo, 2);
     QCOMPARE(f->text(), QStringLiteral("00:00:02"));
-    QVERIFY(!w->model().myModified);
+    QVERIFY(w->model().myModified);
     QVERIFY(r->DCCanvMinute->isVisible());
 }
 
@@ -329,9 +340,7 @@ void TestEditing::averageFieldCommitKeepsLimits() {
 void TestEditing::mixedAngleFollowsAnglesAndBox() {
     auto w = openWindow();
     AssetRow* r = w->row(0);
-    w->model().curIndex = 0;
-    SetTCSekundeVideo(w->model(), "1000");
-    w->showAll();
+    w->editController()->apply(Edit::typed(EditKind::Duration, 0, "1000"));
     QVERIFY(!r->CheckBoxMixedAngle->isEnabled());
     // One angle: the mixed-angle field does not open.
     click(r->DCCanvMixedAngle);
@@ -371,13 +380,14 @@ void TestEditing::aspectBoxesCoupleOnRelease() {
     AssetRow* r = w->row(0);
     const Row& m = w->model().row(0);
 
-    // The press alone changes nothing but the mark; the release toggles.
+    // The press alone changes nothing; the release toggles and marks.
     QTest::mousePress(r->CheckBoxLetterbox, Qt::LeftButton, {}, centre(r->CheckBoxLetterbox));
-    QVERIFY(w->model().myModified);
+    QVERIFY(!w->model().myModified);
     QVERIFY(!m.SechzehnZuNeunLetterbox);
     QVERIFY(!r->CheckBoxLetterbox->isChecked());
     QTest::mouseRelease(r->CheckBoxLetterbox, Qt::LeftButton, {}, centre(r->CheckBoxLetterbox));
     // Letterbox on turns 16:9 on.
+    QVERIFY(w->model().myModified);
     QVERIFY(m.SechzehnZuNeunLetterbox && m.SechzehnZuNeun);
     QVERIFY(r->CheckBoxLetterbox->isChecked() && r->CheckBox16zu9->isChecked());
 
@@ -458,7 +468,7 @@ void TestEditing::contentTypeStillMenuDisablesRateAndAudio() {
     QVERIFY(w->model().row(0).myContentMBitAudio == 0); // no duration yet: no audio megabits
 }
 
-void TestEditing::floatingPopupMarksOnLeaveOnlyWhenChanged() {
+void TestEditing::floatingPopupMarksOnChoiceOnlyWhenChanged() {
     auto w = openWindow();
     AssetRow* r = w->row(0);
     hover(r->STVideoType);
@@ -472,11 +482,16 @@ void TestEditing::floatingPopupMarksOnLeaveOnlyWhenChanged() {
     QCOMPARE(w->model().row(0).VideoTypeIndex, 4);
     QVERIFY(w->model().row(0).SechzehnZuNeun);
     QVERIFY(!r->CheckBox16zu9->isEnabled() && r->CheckBox16zu9->isChecked());
-    // The choice itself does not mark; leaving the pop-up with a new text does.
-    QVERIFY(!w->model().myModified);
+    // The choice that changed the row marks at once; leaving the pop-up changes nothing more.
+    QVERIFY(w->model().myModified);
     hover(w->row(0)->EditFieldName);
     QVERIFY(w->model().myModified);
     QCOMPARE(w->editGestures()->textInFieldNew(), r->STVideoType->text());
+
+    // Choosing the entry the row already has is no change.
+    w->editController()->markSaved();
+    chooseOver(*w, r->STVideoType, w->PopUpVideoType, 4);
+    QVERIFY(!w->model().myModified);
 }
 
 void TestEditing::lockedRowHasNoPopupButLightWorks() {

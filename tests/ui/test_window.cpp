@@ -6,6 +6,7 @@
 #include "pictures/pictures.h"
 #include "engine/projectmodel.h"
 #include "texts/sprachmodul.h"
+#include "ui/editcontroller.h"
 #include "ui/window1.h"
 
 #include <QCheckBox>
@@ -275,9 +276,8 @@ class TestWindow : public QObject {
     void overfullDiscCutsTheBarAtTheEndOfTheOverflowArea() {
         auto w = makeWindow();
         ProjectModel& m = w->model();
-        m.curIndex = 0;
-        SetTCSekundeVideo(m, "10:00:00"); // 9.8 MBit/s for 36000 s: far beyond a DVD-5
-        w->showAll();
+        // 9.8 MBit/s for 36000 s: far beyond a DVD-5
+        w->editController()->apply(Edit::typed(EditKind::Duration, 0, "10:00:00"));
         // Group coordinates are window coordinates less the group's origin (20, 548).
         const int headroom = 35; // round(880 / 100 * 4)
         const int videoLeft = 40 + headroom;
@@ -298,11 +298,9 @@ class TestWindow : public QObject {
         auto w = makeWindow();
         ProjectModel& m = w->model();
         for (int i = 0; i < 3; ++i) {
-            m.curIndex = i;
-            m.row(i).AnzahlVideo = 9;
-            SetTCSekundeVideo(m, "99:00:00");
+            w->editController()->apply(Edit::typed(EditKind::Count, i, "9"));
+            w->editController()->apply(Edit::typed(EditKind::Duration, i, "99:00:00"));
         }
-        w->showAll();
         QVERIFY(m.summary.used > 1e7);
         std::vector<QLabel*> labels;
         for (std::size_t k = 0; k < 9; ++k)
@@ -338,9 +336,7 @@ class TestWindow : public QObject {
         const QString videoMixed = r->EditFieldMinuteMixedAngle->toolTip();
         QVERIFY(videoMixed.endsWith(QStringLiteral(" Video-Streams V2 - V8")));
 
-        w->model().curIndex = 0;
-        SetContentTypePopUp(w->model(), 2); // Still-Menu
-        w->showRow(0);
+        w->editController()->apply(Edit::choice(EditKind::ContentType, 0, 2)); // Still-Menu
         QApplication::sendEvent(r->EditFieldAnzahl, &enter);
         QCOMPARE(r->EditFieldAnzahl->toolTip().toStdString(), SprachModul::helpCountStillMenu());
         QApplication::sendEvent(r->DCCanvMinute, &enter);

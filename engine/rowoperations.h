@@ -1,0 +1,53 @@
+#pragma once
+// The operations on one asset row that the window's controls make: the pop-ups, the typed
+// values, the aspect boxes, the mixed-angle switch, lock and light. Each takes its row
+// explicitly and only changes the model; the caller recalculates (applyEdit does, and the batch
+// builders run one calculation when the rows are complete).
+
+#include <string_view>
+
+struct ProjectModel;
+struct Row;
+
+// The content type. What the row was before is its own type at this moment: a menu or
+// slideshow becoming a video or transition loses its subpicture streams.
+void SetContentTypePopUp(ProjectModel& m, int row, int contentTypeIndex);
+void SetVideoTypePopUp(ProjectModel& m, int row, int videoTypeIndex);
+void SetAnglePopUp(ProjectModel& m, int row, int angles);
+void SetAudioTypePopUp(ProjectModel& m, int row, int track, int audioIndex);
+void SetTCSekundeVideo(ProjectModel& m, int row, std::string_view timeCodeText);
+void SetTCSekundeMixedAngle(ProjectModel& m, int row, std::string_view timeCodeText);
+void SetSubpictures(ProjectModel& m, int row, int streams);
+// Toggles ContentBerechne (the row's light).
+void ContentAusschliessen(ProjectModel& m, int row);
+// Toggles ContentOpen (the row's lock).
+void LockUnlock(ProjectModel& m, int row);
+
+enum class AspectFlag { Wide, Letterbox, PanScan };
+
+// Inverts one aspect flag. Turning 16:9 off turns Letterbox and Pan&Scan off; turning Letterbox
+// or Pan&Scan on turns 16:9 on. A menu row then carries one subpicture stream per display form,
+// at least one.
+void ToggleAspectFlag(ProjectModel& m, int row, AspectFlag flag);
+
+// Takes the count field's text: the text as the count rule leaves it (empty and texts sorting
+// at or before "1" become "1") and the count it stands for.
+void SetAnzahlVideo(ProjectModel& m, int row, std::string_view text);
+
+// Switches the mixed-angle part on or off and takes its time again.
+void SetMixedAngle(ProjectModel& m, int row, bool on);
+
+// Takes the name field's text; an empty name becomes the localized "Title" and the row number.
+void SetContentName(ProjectModel& m, int row, std::string_view text);
+
+// Chooses PAL or NTSC and names every row's video type for it. The standard changes no rate.
+void SetTVStandard(ProjectModel& m, bool pal);
+// Refills the video type texts of every row for the TV standard.
+void BuildVideoTypePopUp(ProjectModel& m);
+
+// The subpicture stream count of a menu: the aspect flags set, at least 1.
+int menuSubpictureCount(const Row& r);
+// The number of display forms: the aspect flags set (0 to 3).
+int displayForms(const Row& r);
+// Applies the angle table to MaxDataRate of a row for its video type and angle count.
+void applyMaxDataRate(Row& r);

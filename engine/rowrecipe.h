@@ -1,0 +1,35 @@
+#pragma once
+// Building rows in one go, for everything that makes a project without a window: the example
+// maker, the tests and the benchmarks. A recipe is applied through the same row operations the
+// window's controls use, without a calculation in between; the caller calculates once when the
+// rows are complete.
+
+#include "engine/catalogues.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+struct ProjectModel;
+
+struct RowRecipe {
+    std::optional<std::string> name; // none keeps the row's name
+    int contentType = catalog::kVideo;
+    int videoType = 1;
+    int count = 1;
+    std::string duration = "0"; // a time code as typed: "13000", "1:30:00", "90"
+    int angles = 1;
+    bool mixedAngle = false;
+    std::string mixedAngleDuration; // angle 2's part as typed; empty leaves it to the rules
+    int subpictures = 0;            // video and transition rows; menus derive theirs
+    bool wide = false, letterbox = false, panScan = false;
+    std::array<int, catalog::kAudioTracks> audio{}; // format index per track, 0 = none
+    std::optional<std::string> average;              // the average-rate field's text
+    bool excluded = false;
+};
+
+// Applies a recipe to row `row` of `m`. Nothing is calculated.
+void buildRow(ProjectModel& m, int row, const RowRecipe& recipe);
+
+// The time code a number of seconds is typed as ("013000" for 1 h 30 min).
+std::string typedTimeCode(int seconds);

@@ -1,0 +1,518 @@
+#include "engine/fittodisc.h"
+#include "engine/numberformat.h"
+#include "testutil.h"
+#include "texts/sprachmodul.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <random>
+
+using testutil::RowSetup;
+
+namespace {
+
+// Audio format indexes of the catalogue.
+constexpr int kAc3_192 = 6;
+constexpr int kAc3_448 = 11;
+constexpr int kPcm6144 = 26;
+
+void setHeadroomPercent(ProjectModel& m, const char* percent) {
+    m.controls.DiscHeadroomProzent = percent;
+    HeadroomGlobalDiscProzentChange(m);
+}
+
+RowSetup video(int seconds, const char* rate) {
+    RowSetup s;
+    s.seconds = seconds;
+    s.averageField = rate;
+    return s;
+}
+
+// A published budget: DVD-9 with 4 % headroom; a 120-minute feature with two AC-3 192 and one
+// AC-3 448 tracks and two subtitle streams; two 24-second motion menus at 8.0; a locked
+// 60-second preview at 4.5.
+ProjectModel sampleBudget() {
+    ProjectModel m = testutil::newProject(3);
+    testutil::chooseDisc(m, 5);
+    RowSetup feature = video(7200, "9.80");
+    feature.audio[0] = kAc3_192;
+    feature.audio[1] = kAc3_192;
+    feature.audio[2] = kAc3_448;
+    feature.subpictures = 2;
+    testutil::setRow(m, 0, feature);
+    RowSetup menu = video(24, "8.00");
+    menu.contentType = catalog::kMotionMenu;
+    testutil::setRow(m, 1, menu);
+    testutil::setRow(m, 2, menu);
+    testutil::setRow(m, 3, video(60, "4.50"));
+    berechneContent(m);
+    m.row(3).ContentOpen = false;
+    berechneContent(m);
+    return m;
+}
+
+// DVD-5 without headroom: a short row whose PCM track caps it at 3.656, and two long rows.
+ProjectModel cappedRow() {
+    ProjectModel m = testutil::newProject(2);
+    setHeadroomPercent(m, "0");
+    RowSetup loud = video(600, "9.80");
+    loud.audio[0] = kPcm6144;
+    testutil::setRow(m, 0, loud);
+    testutil::setRow(m, 1, video(1800, "9.80"));
+    testutil::setRow(m, 2, video(1800, "9.80"));
+    berechneContent(m);
+    return m;
+}
+
+// DVD-5 without headroom, 8 MBit of ROM data and two rows of 2000 s: 9.39 leaves 32 MBit, one
+// more hundredth costs 20.
+ProjectModel twoEqualRows() {
+    ProjectModel m = testutil::newProject(1);
+    setHeadroomPercent(m, "0");
+    m.controls.RomDataValue = "1";
+    ROMFieldChange(m);
+    testutil::setRow(m, 0, video(2000, "9.80"));
+    testutil::setRow(m, 1, video(2000, "9.80"));
+    berechneContent(m);
+    return m;
+}
+
+ProjectModel lockedAndExcluded() {
+    ProjectModel m = testutil::newProject(2);
+    testutil::setRow(m, 0, video(3600, "5.00"));
+    testutil::setRow(m, 1, video(3600, "4.00"));
+    testutil::setRow(m, 2, video(3600, "9.80"));
+    berechneContent(m);
+    m.row(0).ContentOpen = false;
+    m.row(1).ContentBerechne = false;
+    berechneContent(m);
+    return m;
+}
+
+ProjectModel tenHours() {
+    ProjectModel m = testutil::newProject(0);
+    testutil::setRow(m, 0, video(36000, "9.80"));
+    berechneContent(m);
+    return m;
+}
+
+ProjectModel twoShortRows() {
+    ProjectModel m = testutil::newProject(1);
+    testutil::chooseDisc(m, 5);
+    testutil::setRow(m, 0, video(600, "5.00"));
+    testutil::setRow(m, 1, video(600, "5.00"));
+    berechneContent(m);
+    return m;
+}
+
+ProjectModel menusOnly() {
+    ProjectModel m = testutil::newProject(0);
+    RowSetup menu = video(60, "8.00");
+    menu.contentType = catalog::kMotionMenu;
+    testutil::setRow(m, 0, menu);
+    berechneContent(m);
+    return m;
+}
+
+using L = FitLimit;
+
+struct FitCase {
+    const char* name;
+    ProjectModel (*build)();
+    std::optional<int> onlyRow;
+    FitOutcome outcome;
+    std::vector<const char*> texts; // every row's average-rate text afterwards
+    std::vector<FitLimit> limits;
+    double used; // after the fit; for DoesNotFit the megabits over
+    int rowsChanged;
+};
+
+// Expectations worked out by hand in the comments.
+const FitCase kCases[] = {
+    // Fixed: headroom 2732.8, motion menus 384 (+0.48 subpictures), preview 270, feature audio
+    // 5990.4 and subpictures 144: 9521.68. 8.16 x 7200 = 58752 gives 68273.68 < 68320; 8.17
+    // would give 68345.68.
+    {"SampleBudget",
+     sampleBudget,
+     {},
+     FitOutcome::Fitted,
+     {"8.16", "8.00", "8.00", "4.50"},
+     {L::DiscSpace, L::Fixed, L::Fixed, L::Fixed},
+     68273,
+     1},
+    // The PCM row stops at 3.65 (audio 3686.4, video 2190); the others share 31723.6 over
+    // 3600 s: 8.81 uses 31716 (37592.4), 8.82 would use 31752, and 8.82 for one row 37610.4.
+    {"RowCappedByItsMaximum",
+     cappedRow,
+     {},
+     FitOutcome::Fitted,
+     {"3.65", "8.81", "8.81"},
+     {L::MaximumRate, L::DiscSpace, L::DiscSpace},
+     37592,
+     3},
+    // 8 + 2 x 18780 = 37568; the first row's extra hundredth makes 37588; the second's would
+    // make 37608.
+    {"LastStepToTheFirstRowOnly",
+     twoEqualRows,
+     {},
+     FitOutcome::Fitted,
+     {"9.40", "9.39"},
+     {L::DiscSpace, L::DiscSpace},
+     37588,
+     2},
+    // Row 1 keeps 9.80 (19600): 8 + 19600 + 8.99 x 2000 = 37588; 9.00 would give 37608.
+    {"OnlyTheCurrentRow",
+     twoEqualRows,
+     1,
+     FitOutcome::Fitted,
+     {"9.80", "8.99"},
+     {L::Fixed, L::DiscSpace},
+     37588,
+     1},
+    // The locked row's 18000 stay; the excluded row counts nothing: 1504 + 18000 + 5.02 x 3600
+    // = 37576; 5.03 would give 37612.
+    {"LockedAndExcludedRowsUntouched",
+     lockedAndExcluded,
+     {},
+     FitOutcome::Fitted,
+     {"5.00", "4.00", "5.02"},
+     {L::Fixed, L::Fixed, L::DiscSpace},
+     37576,
+     1},
+    // 2 x 600 x 9.8 = 11760 on a DVD-9: both rows reach their maximum.
+    {"EveryRowAtItsMaximum",
+     twoShortRows,
+     {},
+     FitOutcome::Fitted,
+     {"9.80", "9.80"},
+     {L::MaximumRate, L::MaximumRate},
+     14492,
+     2},
+    // At the minimum of 2.0: 1504 + 72000 - 37600 = 35904 MBit over; nothing changes.
+    {"OverfullEvenAtTheMinimum",
+     tenHours,
+     {},
+     FitOutcome::DoesNotFit,
+     {"9.80"},
+     {L::DiscSpace},
+     35904,
+     0},
+    {"OnlyALockedRow",
+     lockedAndExcluded,
+     0,
+     FitOutcome::NothingToFit,
+     {"5.00", "4.00", "9.80"},
+     {L::Fixed, L::Fixed, L::Fixed},
+     0,
+     0},
+    {"NoVideoRows", menusOnly, {}, FitOutcome::NothingToFit, {"8.00"}, {L::Fixed}, 0, 0},
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FitToDiscCase : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitToDiscCase, WorkedByHand) {
+    const FitCase& c = GetParam();
+    ProjectModel m = c.build();
+    const ProjectModel before = m;
+    const FitResult r = fitToDisc(m, c.onlyRow);
+    ASSERT_EQ(r.outcome, c.outcome);
+    ASSERT_EQ(r.rows.size(), c.texts.size());
+    for (int i = 0; i <= m.maxIndex; ++i) {
+        EXPECT_EQ(m.row(i).EditFieldAvarage, c.texts[i]) << "row " << i;
+        EXPECT_EQ(r.rows[i].limitedBy, c.limits[i]) << "row " << i;
+        EXPECT_EQ(r.rows[i].rate, m.row(i).AvarageDataRate) << "row " << i;
+    }
+    EXPECT_EQ(r.rowsChanged, c.rowsChanged);
+    switch (c.outcome) {
+    case FitOutcome::Fitted:
+        EXPECT_TRUE(m.summary.fits);
+        EXPECT_DOUBLE_EQ(m.summary.used, c.used);
+        EXPECT_DOUBLE_EQ(r.used, c.used);
+        EXPECT_DOUBLE_EQ(r.free, m.maxDiscSpaceMbit - c.used);
+        break;
+    case FitOutcome::DoesNotFit:
+        EXPECT_NEAR(r.overMbit, c.used, 1e-6);
+        EXPECT_TRUE(m == before);
+        break;
+    case FitOutcome::NothingToFit:
+        EXPECT_TRUE(m == before);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FitToDisc, FitToDiscCase, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FitToDisc, FeatureRateOfTheSampleBudget) {
+    ProjectModel m = sampleBudget();
+    EXPECT_FALSE(m.summary.fits); // 8.948 does not fit
+    const FitResult r = fitToDisc(m);
+    EXPECT_EQ(r.commonRateHundredths, 816);
+    EXPECT_FALSE(r.allAtMaximum);
+    EXPECT_DOUBLE_EQ(m.row(0).AvarageDataRate, 8.16);
+    EXPECT_DOUBLE_EQ(m.row(0).myContentMBitVideo, 8.16 * 7200);
+    EXPECT_DOUBLE_EQ(r.rows[0].rateBefore, 9.8 - 0.832 - 0.02);
+    EXPECT_EQ(m.summary.freeLabels.mbit, "47.00 MBit");
+
+    // Fitting again finds the same rates and changes nothing.
+    EXPECT_EQ(fitToDisc(m).rowsChanged, 0);
+    EXPECT_EQ(m.row(0).EditFieldAvarage, "8.16");
+}
+
+TEST(FitToDisc, CommaSeparatorInTheFields) {
+    ProjectModel m = sampleBudget();
+    m.decimalSeparator = ',';
+    berechneContent(m);
+    ASSERT_TRUE(fitToDisc(m).fitted());
+    EXPECT_EQ(m.row(0).EditFieldAvarage, "8,16");
+    EXPECT_EQ(m.row(3).EditFieldAvarage, "4.50"); // a locked row keeps its text as it was
+}
+
+// --- The rule on random projects -------------------------------------------------------------
+
+bool takesPart(const Row& r) {
+    return r.ContentBerechne && r.ContentOpen &&
+           (r.ContentTypeIndex == catalog::kVideo || r.ContentTypeIndex == catalog::kTransition);
+}
+
+// The row's maximum as a two-decimal text, rounded down, in hundredths.
+long long capOf(const Row& r) {
+    long long k = static_cast<long long>(std::floor(r.MaxAvarageDataRate * 100 + 1e-6));
+    while (static_cast<double>(k) / 100.0 > r.MaxAvarageDataRate) --k;
+    return k;
+}
+
+long long hundredthsOf(const std::string& text) {
+    return std::llround(numfmt::parseTypedNumber(text) * 100);
+}
+
+std::string rateText(long long h) {
+    return numfmt::format(static_cast<double>(h) / 100.0, "######.00");
+}
+
+// The project as it was, with the given texts for the taking-part rows, calculated once.
+bool greenWith(const ProjectModel& before, const std::vector<int>& parts,
+               const std::vector<long long>& hundredths, ProjectModel* out = nullptr) {
+    ProjectModel m = before;
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        m.row(parts[k]).EditFieldAvarage = rateText(hundredths[k]);
+    berechneContent(m);
+    if (out) *out = m;
+    return m.summary.fits;
+}
+
+ProjectModel randomProject(std::mt19937& rng) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto chance = [&](int percent) { return pick(1, 100) <= percent; };
+    const int rows = pick(1, 100);
+    ProjectModel m = testutil::newProject(rows - 1);
+    testutil::chooseDisc(m, pick(0, catalog::kDiscTypeCount - 1));
+    const std::string headroom = std::to_string(pick(0, 8));
+    setHeadroomPercent(m, headroom.c_str());
+    if (chance(20)) {
+        m.controls.HeadroomDataRateMbit = "0.3";
+        HeadroomGlobalFieldChange(m);
+    }
+    if (m.controls.ChbDVDPlusREnabled && chance(30)) ChbDVDPlusRChanged(m, true);
+    if (chance(30)) {
+        m.controls.RomDataValue = std::to_string(pick(0, 500));
+        ROMFieldChange(m);
+    }
+    static const int kVideoTypes[] = {0, 1, 1, 1, 3, 4, 5, 6, 7, 8};
+    // Durations around what fills the disc at a middle rate, so that all outcomes occur.
+    const int seconds = m.maxDiscSpaceMbit / rows / pick(2, 8);
+    for (int i = 0; i < rows; ++i) {
+        RowSetup s;
+        s.contentType = pick(0, 4);
+        s.videoType = kVideoTypes[pick(0, 9)];
+        s.count = pick(1, 3);
+        s.seconds = pick(0, 2 * seconds);
+        const bool videoLike = s.contentType == catalog::kVideo || s.contentType == 4;
+        if (videoLike) {
+            s.angles = chance(20) ? pick(2, 9) : 1;
+            s.subpictures = pick(0, 6);
+            for (int k = 0, tracks = pick(0, 4); k < tracks; ++k) s.audio[k] = pick(1, 28);
+        } else if (chance(50)) {
+            s.audio[0] = pick(1, 28);
+        }
+        s.wide = chance(30);
+        const std::string rate = std::to_string(pick(0, 3000) / 100.0);
+        s.averageField = rate.c_str();
+        testutil::setRow(m, i, s);
+    }
+    berechneContent(m);
+    for (int i = 0; i < rows; ++i) {
+        if (chance(10)) m.row(i).ContentOpen = false;
+        if (chance(10)) m.row(i).ContentBerechne = false;
+    }
+    berechneContent(m);
+    return m;
+}
+
+TEST(FitToDisc, RuleHoldsOnRandomProjects) {
+    std::mt19937 rng(20240915);
+    int outcomes[3] = {0, 0, 0};
+    for (int project = 0; project < 150; ++project) {
+        SCOPED_TRACE("project " + std::to_string(project));
+        ProjectModel m = randomProject(rng);
+        const ProjectModel before = m;
+        std::vector<int> parts;
+        for (int i = 0; i <= m.maxIndex; ++i)
+            if (takesPart(m.row(i))) parts.push_back(i);
+
+        const FitResult r = fitToDisc(m);
+        ++outcomes[static_cast<int>(r.outcome)];
+        std::vector<long long> cap;
+        for (int i : parts) cap.push_back(capOf(before.row(i)));
+        const long long x = r.commonRateHundredths;
+        auto atCommon = [&](long long rate) {
+            std::vector<long long> h;
+            for (long long c : cap) h.push_back(std::min(rate, c));
+            return h;
+        };
+
+        if (r.outcome == FitOutcome::NothingToFit) {
+            EXPECT_TRUE(parts.empty());
+            EXPECT_TRUE(m == before);
+            continue;
+        }
+        if (r.outcome == FitOutcome::DoesNotFit) {
+            EXPECT_TRUE(m == before);
+            long long lowest = 0, highest = 0;
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+                const double min = before.row(parts[k]).MinDataRate;
+                lowest = std::max(lowest, static_cast<long long>(std::ceil(min * 100 - 1e-6)));
+                highest = std::max(highest, cap[k]);
+            }
+            ProjectModel low;
+            EXPECT_FALSE(greenWith(before, parts, atCommon(std::min(lowest, highest)), &low));
+            EXPECT_DOUBLE_EQ(r.overMbit, low.summary.used - low.maxDiscSpaceMbit);
+            continue;
+        }
+
+        // Fitted: green, and exactly what one calculation of the new texts gives.
+        ASSERT_FALSE(parts.empty());
+        EXPECT_TRUE(m.summary.fits);
+        std::vector<long long> h;
+        for (int i : parts) h.push_back(hundredthsOf(m.row(i).EditFieldAvarage));
+        ProjectModel once;
+        EXPECT_TRUE(greenWith(before, parts, h, &once));
+        EXPECT_TRUE(once == m);
+        for (int i = 0; i <= m.maxIndex; ++i)
+            if (!takesPart(before.row(i))) {
+                EXPECT_EQ(m.row(i).EditFieldAvarage, once.row(i).EditFieldAvarage);
+                EXPECT_EQ(r.rows[i].limitedBy, FitLimit::Fixed);
+            }
+
+        bool allAtCap = true;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            const Row& row = m.row(parts[k]);
+            SCOPED_TRACE("row " + std::to_string(parts[k]));
+            const bool bumped = h[k] == x + 1 && x + 1 <= cap[k];
+            EXPECT_TRUE(h[k] == std::min(x, cap[k]) || bumped) << h[k] << " x " << x;
+            EXPECT_GE(numfmt::parseTypedNumber(row.EditFieldAvarage), row.MinDataRate);
+            EXPECT_EQ(r.rows[parts[k]].limitedBy,
+                      h[k] == cap[k] ? FitLimit::MaximumRate : FitLimit::DiscSpace);
+            allAtCap = allAtCap && h[k] == cap[k];
+            // A row left at x could not take its extra hundredth after the rows before it.
+            if (h[k] == x && x < cap[k]) {
+                std::vector<long long> step = atCommon(x);
+                for (std::size_t j = 0; j < k; ++j) step[j] = h[j];
+                step[k] = x + 1;
+                EXPECT_FALSE(greenWith(before, parts, step));
+            }
+        }
+        EXPECT_EQ(r.allAtMaximum, allAtCap);
+        // No larger common rate fits.
+        if (!allAtCap) {
+            EXPECT_FALSE(greenWith(before, parts, atCommon(x + 1)));
+        }
+    }
+    // The projects exercise every outcome.
+    for (int count : outcomes) EXPECT_GT(count, 0);
+}
+
+// --- Disc comparison -------------------------------------------------------------------------
+
+TEST(CompareDiscs, EveryDiscAsChoosingItWouldShowAndItsFitRate) {
+    const ProjectModel m = sampleBudget();
+    const ProjectModel before = m;
+    const std::vector<DiscComparison> discs = compareDiscs(m);
+    EXPECT_TRUE(m == before);
+    ASSERT_EQ(discs.size(), static_cast<std::size_t>(catalog::kDiscTypeCount));
+    for (int id = 0; id < catalog::kDiscTypeCount; ++id) {
+        SCOPED_TRACE("disc " + std::to_string(id));
+        const DiscComparison& d = discs[id];
+        ProjectModel chosen = m;
+        if (id != m.DiscTypeID) testutil::chooseDisc(chosen, id);
+        EXPECT_EQ(d.discTypeID, id);
+        EXPECT_EQ(d.name, catalog::discType(id).name);
+        EXPECT_EQ(d.current, id == 5);
+        EXPECT_EQ(d.capacityMbit, chosen.maxDiscSpaceMbit);
+        EXPECT_EQ(d.used, chosen.summary.used);
+        EXPECT_EQ(d.free, chosen.summary.free);
+        EXPECT_EQ(d.utilisation, chosen.summary.utilisation);
+        EXPECT_EQ(d.fits, chosen.summary.fits);
+        const FitResult fit = fitToDisc(chosen);
+        ASSERT_EQ(d.fitRate.has_value(), fit.fitted());
+        if (d.fitRate) {
+            EXPECT_EQ(*d.fitRate, fit.commonRate());
+            EXPECT_EQ(d.fitAllAtMaximum, fit.allAtMaximum);
+        }
+    }
+    // By hand: the feature fills a DVD-5 at 4.07 (1504 + 6788.88 fixed + 29304 = 37596.88) and
+    // cannot fit a DVD-1 even at 2.0; a DVD-18 takes it at its maximum of 8.948.
+    EXPECT_FALSE(discs[5].fits);
+    EXPECT_DOUBLE_EQ(*discs[5].fitRate, 8.16);
+    EXPECT_DOUBLE_EQ(*discs[4].fitRate, 4.07);
+    EXPECT_FALSE(discs[0].fitRate.has_value());
+    EXPECT_TRUE(discs[8].fits);
+    EXPECT_DOUBLE_EQ(*discs[8].fitRate, 8.94);
+    EXPECT_TRUE(discs[8].fitAllAtMaximum);
+    EXPECT_FALSE(discs[5].fitAllAtMaximum);
+}
+
+// --- Texts -----------------------------------------------------------------------------------
+
+TEST(FitTexts, OutcomeAndLimitsInTheUsersLanguage) {
+    FitResult fitted;
+    fitted.outcome = FitOutcome::Fitted;
+    fitted.commonRateHundredths = 816;
+    fitted.rowsChanged = 1;
+    fitted.used = 68273;
+    fitted.free = 47;
+    FitResult atMax = fitted;
+    atMax.allAtMaximum = true;
+    FitResult tooFull;
+    tooFull.outcome = FitOutcome::DoesNotFit;
+    tooFull.overMbit = 35904;
+    const FitResult nothing;
+
+    EXPECT_EQ(fitMessage(fitted, ','),
+              "Fitted to the disc at 8,16 MBit/s. Rows changed: 1. Used 68273,00 MBit, free "
+              "47,00 MBit.");
+    EXPECT_EQ(fitMessage(atMax, '.'),
+              "Every row fits at its maximum rate. Rows changed: 1. Used 68273.00 MBit, free "
+              "47.00 MBit.");
+    EXPECT_EQ(fitMessage(tooFull, '.'), "The project does not fit even at the lowest rates: "
+                                        "35904.00 MBit over. Nothing was changed.");
+    EXPECT_EQ(fitMessage(nothing, '.'),
+              "Nothing to fit: only included, unlocked Video and Transition rows take part.");
+    EXPECT_EQ(fitLimitText(FitLimit::DiscSpace), "disc space");
+    EXPECT_EQ(fitLimitText(FitLimit::MaximumRate), "maximum rate");
+    EXPECT_EQ(fitLimitText(FitLimit::Fixed), "fixed");
+
+    SprachModul::setLanguage("de");
+    EXPECT_EQ(fitMessage(fitted, ','), "An die Disc angepasst mit 8,16 MBit/s. Geänderte Zeilen: "
+                                       "1. Belegt 68273,00 MBit, frei 47,00 MBit.");
+    EXPECT_EQ(fitLimitText(FitLimit::MaximumRate), "Maximalrate");
+    SprachModul::setLanguage("default");
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+// The one edit path of the calculation window: every gesture marks the project modified exactly
+// when it changed the project, each change is one undo step, and undo restores the whole
+// project. Driven through the real widgets and menu items.
+
+#include "editfixture.h"
+
+#include "engine/catalogues.h"
+#include "texts/sprachmodul.h"
+#include "ui/editcontroller.h"
+#include "ui/picturecanvas.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+
+using namespace editfixture;
+
+namespace {
+
+constexpr int kDVD9 = 5;
+constexpr int kPcm6144 = 26;
+
+MenuBar1* menus(Window1& w) {
+    return qobject_cast<MenuBar1*>(w.menuWidget());
+}
+
+// The project as the undo history keeps it: which row the window points at is not part of it.
+ProjectModel project(const Window1& w) {
+    ProjectModel m = w.model();
+    m.curIndex = 0;
+    return m;
+}
+
+void typeDuration(Window1& w, int row, const QString& digits, Qt::Key commitKey) {
+    AssetRow* r = w.row(row);
+    click(r->DCCanvMinute);
+    QTest::keyClicks(r->EditFieldMinute, digits);
+    QTest::keyClick(r->EditFieldMinute, commitKey);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::function<void(Window1&)>)
+
+class TestUndo : public QObject {
+    Q_OBJECT
+  private slots:
+    void contentTypeChosenTwiceResetsTheStreams();
+    void audioPopupOverAMenuTakesNoChoice();
+    void durationCommittedWithTabMarks();
+    void undoRestoresTheWholeProject_data();
+    void undoRestoresTheWholeProject();
+    void menuNamesTheStep();
+    void typingANameIsOneStep();
+    void textItemsFollowTheFocusedField();
+};
+
+// Still-Menu, then Video in the same pop-up without leaving it: the row was a menu before the
+// second choice, so its subpicture streams go back to none.
+void TestUndo::contentTypeChosenTwiceResetsTheStreams() {
+    auto w = openWindow();
+    AssetRow* r = w->row(0);
+    chooseOver(*w, r->STContentType, w->PopupContentType, catalog::kStillMenu);
+    QCOMPARE(w->model().row(0).Subpictures, 1);
+    choose(w->PopupContentType, catalog::kVideo);
+    QCOMPARE(w->model().row(0).ContentTypeIndex, int(catalog::kVideo));
+    QCOMPARE(w->model().row(0).Subpictures, 0);
+    QCOMPARE(r->EditFieldMaxDataRate->text(), QStringLiteral("9.80"));
+}
+
+// The audio pop-up left over track 8 of a row that becomes a menu is put away, and a choice in
+// it could not reach the menu's disabled track anyway.
+void TestUndo::audioPopupOverAMenuTakesNoChoice() {
+    auto w = openWindow();
+    AssetRow* r = w->row(0);
+    typeDuration(*w, 0, QStringLiteral("10000"), Qt::Key_Return);
+    for (int k = 1; k <= 8; ++k) chooseOver(*w, r->audioLabel(k), w->PopUpAudioType, 6);
+    QCOMPARE(w->model().row(0).audio(8).Index, 6);
+
+    chooseOver(*w, r->STContentType, w->PopupContentType, catalog::kMotionMenu);
+    QVERIFY(!r->audioLabel(8)->isEnabled());
+    QVERIFY(w->PopUpAudioType->x() < 0); // parked
+
+    choose(w->PopUpAudioType, kPcm6144);
+    QCOMPARE(w->model().row(0).audio(8).Index, 0);
+    chooseOver(*w, r->STContentType, w->PopupContentType, catalog::kVideo);
+    QCOMPARE(w->model().row(0).audio(8).Index, 0);
+    // Track 1 (AC-3 192) alone for one hour.
+    QCOMPARE(w->model().row(0).myContentMBitAudio, 0.192 * 3600);
+}
+
+void TestUndo::durationCommittedWithTabMarks() {
+    auto w = openWindow();
+    typeDuration(*w, 1, QStringLiteral("130"), Qt::Key_Tab);
+    QCOMPARE(w->model().row(1).SekundeVideo, 90);
+    QVERIFY(w->model().myModified);
+    QVERIFY(w->isWindowModified());
+
+    // The same value again is no change.
+    w->editController()->markSaved();
+    typeDuration(*w, 1, QStringLiteral("130"), Qt::Key_Tab);
+    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->editController()->undoStack()->canRedo());
+    QCOMPARE(w->editController()->undoStack()->count(), 1);
+}
+
+void TestUndo::undoRestoresTheWholeProject_data() {
+    QTest::addColumn<std::function<void(Window1&)>>("gesture");
+    QTest::newRow("duration") << std::function<void(Window1&)>([](Window1& w) {
+        typeDuration(w, 0, QStringLiteral("13000"), Qt::Key_Return);
+    });
+    QTest::newRow("pop-up choice") << std::function<void(Window1&)>([](Window1& w) {
+        chooseOver(w, w.row(0)->STContentType, w.PopupContentType, catalog::kMotionMenu);
+    });
+    QTest::newRow("check box") << std::function<void(Window1&)>([](Window1& w) {
+        QCheckBox* box = w.row(0)->CheckBoxPanScan;
+        QTest::mouseClick(box, Qt::LeftButton, {}, centre(box));
+    });
+    QTest::newRow("disc type") << std::function<void(Window1&)>(
+        [](Window1& w) { choose(w.DiscTypePopUp, kDVD9); });
+    QTest::newRow("settings value") << std::function<void(Window1&)>([](Window1& w) {
+        typeInto(w.DiscHeadroomProzent, QStringLiteral("10"));
+        QTest::keyClick(w.DiscHeadroomProzent, Qt::Key_Return);
+    });
+    QTest::newRow("lock") << std::function<void(Window1&)>(
+        [](Window1& w) { click(w.row(1)->CanvasSchloss); });
+}
+
+void TestUndo::undoRestoresTheWholeProject() {
+    QFETCH(std::function<void(Window1&)>, gesture);
+    auto w = openWindow();
+    // Something to change first, so that the step undone is not the only one.
+    typeDuration(*w, 0, QStringLiteral("4500"), Qt::Key_Return);
+    const ProjectModel start = project(*w);
+    QVERIFY(w->model().myModified);
+
+    gesture(*w);
+    const ProjectModel edited = project(*w);
+    QVERIFY(!(edited == start));
+    QCOMPARE(w->editController()->undoStack()->count(), 2);
+
+    menus(*w)->editUndo->trigger();
+    QVERIFY(project(*w) == start);
+    // What the window shows follows: the first row's fields and the totals.
+    QCOMPARE(w->row(0)->EditFieldMinute->text().toStdString(), start.row(0).SekundeVideoString);
+    QCOMPARE(w->row(0)->STContentType->text().toStdString(), start.row(0).ContentTypeBez);
+    QCOMPARE(w->usedLabels[0]->text().toStdString(), start.summary.usedLabels.mbit);
+    QCOMPARE(w->DiscTypePopUp->currentIndex(), start.controls.DiscTypePopUp);
+    QCOMPARE(w->DiscHeadroomProzent->text().toStdString(), start.controls.DiscHeadroomProzent);
+
+    menus(*w)->editRedo->trigger();
+    QVERIFY(project(*w) == edited);
+    QCOMPARE(w->usedLabels[0]->text().toStdString(), edited.summary.usedLabels.mbit);
+
+    // Undoing every step reaches the project as it was opened, and the mark goes.
+    menus(*w)->editUndo->trigger();
+    menus(*w)->editUndo->trigger();
+    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->isWindowModified());
+    QVERIFY(!menus(*w)->editUndo->isEnabled());
+    // Redoing from there marks it again.
+    menus(*w)->editRedo->trigger();
+    QVERIFY(w->isWindowModified());
+}
+
+void TestUndo::menuNamesTheStep() {
+    for (const char* language : {"default", "de"}) {
+        SprachModul::setLanguage(language);
+        auto w = openWindow();
+        MenuBar1* m = menus(*w);
+        QVERIFY(!m->editUndo->isEnabled());
+        QCOMPARE(m->editUndo->shortcut(), QKeySequence(QKeySequence::Undo));
+        QCOMPARE(m->editRedo->shortcut(), QKeySequence(QKeySequence::Redo));
+        typeDuration(*w, 0, QStringLiteral("100"), Qt::Key_Return);
+        choose(w->DiscTypePopUp, kDVD9);
+        m->editUndo->trigger();
+        const bool german = QByteArray(language) == "de";
+        QCOMPARE(m->editUndo->text(),
+                 german ? QStringLiteral("Dauer widerrufen") : QStringLiteral("Undo Duration"));
+        QCOMPARE(m->editRedo->text(), german ? QStringLiteral("Disc-Typ wiederholen")
+                                             : QStringLiteral("Redo Disc Type"));
+    }
+    SprachModul::setLanguage("default");
+}
+
+void TestUndo::typingANameIsOneStep() {
+    auto w = openWindow();
+    QLineEdit* f = w->row(2)->EditFieldName;
+    focusField(f);
+    QTest::keyClicks(f, QStringLiteral("Trailer"));
+    f->clearFocus();
+    QCOMPARE(w->model().row(2).ContentName, std::string("Trailer"));
+    focusField(w->EditFieldProjectName);
+    QTest::keyClicks(w->EditFieldProjectName, QStringLiteral("Feature"));
+    w->EditFieldProjectName->clearFocus();
+    QCOMPARE(w->editController()->undoStack()->count(), 2);
+
+    menus(*w)->editUndo->trigger();
+    QCOMPARE(w->model().NameEFProjet, std::string());
+    QCOMPARE(w->EditFieldProjectName->text(), QString());
+    menus(*w)->editUndo->trigger();
+    QCOMPARE(w->model().row(2).ContentName, std::string("Name 3"));
+    QCOMPARE(f->text(), QStringLiteral("Name 3"));
+    QVERIFY(!w->isWindowModified());
+}
+
+void TestUndo::textItemsFollowTheFocusedField() {
+    auto w = openWindow();
+    MenuBar1* m = menus(*w);
+    QVERIFY(!m->editCopy->isEnabled());
+    QVERIFY(!m->editSelectAll->isEnabled());
+
+    QLineEdit* name = w->row(0)->EditFieldName;
+    focusField(name);
+    QVERIFY(m->editCopy->isEnabled() && m->editCut->isEnabled() && m->editSelectAll->isEnabled());
+    m->editCut->trigger();
+    QCOMPARE(name->text(), QString());
+    m->editPaste->trigger();
+    QCOMPARE(name->text(), QStringLiteral("Name 1"));
+
+    // The read-only maximum can be copied, not cut.
+    QLineEdit* maximum = w->row(0)->EditFieldMaxDataRate;
+    maximum->setFocus(Qt::MouseFocusReason);
+    maximum->selectAll();
+    m->updateEnabling();
+    QVERIFY(m->editCopy->isEnabled());
+    QVERIFY(!m->editCut->isEnabled());
+    QVERIFY(!m->editPaste->isEnabled());
+}
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    TestUndo t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_undo.moc"

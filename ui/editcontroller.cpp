@@ -1,0 +1,164 @@
+#include "ui/editcontroller.h"
+
+#include "ui/projectview.h"
+
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <utility>
+
+namespace {
+
+// How many steps Undo reaches back.
+constexpr int kUndoLimit = 500;
+
+// Typed texts arrive key by key; these kinds make one step per field visit.
+bool typedKeyByKey(EditKind kind) {
+    return kind == EditKind::Name || kind == EditKind::Count || kind == EditKind::ProjectName ||
+           kind == EditKind::AuthorName;
+}
+
+} // namespace
+
+// One applied edit. It holds the project's other side of the step: the settings and the changed
+// rows as they were before the edit while the edit is in effect, as they were after it once
+// undone. Undo and redo swap them with the window's project.
+class EditCommand : public QUndoCommand {
+  public:
+    // `mergeId` is the kind of a typed edit whose keys make one step, -1 for any other change.
+    EditCommand(EditController* controller, EditController::Side other, int mergeId, int row,
+                const QString& name, EditChanges changes, int typingRun)
+        : controller_(controller), other_(std::move(other)), mergeId_(mergeId), row_(row),
+          typingRun_(typingRun), changes_(changes) {
+        setText(name);
+    }
+
+    void redo() override {
+        // The edit is already in effect when the command is pushed.
+        if (std::exchange(applied_, false)) return;
+        controller_->swapSide(other_, changes_);
+    }
+    void undo() override { controller_->swapSide(other_, changes_); }
+
+    int id() const override { return mergeId_; }
+
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* o = static_cast<const EditCommand*>(other);
+        if (o->row_ != row_ || o->typingRun_ != typingRun_) return false;
+        // This step keeps the project from before its first key. A row the later key changed
+        // and this one did not was then as it was before that key.
+        for (const auto& [i, row] : o->other_.rows)
+            if (!changes_.rows.test(static_cast<std::size_t>(i))) other_.rows.emplace_back(i, row);
+        changes_.rows |= o->changes_.rows;
+        return true;
+    }
+
+  private:
+    EditController* controller_;
+    EditController::Side other_;
+    int mergeId_;
+    int row_;
+    int typingRun_;
+    EditChanges changes_;
+    bool applied_ = true;
+};
+
+EditController::EditController(ProjectView& view, QObject* parent)
+    : QObject(parent), view_(view), stack_(new QUndoStack(this)) {
+    setObjectName(QStringLiteral("EditController"));
+    stack_->setUndoLimit(kUndoLimit);
+    connect(stack_, &QUndoStack::indexChanged, this, [this] { syncModified(); });
+    connect(stack_, &QUndoStack::cleanChanged, this, [this] { syncModified(); });
+}
+
+EditController::~EditController() = default;
+
+bool EditController::apply(const Edit& edit) {
+    ProjectModel& m = view_.model();
+    // While a project is being built or read, the controls' own signals are no user changes.
+    if (!hasProject_ || m.myReset) return false;
+    if (!editApplies(m, edit)) {
+        view_.showEdited(edit);
+        return false;
+    }
+    catchUp();
+    applyEdit(m, edit);
+    if (record(&edit, editName(edit.kind))) return true;
+    // The field may show a text the rules read differently ("5000" for more ROM data than
+    // fits): it shows the project's own text again.
+    view_.showEdited(edit);
+    return false;
+}
+
+bool EditController::applyChange(const std::string& stepName,
+                                  const std::function<void(ProjectModel&)>& change) {
+    ProjectModel& m = view_.model();
+    if (!hasProject_ || m.myReset) return false;
+    catchUp();
+    change(m);
+    return record(nullptr, stepName);
+}
+
+bool EditController::record(const Edit* edit, const std::string& stepName) {
+    ProjectModel& m = view_.model();
+    const EditChanges changes = compareModels(known_, m);
+    if (!changes.model) return false;
+    // The step keeps what changed as it was; what the controller knows moves on with the edit.
+    Side before;
+    for (int i = 0; i < ProjectModel::kRowCapacity; ++i)
+        if (changes.rows.test(static_cast<std::size_t>(i))) {
+            before.rows.emplace_back(i, std::move(known_.row(i)));
+            known_.row(i) = m.row(i);
+        }
+    before.settings = std::move(static_cast<ProjectSettings&>(known_));
+    static_cast<ProjectSettings&>(known_) = m;
+    view_.showChanges(changes);
+    const int mergeId = edit && typedKeyByKey(edit->kind) ? static_cast<int>(edit->kind) : -1;
+    stack_->push(new EditCommand(this, std::move(before), mergeId, edit ? edit->row : -1,
+                                 QString::fromStdString(stepName), changes, typingRun_));
+    return true;
+}
+
+void EditController::swapSide(Side& side, const EditChanges& changes) {
+    ProjectModel& m = view_.model();
+    // Which row the window points at and whether it is saved are not part of the history.
+    const int current = m.curIndex;
+    std::swap(static_cast<ProjectSettings&>(m), side.settings);
+    m.curIndex = current;
+    for (auto& [i, row] : side.rows) {
+        std::swap(m.row(i), row);
+        known_.row(i) = m.row(i);
+    }
+    static_cast<ProjectSettings&>(known_) = m;
+    view_.showChanges(changes);
+}
+
+// The settings may have been set outside the edits (the window's reset state, the tests); the
+// comparison that finds an edit's changes starts from them as they are now. Rows change only
+// through edits, or the whole project is replaced (projectReplaced): comparing them all here
+// would cost more than the rest of an edit.
+void EditController::catchUp() {
+    const ProjectModel& m = view_.model();
+    if (!(static_cast<const ProjectSettings&>(known_) == m))
+        static_cast<ProjectSettings&>(known_) = m;
+}
+
+void EditController::projectReplaced() {
+    hasProject_ = true;
+    known_ = view_.model();
+    clearHistory();
+}
+
+void EditController::markSaved() {
+    stack_->setClean();
+    syncModified();
+}
+
+void EditController::clearHistory() {
+    stack_->clear();
+    syncModified();
+}
+
+void EditController::syncModified() {
+    view_.showModified(!stack_->isClean());
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The one way a user's change reaches the project: a gesture becomes an Edit, the engine applies
+// it, and the controller records it as one undo step, keeps the unsaved-changes mark in step
+// with the undo history, and has the window show only what changed.
+
+#include "engine/edit.h"
+
+#include <QObject>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class EditCommand;
+class ProjectView;
+class QUndoStack;
+
+class EditController : public QObject {
+    Q_OBJECT
+  public:
+    EditController(ProjectView& view, QObject* parent);
+    ~EditController() override;
+
+    // Applies a user's change. Returns whether the project changed; a change that changes
+    // nothing (or that the control cannot make) leaves no undo step and no mark, and the
+    // controls it came from show the project's values again.
+    bool apply(const Edit& edit);
+
+    // A change that is no single control's edit (fit to disc, the preferences' rates applied):
+    // `change` works on the project and calculates it; the result is one undo step named
+    // `stepName`, and the mark and the window follow as for any edit.
+    bool applyChange(const std::string& stepName, const std::function<void(ProjectModel&)>& change);
+
+    // A run of typed keys into one field is one undo step until the field is left.
+    void endTyping() { ++typingRun_; }
+
+    QUndoStack* undoStack() const { return stack_; }
+
+    // The project as it is now is the saved one (after opening or saving).
+    void markSaved();
+    // Forgets every step.
+    void clearHistory();
+    // The window holds a different project (a new one, or one opened from a file): the history
+    // starts again from it. Everything that changes the project other than through apply()
+    // replaces it and says so here.
+    void projectReplaced();
+
+    // One side of an undo step: the settings and the rows the step changed.
+    struct Side {
+        ProjectSettings settings;
+        std::vector<std::pair<int, Row>> rows;
+    };
+
+  private:
+    friend class EditCommand;
+    void swapSide(Side& side, const EditChanges& changes);
+    // Records the change from the project as last known to the window's project as one step.
+    bool record(const Edit* edit, const std::string& stepName);
+    void catchUp();
+    void syncModified();
+
+    ProjectView& view_;
+    QUndoStack* stack_;
+    int typingRun_ = 0;
+    // The project as the last edit, undo or redo left it: the state an edit is compared with.
+    ProjectModel known_;
+    bool hasProject_ = false;
+};
