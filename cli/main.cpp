@@ -6,6 +6,7 @@
 #include "cli/jsonreport.h"
 #include "cli/options.h"
 #include "cli/textreport.h"
+#include "common/textutil.h"
 #include "engine/fittodisc.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
@@ -21,8 +22,20 @@
 
 namespace {
 
+// Names and messages may carry bytes of a hostile file or path: shown, never sent as controls.
 void complain(const std::string& subject, const std::string& message) {
-    std::cerr << "quorvex-report: " << (subject.empty() ? "" : subject + ": ") << message << "\n";
+    std::cerr << "quorvex-report: "
+              << (subject.empty() ? "" : textutil::visibleControls(subject) + ": ")
+              << textutil::visibleControls(message) << "\n";
+}
+
+// A message with the reason on its next line, on one line: "Error while saving File: reason".
+std::string oneLine(std::string message) {
+    const auto lineEnd = message.find('\n');
+    if (lineEnd == std::string::npos) return message;
+    std::string first = message.substr(0, lineEnd);
+    if (!first.empty() && first.back() == '.') first.pop_back();
+    return first + ": " + textutil::replaceAll(message.substr(lineEnd + 1), "\n", " ");
 }
 
 std::string baseName(const std::string& path) {
@@ -82,10 +95,12 @@ int main(int argc, char** argv) {
 
     int status = report::kExitOk;
     if (!options.saveTo.empty()) {
+        // As the window's Save: the calculation takes what the file holds (default names ...).
+        OpenSaveProject::prepareForSaving(m);
         if (const auto error = OpenSaveProject::saveProjectFile(
                 m, options.saveTo, OpenSaveProject::SaveKind::SaveAs,
                 OpenSaveProject::currentDateText())) {
-            complain(options.saveTo, *error);
+            complain(options.saveTo, oneLine(*error));
             status = report::kExitOutputFailed;
         }
     }

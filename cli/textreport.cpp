@@ -1,5 +1,6 @@
 #include "cli/textreport.h"
 
+#include "common/textutil.h"
 #include "engine/catalogues.h"
 #include "engine/fittodisc.h"
 #include "engine/numberformat.h"
@@ -12,6 +13,11 @@
 
 namespace report {
 namespace {
+
+// Texts from the file reach a terminal: a control character in them is shown, never sent.
+std::string shown(std::string_view s) {
+    return textutil::visibleControls(s);
+}
 
 // The disc names carry runs of blanks meant for a proportional font.
 std::string collapseBlanks(std::string_view s) {
@@ -55,7 +61,8 @@ std::string totalsLine(const std::string& name, const SummaryLabels& l) {
 
 std::size_t nameColumnWidth(const ProjectModel& m) {
     std::size_t width = 4;
-    for (int i = 0; i <= m.maxIndex; ++i) width = std::max(width, m.row(i).ContentName.size());
+    for (int i = 0; i <= m.maxIndex; ++i)
+        width = std::max(width, shown(m.row(i).ContentName).size());
     return std::min<std::size_t>(width, 32);
 }
 
@@ -66,10 +73,10 @@ std::string trimmedEnd(std::string s) {
 
 // The report's first lines: what it is about and the project it comes from.
 std::string heading(const ProjectModel& m, const std::string& what) {
-    std::string s = what + "\n";
-    s += "Project: " + m.NameEFProjet + "\n";
-    s += "Author:  " + m.NameEFAuthor + "\n";
-    if (!m.NameEFBeschreibung.empty()) s += "Notes:   " + m.NameEFBeschreibung + "\n";
+    std::string s = shown(what) + "\n";
+    s += "Project: " + shown(m.NameEFProjet) + "\n";
+    s += "Author:  " + shown(m.NameEFAuthor) + "\n";
+    if (!m.NameEFBeschreibung.empty()) s += "Notes:   " + shown(m.NameEFBeschreibung) + "\n";
     return s;
 }
 
@@ -77,7 +84,7 @@ std::string heading(const ProjectModel& m, const std::string& what) {
 
 std::string discSection(const ProjectModel& m) {
     std::string s = "Disc\n";
-    s += "  Type:                " + collapseBlanks(m.DiscType) + "\n";
+    s += "  Type:                " + collapseBlanks(shown(m.DiscType)) + "\n";
     s += "  Standard:            " + std::string(m.PAL ? "PAL" : "NTSC") + "\n";
     s += "  Capacity:            " + std::to_string(m.maxDiscSpaceMbit) + " MBit (" +
          fixed2(catalog::gigabytes(m.maxDiscSpaceMbit)) + " GB)\n";
@@ -137,8 +144,9 @@ std::string rowsSection(const ProjectModel& m) {
         notes += rowWarnings(m, i);
         std::string megabits = r.display.StaticTextTotalTrackValue;
         if (megabits.empty()) megabits = numfmt::format(r.myContentMBitTotal, "######.00");
-        s += "  " + padLeft(std::to_string(i), 3) + "  " + padRight(r.ContentName, nameWidth) +
-             "  " + padRight(r.ContentTypeBez, 12) + padLeft(r.EditFieldAvarage, 11) +
+        s += "  " + padLeft(std::to_string(i), 3) + "  " +
+             padRight(shown(r.ContentName), nameWidth) + "  " +
+             padRight(shown(r.ContentTypeBez), 12) + padLeft(r.EditFieldAvarage, 11) +
              padLeft(r.display.EditFieldMaxDataRate, 11) + padLeft(number(megabits), 13);
         if (!notes.empty()) s += "  " + notes;
         s = trimmedEnd(std::move(s)) + "\n";
@@ -166,7 +174,8 @@ std::string layerbreakSection(const ProjectModel& m) {
         std::string onSide2;
         for (std::size_t i = 0; i < lb.side.size(); ++i)
             if (lb.side[i] && *lb.side[i] == 2)
-                onSide2 += (onSide2.empty() ? "" : ", ") + m.row(static_cast<int>(i)).ContentName;
+                onSide2 +=
+                    (onSide2.empty() ? "" : ", ") + shown(m.row(static_cast<int>(i)).ContentName);
         s += "  On side 2:  " + (onSide2.empty() ? std::string("none") : onSide2) + "\n";
     }
     return s;
@@ -180,7 +189,7 @@ std::string fitSection(const ProjectModel& m, const FitResult& fit) {
     for (int i = 0; i <= m.maxIndex && static_cast<std::size_t>(i) < fit.rows.size(); ++i) {
         const FitRow& r = fit.rows[static_cast<std::size_t>(i)];
         s += "  " + padLeft(std::to_string(i), 3) + "  " +
-             padRight(m.row(i).ContentName, nameWidth) + padLeft(fixed2(r.rateBefore), 10) +
+             padRight(shown(m.row(i).ContentName), nameWidth) + padLeft(fixed2(r.rateBefore), 10) +
              padLeft(fixed2(r.rate), 10) + "  " + fitLimitText(r.limitedBy) + "\n";
     }
     return s;

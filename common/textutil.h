@@ -6,7 +6,9 @@
 
 namespace textutil {
 
-inline char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+inline char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Text comparisons of the program disregard letter case.
 inline bool equalsIgnoreCase(std::string_view a, std::string_view b) {
@@ -36,5 +38,28 @@ inline std::string replaceAll(std::string_view text, std::string_view from, std:
     out.append(text.substr(pos));
     return out;
 }
+
+// U+FFFD, put in place of characters that XML 1.0 forbids.
+inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// The length of the character that starts at text[i] if XML 1.0 forbids it (a C0 control other
+// than TAB, LF and CR; U+FFFE or U+FFFF in UTF-8), otherwise 0.
+inline std::size_t forbiddenXmlCharAt(std::string_view text, std::size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20) return c == '\t' || c == '\n' || c == '\r' ? 0 : 1;
+    if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+        (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE)
+        return 3;
+    return 0;
+}
+
+// Whether a text holds a character that XML 1.0 forbids.
+bool hasForbiddenXmlChars(std::string_view text);
+// The text with each character that XML 1.0 forbids replaced by U+FFFD.
+std::string withoutForbiddenXmlChars(std::string_view text);
+
+// The text as a terminal may show it: every control character (C0, DEL and, in UTF-8, C1) is
+// written as an escape ("\x1b", "\n", "\u009b") instead of reaching the terminal.
+std::string visibleControls(std::string_view text);
 
 } // namespace textutil

@@ -114,6 +114,8 @@ void ShowDiscKapazitaet(ProjectModel& m) {
     m.DiscTypeID = id;
     m.maxDiscSpaceMbit = disc.capacityMbit;
     m.AnzahlLayer = disc.layers;
+    // A single-layer disc has no layer break to show.
+    if (disc.layers == 1) c.ChbShowLayerbreakChecked = false;
 
     if (disc.dvdPlusR) {
         c.ChbDVDPlusREnabled = true;
@@ -247,7 +249,10 @@ void ChbDVDPlusRChanged(ProjectModel& m, bool checked) {
 }
 
 int knobLeftForPercent(int trackLeft, double p, int trackWidth, int knobWidth) {
-    return trackLeft + static_cast<int>((trackWidth + 1 - knobWidth) / 100.0 * p);
+    // A knob dragged to a pixel must be shown on that pixel again: 25 / 150 * 100 comes back
+    // as 24.999... px, which would truncate one pixel short.
+    constexpr double kRoundingSlack = 1e-9;
+    return trackLeft + static_cast<int>((trackWidth + 1 - knobWidth) / 100.0 * p + kRoundingSlack);
 }
 
 double percentForKnobLeft(int knobLeft, int trackLeft, int trackWidth, int knobWidth) {

@@ -21,31 +21,26 @@ Row initialRow(int index) {
 
 } // namespace
 
-int clampMaxIndex(int maxIndex) { return std::clamp(maxIndex, 0, ProjectModel::kMaxRowIndex); }
+int clampMaxIndex(int maxIndex) {
+    return std::clamp(maxIndex, 0, ProjectModel::kMaxRowIndex);
+}
 
 void SetContentVariables(ProjectModel& m) {
-    const int keepMaxIndex = m.maxIndex;
-    const FormatRates keepRates = m.prf;
+    const ProjectDefaults keep = projectDefaultsOf(m);
     const FormatRates keepRaw = m.RawPrf;
-    const double keepHeadroom = m.myGBLDiscHeadroomProzent;
-    const double keepPlusR = m.prfDVDplusRProzent;
-    const char keepSeparator = m.decimalSeparator;
     const SummaryGeometry keepGeometry = m.summaryGeometry;
 
     m = ProjectModel{};
-    // What the preferences set survives: the row count, the rates, the headroom and DVD+R percent.
-    m.maxIndex = clampMaxIndex(keepMaxIndex);
-    m.prf = keepRates;
+    // What the preferences set survives, and the working copies and the bar it is shown on.
+    applyProjectDefaults(m, keep);
     m.RawPrf = keepRaw;
-    m.myGBLDiscHeadroomProzent = keepHeadroom;
-    m.prfDVDplusRProzent = keepPlusR;
-    m.decimalSeparator = keepSeparator;
     m.summaryGeometry = keepGeometry;
     m.DiscHeadroomValue = m.maxDiscSpaceMbit * m.myGBLDiscHeadroomProzent / 100;
     m.controls.DiscHeadroomProzent = numfmt::generalNumber(m.myGBLDiscHeadroomProzent);
     for (int i = 0; i <= ProjectModel::kMaxRowIndex; ++i) {
         m.row(i) = initialRow(i);
-        m.row(i).EditFieldAvarage = numfmt::format(m.row(i).AvarageDataRate, "######.00", m.decimalSeparator);
+        m.row(i).EditFieldAvarage =
+            numfmt::format(m.row(i).AvarageDataRate, "######.00", m.decimalSeparator);
     }
 }
 
@@ -65,17 +60,16 @@ void OpenEmptyProject(ProjectModel& m) {
     m.myModified = false;
 }
 
-ProjectModel makeNewProject(int maxIndex, const FormatRates& rates, double headroomPercent,
-                            double dvdPlusRPercent, char decimalSeparator) {
+ProjectModel makeNewProject(const ProjectDefaults& defaults) {
     ProjectModel m;
-    m.maxIndex = clampMaxIndex(maxIndex);
-    m.prf = rates;
-    m.RawPrf = rates;
-    m.myGBLDiscHeadroomProzent = headroomPercent;
-    m.prfDVDplusRProzent = dvdPlusRPercent;
-    m.decimalSeparator = decimalSeparator;
+    applyProjectDefaults(m, defaults);
     SetContentVariables(m);
     OpenEmptyProject(m);
     return m;
 }
 
+ProjectModel makeNewProject(int maxIndex) {
+    ProjectDefaults d;
+    d.maxIndex = maxIndex;
+    return makeNewProject(d);
+}

@@ -8,6 +8,7 @@
 
 #include "engine/catalogues.h"
 #include "engine/formatrates.h"
+#include "engine/projectdefaults.h"
 #include "engine/summary.h"
 
 #include <array>
@@ -127,6 +128,9 @@ struct DiscControls {
     bool ChbDVDPlusRChecked = false;
     bool ChbDVDPlusREnabled = true;
     bool GroupBoxROMData2Enabled = false; // also the active look of the side-2 slider
+    // The layer-break view's "Show Layerbreak" box. The analysis reads it; it is not saved with
+    // the project.
+    bool ChbShowLayerbreakChecked = false;
 
     std::string STMaxMbit;
     std::string STMaxGigabyte;
@@ -141,7 +145,7 @@ struct DiscControls {
 // whole and the rows one by one.
 struct ProjectSettings {
     bool operator==(const ProjectSettings&) const = default;
-    static constexpr int kDefaultMaxIndex = 19;
+    static constexpr int kDefaultMaxIndex = ProjectDefaults{}.maxIndex;
 
     // Project settings
     std::string NameEFProjet;
@@ -153,8 +157,8 @@ struct ProjectSettings {
     int maxDiscSpaceMbit = 37600;
     int AnzahlLayer = 1;
     bool myDVDplusR = false;
-    double prfDVDplusRProzent = 81.63;
-    double myGBLDiscHeadroomProzent = 4.0;
+    double prfDVDplusRProzent = ProjectDefaults{}.prfDVDplusRProzent;
+    double myGBLDiscHeadroomProzent = ProjectDefaults{}.myGBLDiscHeadroomProzent;
     double DiscHeadroomValue = 0;
     double myGlobalHeadroomValue = 0;
     double myROMMBit1 = 0;
@@ -213,10 +217,10 @@ void SetContentVariables(ProjectModel& m);
 // the video types shown for the standard, DVD-5 selected, the headroom applied and the project
 // calculated. Leaves myReset and myModified false.
 void OpenEmptyProject(ProjectModel& m);
-// A whole new project: the initial values, then the construction above. `maxIndex` and the
-// per-format rates are taken from the given preferences.
-ProjectModel makeNewProject(int maxIndex = ProjectModel::kDefaultMaxIndex,
-                            const FormatRates& rates = FormatRates{}, double headroomPercent = 4.0,
-                            double dvdPlusRPercent = 81.63, char decimalSeparator = '.');
+// A whole new project: the initial values, then the construction above, with the given
+// preferences (the built-in ones by default).
+ProjectModel makeNewProject(const ProjectDefaults& defaults = {});
+// The same with the built-in preferences and `maxIndex` + 1 rows.
+ProjectModel makeNewProject(int maxIndex);
 
 // The operations on a row live in engine/rowoperations.h.

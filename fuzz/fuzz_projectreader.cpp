@@ -1,28 +1,60 @@
-// Any byte string as a project file. A file that loads must also be written and loaded again
-// from both forms: what the program saves, it can open, and it opens it unchanged.
+// Any byte string as a project file, read through the file access of the program. A file that
+// loads must also be written and loaded again from both forms: what the program saves, it can
+// open, and it opens it unchanged; saved onto a file, it reads back the same.
 
+#include "scratchfiles.h"
+
+#include "common/fileio.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+using fuzzfiles::finding;
+using fuzzfiles::Kind;
+
 namespace {
 
-[[noreturn]] void finding(const char* what, const std::string& detail) {
-    std::fprintf(stderr, "finding: %s\n%.2000s\n", what, detail.c_str());
-    std::abort();
+// Saves `m` onto a target of the kind the input's size picks and reads it back.
+void saveAndReopen(const ProjectModel& m, const ProjectModel& start, const std::string& twice,
+                   std::size_t size, const std::filesystem::path& folder) {
+    const Kind kind = fuzzfiles::saveKind(size);
+    for (const char* name : {"saved.xml", "saved.qvxproj"}) {
+        const std::filesystem::path target = folder / name;
+        const std::string old = "old";
+        fuzzfiles::Scratch::present(target, old, kind);
+        const auto error = OpenSaveProject::saveProjectFile(
+            m, target.string(), OpenSaveProject::SaveKind::SaveAs, "date");
+        fuzzfiles::Scratch::checkAfterSave(target, kind, old);
+        if (fuzzfiles::Scratch::saveSucceeds(kind) == bool(error))
+            finding("a save succeeded or failed against its target", error.value_or("saved"));
+        if (error) continue;
+        const OpenSaveProject::LoadResult back =
+            OpenSaveProject::readProjectFile(target.string(), start);
+        if (!back.ok()) finding("a saved file does not open", back.error.oneLine());
+        if (OpenSaveProject::bCreateStringProject(*back.model, "date") != twice)
+            finding("a saved file reads differently", name);
+    }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const ProjectModel start = makeNewProject();
+    static fuzzfiles::Scratch scratch;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    OpenSaveProject::LoadResult first = OpenSaveProject::readProjectText(text, start);
+    const std::filesystem::path& folder = scratch.fresh();
+    const std::filesystem::path input = folder / "input.qvxproj";
+    const Kind kind = fuzzfiles::readKind(size);
+    fuzzfiles::Scratch::present(input, text, kind);
+
+    OpenSaveProject::LoadResult first = OpenSaveProject::readProjectFile(input.string(), start);
+    if (kind == Kind::Fifo || kind == Kind::Folder || kind == Kind::Dangling) {
+        if (first.ok()) finding("a path that is no regular file was read", input.string());
+        return 0;
+    }
     if (!first.ok()) {
         if (first.error.message.empty()) finding("an error without a message", "");
         (void)first.error.oneLine();
@@ -47,5 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fromForm.ok()) finding("the project form does not load", fromForm.error.oneLine());
     if (OpenSaveProject::bCreateStringProject(*fromForm.model, "date") != twice)
         finding("the project form reads differently", *form);
+
+    saveAndReopen(*second.model, start, twice, size, folder);
     return 0;
 }

@@ -1,17 +1,17 @@
 #include "prefs/prefsfile.h"
 
 #include "common/fileio.h"
-#include "engine/formatrates.h"
 #include "common/version.h"
+#include "engine/formatrates.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
+#include "projectfile/internal/strictxml.h"
 #include "texts/sprachmodul.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -30,11 +30,12 @@ const char* const kElementNames[] = {
     "PrefContentType", "PrefContentRows", "PrefDVDplusRPercent", "PrefDiscHeadroom",
     "PrefMenu",        "PrefSubpicture",  "PrefSlideshow"};
 
-std::string readError() {
-    return SprachModul::msgErrorReadPrefs();
+// The messages, with the system's reason on the next line where there is one.
+std::string readError(const std::string& reason = {}) {
+    return SprachModul::msgErrorReadPrefs() + (reason.empty() ? "" : "\n" + reason);
 }
-std::string writeError() {
-    return SprachModul::msgErrorWritePrefs();
+std::string writeError(const std::string& reason = {}) {
+    return SprachModul::msgErrorWritePrefs() + (reason.empty() ? "" : "\n" + reason);
 }
 
 pugi::xml_node childAt(pugi::xml_node parent, int pos) {
@@ -51,13 +52,14 @@ std::optional<std::string_view> valueOf(pugi::xml_node n) {
     return std::string_view(v);
 }
 
-// The lenient number of a rate or percent; a value beyond a double's range cannot be used.
-std::optional<double> realOf(pugi::xml_node n) {
+// The lenient number of a rate or percent, kept within its range; a value beyond a double's
+// range cannot be used.
+std::optional<double> realOf(pugi::xml_node n, const ValueRange& range) {
     const auto v = valueOf(n);
     if (!v) return std::nullopt;
     const double d = numfmt::parseLeadingNumber(*v);
     if (!std::isfinite(d)) return std::nullopt;
-    return d;
+    return range.clamp(d);
 }
 
 // The block and position of rate field k within the file's three rate blocks.
@@ -67,10 +69,12 @@ std::pair<int, int> ratePosition(int k) {
     return {kPosFirstRateBlock + 2, k - 24};
 }
 
-bool makeFolders(const std::string& folder) {
+// Creates a folder and those above it; the reason when that fails.
+std::optional<std::string> makeFolders(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    return !ec && std::filesystem::is_directory(folder, ec);
+    if (!ec && std::filesystem::is_directory(folder, ec)) return std::nullopt;
+    return ec ? ec.message() : std::string(fileio::kNotARegularFile);
 }
 
 bool holdsText(pugi::xml_node n) {
@@ -88,6 +92,13 @@ void textInto(pugi::xml_node element, const std::string& text) {
 
 } // namespace
 
+struct PrefsState::Document {
+    pugi::xml_document doc;
+};
+
+PrefsState::PrefsState() : xmlPrefsDoc(std::make_unique<Document>()) {}
+PrefsState::~PrefsState() = default;
+
 std::string prefsFilePath() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     std::string base;
@@ -102,58 +113,53 @@ std::string prefsFilePath() {
     return base + "/" + kFolder + "/" + kFileName;
 }
 
-std::optional<std::string> PrefsSearch(ProjectModel& m, PrefsState& state) {
-    state.xmlPrefsDoc.reset();
+std::optional<std::string> PrefsSearch(ProjectDefaults& d, PrefsState& state) {
+    state.xmlPrefsDoc->doc.reset();
     state.path = prefsFilePath();
     if (state.path.empty()) return readError();
 
-    struct stat st {};
-    if (::stat(state.path.c_str(), &st) == 0) {
-        const auto text = fileio::readWholeFile(state.path, kMaxPrefsBytes);
-        if (!text) return readError();
-        return PrefsReadText(*text, m, state);
-    }
+    const fileio::ReadResult file = fileio::readRegularFile(state.path, kMaxPrefsBytes);
+    if (file.text) return PrefsReadText(*file.text, d, state);
+    if (!file.missing) return readError(file.reason);
     // The preferences folder itself may be missing on a fresh account.
-    if (!makeFolders(folderOf(state.path))) return readError();
-    return PrefsCreate(m, state);
+    if (const auto reason = makeFolders(folderOf(state.path))) return readError(*reason);
+    return PrefsCreate(d, state);
 }
 
-std::optional<std::string> PrefsReadText(std::string_view text, ProjectModel& m,
+std::optional<std::string> PrefsReadText(std::string_view text, ProjectDefaults& d,
                                          PrefsState& state) {
-    state.xmlPrefsDoc.reset();
-    if (!state.xmlPrefsDoc.load_buffer(text.data(), text.size(), pugi::parse_default,
-                                       pugi::encoding_utf8))
-        return readError();
-    return PrefsSetToVariables(m, state);
+    if (text.size() > kMaxPrefsBytes) return readError(fileio::tooLargeReason(kMaxPrefsBytes));
+    if (const auto f = strictxml::parse(text, state.xmlPrefsDoc->doc))
+        return readError("line " + std::to_string(f->line) + ": " + f->detail);
+    return PrefsSetToVariables(d, state);
 }
 
-std::optional<std::string> PrefsCreate(ProjectModel& m, PrefsState& state) {
-    m.maxIndex = ProjectModel::kDefaultMaxIndex;
-    m.myGBLDiscHeadroomProzent = 4;
-    m.prfDVDplusRProzent = 81.63;
-    m.prf = FormatRates{};
+std::optional<std::string> PrefsCreate(ProjectDefaults& d, PrefsState& state) {
+    ProjectDefaults builtIn;
+    builtIn.decimalSeparator = d.decimalSeparator; // the window's, not the file's
+    d = builtIn;
 
-    pugi::xml_document& doc = state.xmlPrefsDoc;
+    pugi::xml_document& doc = state.xmlPrefsDoc->doc;
     doc.reset();
     pugi::xml_node root = doc.append_child("Prefs");
     for (const char* name : kElementNames) root.append_child(name);
     textInto(childAt(root, kPosVersion), Globals::myVersionShort);
-    textInto(childAt(root, kPosContentRows), std::to_string(m.maxIndex));
-    textInto(childAt(root, kPosDVDplusRPercent), numfmt::shortestNumber(m.prfDVDplusRProzent));
-    textInto(childAt(root, kPosDiscHeadroom), numfmt::shortestNumber(m.myGBLDiscHeadroomProzent));
+    textInto(childAt(root, kPosContentRows), std::to_string(d.maxIndex));
+    textInto(childAt(root, kPosDVDplusRPercent), numfmt::shortestNumber(d.prfDVDplusRProzent));
+    textInto(childAt(root, kPosDiscHeadroom), numfmt::shortestNumber(d.myGBLDiscHeadroomProzent));
     const auto& fields = formatRateFields();
     for (int k = 0; k < kFormatRateCount; ++k) {
         const auto [block, pos] = ratePosition(k);
         (void)pos;
         pugi::xml_node e =
             childAt(root, block).append_child(std::string(fields[k].elementName).c_str());
-        textInto(e, numfmt::shortestNumber(m.prf.*fields[k].member));
+        textInto(e, numfmt::shortestNumber(d.prf.*fields[k].member));
     }
     return PrefsSave(state);
 }
 
-std::optional<std::string> PrefsSetToVariables(ProjectModel& m, PrefsState& state) {
-    const pugi::xml_node root = state.xmlPrefsDoc.document_element();
+std::optional<std::string> PrefsSetToVariables(ProjectDefaults& d, PrefsState& state) {
+    const pugi::xml_node root = state.xmlPrefsDoc->doc.document_element();
     if (!root) return readError();
 
     const auto version = valueOf(childAt(root, kPosVersion));
@@ -163,25 +169,23 @@ std::optional<std::string> PrefsSetToVariables(ProjectModel& m, PrefsState& stat
     const auto rows = valueOf(childAt(root, kPosContentRows));
     if (!rows) return readError();
     const double rowValue = numfmt::parseLeadingNumber(*rows);
-    m.maxIndex = clampMaxIndex(numfmt::truncateToInt(rowValue));
+    d.maxIndex = clampMaxIndex(numfmt::truncateToInt(rowValue));
 
-    const auto plusR = realOf(childAt(root, kPosDVDplusRPercent));
+    const auto plusR = realOf(childAt(root, kPosDVDplusRPercent), kDVDplusRPercentRange);
     if (!plusR) return readError();
-    m.prfDVDplusRProzent = *plusR;
+    d.prfDVDplusRProzent = *plusR;
 
-    const auto headroom = realOf(childAt(root, kPosDiscHeadroom));
+    const auto headroom = realOf(childAt(root, kPosDiscHeadroom), kDiscHeadroomPercentRange);
     if (!headroom) return readError();
-    m.myGBLDiscHeadroomProzent = *headroom;
-    m.controls.DiscHeadroomProzent = numfmt::generalNumber(*headroom);
+    d.myGBLDiscHeadroomProzent = *headroom;
 
     const auto& fields = formatRateFields();
     for (int k = 0; k < kFormatRateCount; ++k) {
         const auto [block, pos] = ratePosition(k);
-        const auto v = realOf(childAt(childAt(root, block), pos));
+        const auto v = realOf(childAt(childAt(root, block), pos), formatRateRange(fields[k]));
         if (!v) return readError();
-        m.prf.*fields[k].member = *v;
+        d.prf.*fields[k].member = *v;
     }
-    m.RawPrf = m.prf;
     return std::nullopt;
 }
 
@@ -189,13 +193,14 @@ std::optional<std::string> PrefsSave(PrefsState& state) {
     if (state.path.empty()) state.path = prefsFilePath();
     if (state.path.empty()) return writeError();
     std::ostringstream out;
-    state.xmlPrefsDoc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-    if (fileio::writeFileAtomically(state.path, out.str())) return writeError();
+    state.xmlPrefsDoc->doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
+    if (const auto reason = fileio::writeFileAtomically(state.path, out.str()))
+        return writeError(*reason);
     return std::nullopt;
 }
 
-std::optional<std::string> PrefsUpdate(const ProjectModel& m, PrefsState& state) {
-    const pugi::xml_node root = state.xmlPrefsDoc.document_element();
+std::optional<std::string> PrefsUpdate(const FormatRates& prf, PrefsState& state) {
+    const pugi::xml_node root = state.xmlPrefsDoc->doc.document_element();
     if (!root) return writeError();
     const auto& fields = formatRateFields();
     // Check first, so that a document without the rate elements is not half updated.
@@ -207,7 +212,7 @@ std::optional<std::string> PrefsUpdate(const ProjectModel& m, PrefsState& state)
         const auto [block, pos] = ratePosition(k);
         childAt(childAt(root, block), pos)
             .first_child()
-            .set_value(numfmt::shortestNumber(m.prf.*fields[k].member).c_str());
+            .set_value(numfmt::shortestNumber(prf.*fields[k].member).c_str());
     }
     return PrefsSave(state);
 }

@@ -4,34 +4,39 @@
 // $XDG_CONFIG_HOME/quorvex/com.quorvexDefault.pref (or ~/.config/quorvex/...). The parsed
 // document is kept for the whole run; "Save All As Default" writes the rates back into it.
 
-#include <pugixml.hpp>
+#include "engine/projectdefaults.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-struct ProjectModel;
-
 struct PrefsState {
-    pugi::xml_document xmlPrefsDoc;
+    PrefsState();
+    ~PrefsState();
+    // The parsed document (xmlPrefsDoc); opaque, the XML library stays inside the prefs code.
+    struct Document;
+    std::unique_ptr<Document> xmlPrefsDoc;
     std::string path; // the file, once resolved
 };
 
 // The file's location from the environment; empty when neither XDG_CONFIG_HOME nor HOME is set.
 std::string prefsFilePath();
 
-// Each operation returns the message to show when it fails, or nothing.
+// Each operation returns the message to show when it fails, or nothing. The values go into a
+// ProjectDefaults (its decimal separator is not a preference of the file and stays).
 // Locates the file; reads it (PrefsSetToVariables) or creates it (PrefsCreate).
-std::optional<std::string> PrefsSearch(ProjectModel& m, PrefsState& state);
-// The built-in defaults into the model, a fresh document from them, and the file written.
-std::optional<std::string> PrefsCreate(ProjectModel& m, PrefsState& state);
-// The document's values into the model, by position; values read before a failure stay.
-std::optional<std::string> PrefsSetToVariables(ProjectModel& m, PrefsState& state);
+std::optional<std::string> PrefsSearch(ProjectDefaults& d, PrefsState& state);
+// The built-in defaults, a fresh document from them, and the file written.
+std::optional<std::string> PrefsCreate(ProjectDefaults& d, PrefsState& state);
+// The document's values, by position; values read before a failure stay.
+std::optional<std::string> PrefsSetToVariables(ProjectDefaults& d, PrefsState& state);
 // Writes the document to the file (atomically).
 std::optional<std::string> PrefsSave(PrefsState& state);
 // The 30 current rates into the document, then the file written as PrefsSave does.
-std::optional<std::string> PrefsUpdate(const ProjectModel& m, PrefsState& state);
+std::optional<std::string> PrefsUpdate(const FormatRates& prf, PrefsState& state);
 
-// Reads a preferences text into the model as PrefsSearch does with an existing file (used by
-// PrefsSearch and by the fuzzing of the reader).
-std::optional<std::string> PrefsReadText(std::string_view text, ProjectModel& m, PrefsState& state);
+// Reads a preferences text as PrefsSearch does with an existing file (used by PrefsSearch and by
+// the fuzzing of the reader).
+std::optional<std::string> PrefsReadText(std::string_view text, ProjectDefaults& d,
+                                         PrefsState& state);

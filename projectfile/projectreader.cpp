@@ -7,11 +7,9 @@
 #include "engine/numberformat.h"
 #include "engine/rowoperations.h"
 #include "projectfile/elementnames.h"
+#include "projectfile/internal/strictxml.h"
 #include "projectfile/projectwriter.h"
-#include "projectfile/xmlerror.h"
 #include "texts/sprachmodul.h"
-
-#include <pugixml.hpp>
 
 #include <array>
 #include <climits>
@@ -24,6 +22,8 @@ std::string LoadError::dialogText() const {
         return message + ": \n\n" + SprachModul::msgErrorInLine() + ": " + std::to_string(line) +
                "\n" + SprachModul::msgErrorInKnot() + ": " + node;
     if (node.empty() && detail.empty()) return message;
+    // A reason of the system (or the size limit) goes on the next line.
+    if (node.empty()) return message + "\n" + detail;
     std::string s = message + "\n\n";
     if (!node.empty()) s += node;
     if (!detail.empty()) s += (node.empty() ? "" : ": ") + detail;
@@ -46,8 +46,9 @@ std::string LoadError::oneLine() const {
 namespace {
 
 // No rate, size or percent of a disc plan comes near this; larger values in a file can only
-// be damage and would overflow the sums.
-constexpr double kMaxRealMagnitude = 1e9;
+// be damage and would overflow the sums. The preferences carried in a file have ranges of their
+// own, the same that the preferences reader holds to.
+constexpr ValueRange kAnyReal{-1e9, 1e9};
 
 // Carries the first failure out of the nested reading steps; it never leaves this file.
 struct Failure {
@@ -100,10 +101,10 @@ class BlockReader {
         if (!v || !*v) fail(pos, "is empty");
         return v;
     }
-    double real(pugi::xml_node n, int pos) {
+    double real(pugi::xml_node n, int pos, const ValueRange& range = kAnyReal) {
         const std::string_view t = text(n, pos);
         const double v = numfmt::parseLeadingNumber(t);
-        if (startsNonFinite(t) || !std::isfinite(v) || std::fabs(v) > kMaxRealMagnitude)
+        if (startsNonFinite(t) || !std::isfinite(v) || !range.contains(v))
             fail(pos, "holds a number out of range");
         return v;
     }
@@ -184,8 +185,8 @@ class ProjectReader {
                 return "ProjectPrefs/" + std::string(f.block) + "/" + std::string(f.elementName) +
                        " (position " + std::to_string(p) + ")";
             });
-            m_.prf.*f.member =
-                rr.real(childAt(blocks[static_cast<std::size_t>(blockPos)], pos), pos);
+            m_.prf.*f.member = rr.real(childAt(blocks[static_cast<std::size_t>(blockPos)], pos),
+                                       pos, formatRateRange(f));
         }
     }
 
@@ -205,7 +206,8 @@ class ProjectReader {
             br.whole(at(kProjectDiscTypeID), kProjectDiscTypeID, 0, catalog::kDiscTypeCount - 1);
         m_.DiscType = std::string(br.text(at(kProjectDiscTypeName), kProjectDiscTypeName));
         m_.maxDiscSpaceMbit = br.whole(at(kProjectDiscMaxMBit), kProjectDiscMaxMBit);
-        m_.prfDVDplusRProzent = br.real(at(kProjectDVDplusRPercent), kProjectDVDplusRPercent);
+        m_.prfDVDplusRProzent =
+            br.real(at(kProjectDVDplusRPercent), kProjectDVDplusRPercent, kDVDplusRPercentRange);
         m_.myDVDplusR = br.flag(at(kProjectDVDplusR), kProjectDVDplusR);
         m_.myGBLDiscHeadroomProzent =
             br.real(at(kProjectDiscHeadroomPercent), kProjectDiscHeadroomPercent);
@@ -335,68 +337,72 @@ class ProjectReader {
     const ProgressCallback& progress_;
 };
 
-LoadError parseFailure(std::string_view text, std::size_t offset, std::string detail) {
-    LoadError e;
-    e.message = SprachModul::msgErrorLoad();
-    e.parseError = true;
-    e.line = xmlerror::lineAt(text, offset);
-    e.node = xmlerror::elementAt(text, offset);
-    e.detail = std::move(detail);
-    return e;
-}
-
 } // namespace
+
+struct ProjectDocument::Impl {
+    pugi::xml_document doc;
+};
+
+struct ProjectDocumentAccess {
+    static pugi::xml_node root(const ProjectDocument& d) { return d.impl_->doc.document_element(); }
+};
+
+ProjectDocument::ProjectDocument() : impl_(std::make_unique<Impl>()) {}
+ProjectDocument::~ProjectDocument() = default;
+ProjectDocument::ProjectDocument(ProjectDocument&&) noexcept = default;
+ProjectDocument& ProjectDocument::operator=(ProjectDocument&&) noexcept = default;
+
+std::optional<LoadError> ProjectDocument::parse(std::string_view text) {
+    if (!impl_) impl_ = std::make_unique<Impl>();
+    impl_->doc.reset();
+    if (text.size() > kMaxProjectFileBytes)
+        return elementError("", fileio::tooLargeReason(kMaxProjectFileBytes));
+    if (auto f = strictxml::parse(text, impl_->doc)) {
+        LoadError e;
+        e.message = SprachModul::msgErrorLoad();
+        e.parseError = true;
+        e.line = f->line;
+        e.node = std::move(f->element);
+        e.detail = std::move(f->detail);
+        return e;
+    }
+    return std::nullopt;
+}
 
 LoadResult readProjectText(std::string_view text, const ProjectModel& current,
                            const ProgressCallback& progress) {
-    LoadResult result;
-    if (text.size() > kMaxProjectFileBytes) {
-        result.error = elementError("", "the file is larger than 16 MB");
-        return result;
-    }
-    if (const auto bad = xmlerror::firstInvalidUtf8(text)) {
-        result.error = parseFailure(text, *bad, "the text is not valid UTF-8");
-        return result;
-    }
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) {
-        const auto offset = parsed.offset < 0 ? 0 : static_cast<std::size_t>(parsed.offset);
-        result.error = parseFailure(text, offset, parsed.description());
+    ProjectDocument doc;
+    if (auto error = doc.parse(text)) {
+        LoadResult result;
+        result.error = std::move(*error);
         return result;
     }
     return cCheckLoadedDocument(doc, current, progress);
 }
 
-LoadResult cCheckLoadedDocument(const pugi::xml_document& doc, const ProjectModel& current,
+LoadResult cCheckLoadedDocument(const ProjectDocument& doc, const ProjectModel& current,
                                 const ProgressCallback& progress) {
-    LoadResult result;
-    const pugi::xml_node root = doc.document_element();
-    if (!textutil::equalsIgnoreCase(root.name(), "quorvexProject")) {
+    if (!textutil::equalsIgnoreCase(ProjectDocumentAccess::root(doc).name(), "quorvexProject")) {
+        LoadResult result;
         result.error.message = SprachModul::msgErrorNotAquorvexFile();
         return result;
     }
-    return cLoadIntoVariables(root, current, progress);
+    return cLoadIntoVariables(doc, current, progress);
 }
 
-LoadResult cLoadIntoVariables(const pugi::xml_node& root, const ProjectModel& current,
+LoadResult cLoadIntoVariables(const ProjectDocument& doc, const ProjectModel& current,
                               const ProgressCallback& progress) {
     LoadResult result;
     // The fresh model is the caller's put back to its initial values; SetContentVariables keeps
     // exactly these fields, so copying only them spares copying every row of the caller.
     auto fresh = std::make_unique<ProjectModel>();
-    fresh->maxIndex = current.maxIndex;
-    fresh->prf = current.prf;
+    applyProjectDefaults(*fresh, projectDefaultsOf(current));
     fresh->RawPrf = current.RawPrf;
-    fresh->myGBLDiscHeadroomProzent = current.myGBLDiscHeadroomProzent;
-    fresh->prfDVDplusRProzent = current.prfDVDplusRProzent;
-    fresh->decimalSeparator = current.decimalSeparator;
     fresh->summaryGeometry = current.summaryGeometry;
     SetContentVariables(*fresh);
     fresh->myReset = true;
     try {
-        ProjectReader(*fresh, progress).read(root);
+        ProjectReader(*fresh, progress).read(ProjectDocumentAccess::root(doc));
     } catch (Failure& f) {
         result.error = std::move(f.error);
         return result;
@@ -407,15 +413,13 @@ LoadResult cLoadIntoVariables(const pugi::xml_node& root, const ProjectModel& cu
 
 LoadResult readProjectFile(const std::string& path, const ProjectModel& current,
                            const ProgressCallback& progress) {
-    bool tooLarge = false;
-    const auto text = fileio::readWholeFile(path, kMaxProjectFileBytes, &tooLarge);
-    if (!text) {
+    const fileio::ReadResult file = fileio::readRegularFile(path, kMaxProjectFileBytes);
+    if (!file.text) {
         LoadResult result;
-        result.error = elementError("", tooLarge ? "the file is larger than 16 MB"
-                                                 : "the file cannot be read");
+        result.error = elementError("", file.reason);
         return result;
     }
-    return readProjectText(*text, current, progress);
+    return readProjectText(*file.text, current, progress);
 }
 
 } // namespace OpenSaveProject

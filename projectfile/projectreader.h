@@ -4,11 +4,10 @@
 
 #include "engine/projectmodel.h"
 
-#include <pugixml.hpp>
-
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +24,8 @@ struct LoadError {
     bool parseError = false;
 
     // The text of the message box: for parse errors with line and element as the open
-    // workflow shows them, otherwise the message and the failing element.
+    // workflow shows them, otherwise the message and the failing element, or the message and on
+    // the next line the reason the file could not be read ("Permission denied").
     std::string dialogText() const;
     // The same on one line, for the command-line report.
     std::string oneLine() const;
@@ -48,11 +48,30 @@ LoadResult readProjectText(std::string_view text, const ProjectModel& current,
 LoadResult readProjectFile(const std::string& path, const ProjectModel& current,
                            const ProgressCallback& progress = {});
 
-// The two steps after parsing, for a caller that parsed the document itself (with
-// whitespace-only text dropped): the root check, then the reading into a fresh model.
-LoadResult cCheckLoadedDocument(const pugi::xml_document& doc, const ProjectModel& current,
+// A parsed project file, for a caller that parses first and reads later (the open workflow shows
+// the file's name in between). Opaque: the XML library stays inside this module.
+class ProjectDocument {
+  public:
+    ProjectDocument();
+    ~ProjectDocument();
+    ProjectDocument(ProjectDocument&&) noexcept;
+    ProjectDocument& operator=(ProjectDocument&&) noexcept;
+
+    // Parses a project text (either form, any line ends, whitespace-only text dropped); the
+    // error, with line and element, when it is not a well-formed document.
+    std::optional<LoadError> parse(std::string_view text);
+
+  private:
+    friend struct ProjectDocumentAccess;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The two steps after parsing: the root check, then the reading into a fresh model (which
+// cCheckLoadedDocument calls when the root is right).
+LoadResult cCheckLoadedDocument(const ProjectDocument& doc, const ProjectModel& current,
                                 const ProgressCallback& progress = {});
-LoadResult cLoadIntoVariables(const pugi::xml_node& root, const ProjectModel& current,
+LoadResult cLoadIntoVariables(const ProjectDocument& doc, const ProjectModel& current,
                               const ProgressCallback& progress = {});
 
 } // namespace OpenSaveProject

@@ -1,14 +1,14 @@
 #include "projectfile/projectwriter.h"
 
-#include "projectfile/elementnames.h"
 #include "common/fileio.h"
+#include "common/textutil.h"
 #include "common/version.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
 #include "engine/rowcontrols.h"
-#include "texts/sprachmodul.h"
-#include "common/textutil.h"
 #include "engine/timecode.h"
+#include "projectfile/elementnames.h"
+#include "texts/sprachmodul.h"
 
 #include <pugixml.hpp>
 
@@ -26,14 +26,18 @@ const std::string kZeroCode = "00:00:00";
 // references so that the saved file can still be opened. Ordinary texts pass unchanged.
 bool needsMarkup(std::string_view t) {
     bool allBlank = !t.empty();
-    for (char c : t) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
         const auto u = static_cast<unsigned char>(c);
         if (c == '&' || c == '<' || c == '>' || (u < 0x20 && c != '\t')) return true;
+        if (u == 0xEF && textutil::forbiddenXmlCharAt(t, i)) return true;
         if (c != ' ' && c != '\t') allBlank = false;
     }
     return allBlank; // a blank-only text would be dropped by the reader as whitespace
 }
 
+// Line ends inside a text are written as references (the formatted form has no LF, and a raw CR
+// would come back as LF); characters that XML 1.0 forbids never reach the file.
 void appendText(std::string& out, std::string_view t) {
     if (!needsMarkup(t)) {
         out.append(t);
@@ -42,8 +46,13 @@ void appendText(std::string& out, std::string_view t) {
     bool allBlank = true;
     for (char c : t)
         if (c != ' ' && c != '\t') allBlank = false;
-    for (char c : t) {
-        const auto u = static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (const std::size_t n = textutil::forbiddenXmlCharAt(t, i)) {
+            out += textutil::kReplacementCharacter;
+            i += n - 1;
+            continue;
+        }
         switch (c) {
         case '&':
             out += "&amp;";
@@ -55,8 +64,8 @@ void appendText(std::string& out, std::string_view t) {
             out += "&gt;";
             break;
         default:
-            if ((u < 0x20 && c != '\t') || allBlank)
-                out += "&#" + std::to_string(u) + ";";
+            if (c == '\n' || c == '\r' || allBlank)
+                out += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
             else
                 out += c;
         }
@@ -107,29 +116,50 @@ bool isBlank(std::string_view t) {
     return true;
 }
 
-void defaultIfBlank(std::string& field, const std::string& fallback) {
-    if (isBlank(field)) field = fallback;
+// What a save writes where the model holds a blank or missing text: the written value is always
+// what the preparation pass would leave in the model, so writing needs no changed copy.
+std::string writtenName(const std::string& field, const std::string& fallback) {
+    return isBlank(field) ? fallback : field;
 }
 
-// The preparation pass of one row: the video time code and the audio tracks.
-void prepareRow(Row& r, int index) {
-    if (r.SekundeVideo == 0) r.SekundeVideoString = kZeroCode;
-    // A row name that the reader would drop as whitespace gets the name field's own default.
-    if (isBlank(r.ContentName)) r.ContentName = filledNameText("", index);
-    for (int k = 2; k <= 9; ++k)
-        if (r.SekundeMixedAngleString[k].empty())
-            r.SekundeMixedAngleString[k] = timecode::fromSeconds(r.SekundeMixedAngle[k]);
-    if (r.SekundeVideoString.empty()) r.SekundeVideoString = timecode::fromSeconds(r.SekundeVideo);
-    for (AudioTrack& t : r.Audio) {
-        if (t.Bez.empty() || textutil::equalsIgnoreCase(t.Bez, kNotSet)) {
-            t.Bez = kNotSet;
-            t.Sec = 0;
-            t.SecString = kZeroCode;
-        } else {
-            t.Sec = r.SekundeVideo;
-            t.SecString = r.SekundeVideo == 0 ? kZeroCode : r.SekundeVideoString;
-        }
-    }
+std::string writtenProjectName(const ProjectModel& m) {
+    return writtenName(m.NameEFProjet, SprachModul::prntTxtNewProject());
+}
+std::string writtenAuthor(const ProjectModel& m) {
+    return writtenName(m.NameEFAuthor, SprachModul::prntTxtUnknown());
+}
+std::string writtenNotes(const ProjectModel& m) {
+    return writtenName(m.NameEFBeschreibung, SprachModul::prntTxtDescription());
+}
+
+// A row name that the reader would drop as whitespace gets the name field's own default.
+std::string writtenRowName(const Row& r, int index) {
+    return isBlank(r.ContentName) ? filledNameText("", index) : r.ContentName;
+}
+
+std::string writtenVideoCode(const Row& r) {
+    if (r.SekundeVideo == 0) return kZeroCode;
+    return r.SekundeVideoString.empty() ? timecode::fromSeconds(r.SekundeVideo)
+                                        : r.SekundeVideoString;
+}
+
+std::string writtenAngleCode(const Row& r, int k) {
+    const std::string& code = r.SekundeMixedAngleString[static_cast<std::size_t>(k)];
+    return code.empty() ? timecode::fromSeconds(r.SekundeMixedAngle[static_cast<std::size_t>(k)])
+                        : code;
+}
+
+// An unused track is written as "Not set", 0 s and "00:00:00"; a used one always carries the
+// video's own duration.
+struct WrittenTrack {
+    std::string name;
+    int sec;
+    std::string code;
+};
+
+WrittenTrack writtenTrack(const Row& r, const AudioTrack& t) {
+    if (t.Bez.empty() || textutil::equalsIgnoreCase(t.Bez, kNotSet)) return {kNotSet, 0, kZeroCode};
+    return {t.Bez, r.SekundeVideo, writtenVideoCode(r)};
 }
 
 // Appends row i's block: two TABs, the block, CR.
@@ -138,7 +168,8 @@ void appendRowBlock(std::string& s, const Row& r, int index) {
     s += "\t\t<ProjectContent ID=\"" + whole(index) + "\">" + CR;
     auto put = [&](int pos, std::string_view value) { element(s, 3, names[pos], value); };
     put(kContentID, whole(index));
-    put(kContentName, escapeName(r.ContentName));
+    const std::string videoCode = writtenVideoCode(r);
+    put(kContentName, escapeName(writtenRowName(r, index)));
     put(kContentComputing, flag(r.ContentBerechne));
     put(kContentOpen, flag(r.ContentOpen));
     put(kContentCount, whole(r.AnzahlVideo));
@@ -155,18 +186,19 @@ void appendRowBlock(std::string& s, const Row& r, int index) {
     put(kContentAngles, whole(r.Angles));
     put(kMixedAngles, flag(r.MixedAngle));
     put(angleSecondsPos(1), whole(r.SekundeVideo));
-    put(angleCodePos(1), r.SekundeVideoString);
+    put(angleCodePos(1), videoCode);
     for (int k = 2; k <= 9; ++k) {
         put(angleSecondsPos(k), whole(r.SekundeMixedAngle[k]));
-        put(angleCodePos(k), r.SekundeMixedAngleString[k]);
+        put(angleCodePos(k), writtenAngleCode(r, k));
     }
     for (int k = 1; k <= 8; ++k) {
         const AudioTrack& t = r.audio(k);
+        const WrittenTrack w = writtenTrack(r, t);
         put(audioPos(k, kAudioIndex), whole(t.Index));
-        put(audioPos(k, kAudioName), t.Bez);
+        put(audioPos(k, kAudioName), w.name);
         put(audioPos(k, kAudioKBit), whole(t.MBit));
-        put(audioPos(k, kAudioSec), whole(t.Sec));
-        put(audioPos(k, kAudioSecString), t.SecString);
+        put(audioPos(k, kAudioSec), whole(w.sec));
+        put(audioPos(k, kAudioSecString), w.code);
     }
     put(kContentLocationSide, kNotSet);
     put(kContentLocationLayer, kNotSet);
@@ -175,7 +207,7 @@ void appendRowBlock(std::string& s, const Row& r, int index) {
     put(kContentSubsPanScan, flag(r.SechzehnZuNeunPanScan));
     put(kContentSubsCount, whole(r.Subpictures));
     put(kContentSubsSecS1, whole(r.SekundeVideo));
-    put(kContentSubsSecStringS1, r.SekundeVideoString);
+    put(kContentSubsSecStringS1, videoCode);
     put(kComputedMBitVideo, real(r.myContentMBitVideo));
     put(kComputedMBitAudio, real(r.myContentMBitAudio));
     put(kComputedMBitSubs, real(r.myContentMBitSubs));
@@ -187,12 +219,9 @@ void appendRowBlock(std::string& s, const Row& r, int index) {
 // About what one row block takes, to size the text once.
 constexpr std::size_t kRowBlockBytes = 4608;
 
-void appendProjectContent(std::string& s, ProjectModel& m) {
+void appendProjectContent(std::string& s, const ProjectModel& m) {
     const int last = clampMaxIndex(m.maxIndex);
-    for (int i = 0; i <= last; ++i) {
-        prepareRow(m.row(i), i);
-        appendRowBlock(s, m.row(i), i);
-    }
+    for (int i = 0; i <= last; ++i) appendRowBlock(s, m.row(i), i);
 }
 
 } // namespace
@@ -207,6 +236,27 @@ std::string unescapeName(std::string_view text) {
     std::string s = textutil::replaceAll(text, "%26", "&");
     s = textutil::replaceAll(s, "%3C", "<");
     return textutil::replaceAll(s, "%3E", ">");
+}
+
+void prepareForSaving(ProjectModel& m) {
+    m.NameEFProjet = writtenProjectName(m);
+    m.NameEFAuthor = writtenAuthor(m);
+    m.NameEFBeschreibung = writtenNotes(m);
+    m.myDVDplusR = m.controls.ChbDVDPlusRChecked;
+    const int last = clampMaxIndex(m.maxIndex);
+    for (int i = 0; i <= last; ++i) {
+        Row& r = m.row(i);
+        r.ContentName = writtenRowName(r, i);
+        r.SekundeVideoString = writtenVideoCode(r);
+        for (int k = 2; k <= 9; ++k)
+            r.SekundeMixedAngleString[static_cast<std::size_t>(k)] = writtenAngleCode(r, k);
+        for (AudioTrack& t : r.Audio) {
+            WrittenTrack w = writtenTrack(r, t);
+            t.Bez = std::move(w.name);
+            t.Sec = w.sec;
+            t.SecString = std::move(w.code);
+        }
+    }
 }
 
 std::string currentDateText() {
@@ -242,25 +292,21 @@ std::string aCreateStringPrefSlideshow(const ProjectModel& m) {
     return rateBlock(m, "PrefSlideshow");
 }
 
-std::string aCreateStringProjectSettings(ProjectModel& m, const std::string& dateText) {
-    defaultIfBlank(m.NameEFProjet, SprachModul::prntTxtNewProject());
-    defaultIfBlank(m.NameEFAuthor, SprachModul::prntTxtUnknown());
-    defaultIfBlank(m.NameEFBeschreibung, SprachModul::prntTxtDescription());
-    m.myDVDplusR = m.controls.ChbDVDPlusRChecked;
-
+std::string aCreateStringProjectSettings(const ProjectModel& m, const std::string& dateText) {
     const auto& names = settingsElementNames();
     std::string s = std::string("<ProjectSettings>") + CR;
     auto put = [&](int pos, std::string_view value) { element(s, 2, names[pos], value); };
     put(kProjectDate, dateText);
-    put(kProjectName, escapeName(m.NameEFProjet));
-    put(kProjectAuthor, escapeName(m.NameEFAuthor));
-    put(kProjectNotes, escapeName(m.NameEFBeschreibung));
+    put(kProjectName, escapeName(writtenProjectName(m)));
+    put(kProjectAuthor, escapeName(writtenAuthor(m)));
+    put(kProjectNotes, escapeName(writtenNotes(m)));
     put(kStandardPAL, flag(m.PAL));
     put(kProjectDiscTypeID, whole(m.DiscTypeID));
     put(kProjectDiscTypeName, m.DiscType);
     put(kProjectDiscMaxMBit, whole(m.maxDiscSpaceMbit));
     put(kProjectDVDplusRPercent, real(m.prfDVDplusRProzent));
-    put(kProjectDVDplusR, flag(m.myDVDplusR));
+    // The check box decides, whatever the flag last recorded.
+    put(kProjectDVDplusR, flag(m.controls.ChbDVDPlusRChecked));
     put(kProjectDiscHeadroomPercent, real(m.myGBLDiscHeadroomProzent));
     put(kProjectDiscHeadroomValue, real(m.DiscHeadroomValue));
     put(kProjectDataRateHeadroom, real(m.myGlobalHeadroomValue));
@@ -272,14 +318,14 @@ std::string aCreateStringProjectSettings(ProjectModel& m, const std::string& dat
     return s;
 }
 
-std::string aCreateStringProjectContent(ProjectModel& m) {
+std::string aCreateStringProjectContent(const ProjectModel& m) {
     std::string s;
     s.reserve(static_cast<std::size_t>(clampMaxIndex(m.maxIndex) + 1) * kRowBlockBytes);
     appendProjectContent(s, m);
     return s;
 }
 
-std::string bCreateStringProject(ProjectModel& m, const std::string& dateText) {
+std::string bCreateStringProject(const ProjectModel& m, const std::string& dateText) {
     const std::string prefBlocks[] = {
         aCreateStringPrefDisctype(),   aCreateStringPrefVideoType(),
         aCreateStringPrefAudioType(),  aCreateStringPrefContentType(),
@@ -331,7 +377,10 @@ std::optional<std::string> projectFormText(const std::string& formatted) {
     } out;
     out.text.reserve(formatted.size());
     doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-    return std::move(out.text);
+    // The library writes a CR inside a text as it is, and a reader turns it into LF; its own line
+    // ends are LF, so every CR here belongs to a text.
+    if (out.text.find('\r') == std::string::npos) return std::move(out.text);
+    return textutil::replaceAll(out.text, "\r", "&#13;");
 }
 
 std::string lastThreeCharacters(std::string_view fileName) {
@@ -345,8 +394,8 @@ std::optional<FileVariant> fileVariantFor(std::string_view fileName) {
     return std::nullopt;
 }
 
-std::optional<std::string> saveProjectFile(ProjectModel& m, const std::string& path, SaveKind kind,
-                                           const std::string& dateText) {
+std::optional<std::string> saveProjectFile(const ProjectModel& m, const std::string& path,
+                                           SaveKind kind, const std::string& dateText) {
     const auto slash = path.find_last_of('/');
     const std::string_view fileName = slash == std::string::npos
                                           ? std::string_view(path)
@@ -367,7 +416,8 @@ std::optional<std::string> saveProjectFile(ProjectModel& m, const std::string& p
     } else {
         text = formatted;
     }
-    if (fileio::writeFileAtomically(path, text)) return SprachModul::msgErrorSaveFile();
+    if (const auto reason = fileio::writeFileAtomically(path, text))
+        return SprachModul::msgErrorSaveFile() + "\n" + *reason;
     return std::nullopt;
 }
 

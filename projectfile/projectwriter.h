@@ -29,13 +29,19 @@ std::string aCreateStringPrefContentType();
 std::string aCreateStringPrefMenu(const ProjectModel& m);
 std::string aCreateStringPrefSubpicture(const ProjectModel& m);
 std::string aCreateStringPrefSlideshow(const ProjectModel& m);
-// Both builders first run the writer's preparation pass on the model (default names, the DVD+R
-// flag from its box; per row the video time code and the audio tracks).
-std::string aCreateStringProjectSettings(ProjectModel& m, const std::string& dateText);
-std::string aCreateStringProjectContent(ProjectModel& m);
+// Both write what the preparation pass below would leave in the model (default names, the DVD+R
+// flag from its box; per row the time codes and the audio tracks) without changing the model.
+std::string aCreateStringProjectSettings(const ProjectModel& m, const std::string& dateText);
+std::string aCreateStringProjectContent(const ProjectModel& m);
 
 // The whole formatted form. The version text is Globals::myVersionShort.
-std::string bCreateStringProject(ProjectModel& m, const std::string& dateText);
+std::string bCreateStringProject(const ProjectModel& m, const std::string& dateText);
+
+// The writer's preparation pass: the model takes the values a save writes for its blank names,
+// the DVD+R flag, the row time codes and the audio tracks (an empty author becomes "Unknown", an
+// unused track "Not set", 0 s, "00:00:00"). Writing never needs it: a save calls it so that the
+// calculation shows what the file holds. Preparing and then writing writes the same text.
+void prepareForSaving(ProjectModel& m);
 
 // The project form of a formatted text; nothing when the text does not parse.
 std::optional<std::string> projectFormText(const std::string& formatted);
@@ -47,10 +53,11 @@ std::optional<FileVariant> fileVariantFor(std::string_view fileName);
 std::string lastThreeCharacters(std::string_view fileName);
 
 // Save and Save As: builds the document and writes it atomically in the form the path's ending
-// chooses. Returns the message to show, or nothing on success. An unknown ending writes nothing:
-// Save As reports "Unknown File-Format: xyz", Save "Error while saving File.".
+// chooses. Returns the message to show, or nothing on success: "Error while saving File." with
+// the reason on the next line ("Permission denied"). An unknown ending writes nothing: Save As
+// reports "Unknown File-Format: xyz", Save "Error while saving File.".
 enum class SaveKind { Save, SaveAs };
-std::optional<std::string> saveProjectFile(ProjectModel& m, const std::string& path, SaveKind kind,
-                                           const std::string& dateText);
+std::optional<std::string> saveProjectFile(const ProjectModel& m, const std::string& path,
+                                           SaveKind kind, const std::string& dateText);
 
 } // namespace OpenSaveProject

@@ -5,7 +5,7 @@ QUORVEX_PACKAGES=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libpugixml-dev nlohmann-json3-dev
-  fonts-dejavu-core clang libclang-rt-14-dev poppler-utils
+  fonts-dejavu-core clang clang-format libclang-rt-14-dev poppler-utils
 )
 
 quorvex_missing_packages() {
@@ -38,4 +38,26 @@ quorvex_build() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
   fi
   cmake --build build --parallel "$jobs"
+}
+
+# The tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-asan/ (no benchmarks). Any report of either fails the test that caused it; the only
+# suppression is the known leak inside fontconfig (scripts/lsan.supp).
+quorvex_build_asan() {
+  local jobs flags
+  jobs=$(nproc 2>/dev/null || echo 2)
+  # A build type of its own: -O1 builds faster than the -O2 of Release, and assertions stay on.
+  flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
+  if [ ! -f build-asan/CMakeCache.txt ]; then
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Sanitize -DQUORVEX_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" "$@"
+  fi
+  cmake --build build-asan --parallel "$jobs"
+}
+
+quorvex_test_asan() {
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
+    ctest --test-dir build-asan --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)"
 }

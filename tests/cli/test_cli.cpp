@@ -14,6 +14,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -54,8 +55,9 @@ class Report : public ::testing::Test {
 
     ProcessResult run(const std::string& args) {
         const fs::path err = dir_ / "stderr.txt";
-        const std::string command =
-            std::string(QUORVEX_REPORT_BIN) + " " + args + " 2>" + quoted(err.string());
+        // A report that hangs (on a FIFO, say) fails the test with exit code 124.
+        const std::string command = "timeout 20 " + std::string(QUORVEX_REPORT_BIN) + " " + args +
+                                    " 2>" + quoted(err.string());
         ProcessResult r;
         FILE* p = ::popen(command.c_str(), "r");
         char buf[4096];
@@ -229,7 +231,7 @@ TEST_F(Report, BadFileExitsTwoWithOneLineAndWritesNothing) {
     const Case cases[] = {
         {file("broken.qvxproj"), "Error while loading File: line 1, element Version"},
         {file("other.xml"), "This is not a Quorvex Project-File"},
-        {file("missing.qvxproj"), "Error while loading File: the file cannot be read"},
+        {file("missing.qvxproj"), "Error while loading File: No such file or directory"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = run("--save " + quoted(file("out.qvxproj")) + " " + quoted(c.path));
@@ -239,6 +241,65 @@ TEST_F(Report, BadFileExitsTwoWithOneLineAndWritesNothing) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_FALSE(fs::exists(file("out.qvxproj")));
     }
+}
+
+TEST_F(Report, WhatIsNotARegularFileIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(file("pipe.xml").c_str(), 0644), 0);
+    fs::create_symlink(file("pipe.xml"), file("link.xml"));
+    fs::create_directory(file("folder.xml"));
+    for (const std::string& path :
+         {file("pipe.xml"), file("link.xml"), std::string("/dev/zero"), file("folder.xml")}) {
+        const ProcessResult r = run(quoted(path));
+        EXPECT_EQ(r.exitCode, 2) << path;
+        EXPECT_NE(r.err.find(": Error while loading File: "), std::string::npos) << r.err;
+    }
+    EXPECT_NE(run(quoted(file("pipe.xml"))).err.find("not a regular file"), std::string::npos);
+}
+
+TEST_F(Report, SavingKeepsWriteProtectionAndLinks) {
+    const std::string source = quoted(example("slideshow-dvd5.xml"));
+    std::ofstream(file("protected.xml")) << "old";
+    fs::permissions(file("protected.xml"), fs::perms(0444));
+    ProcessResult r = run("--save " + quoted(file("protected.xml")) + " " + source);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "quorvex-report: " + file("protected.xml") +
+                         ": Error while saving File: Permission denied\n");
+    EXPECT_EQ(readFile(file("protected.xml")), "old");
+
+    fs::create_directory(file("real"));
+    std::ofstream(file("real/plan.xml")) << "old";
+    fs::create_symlink("real/plan.xml", file("plan.xml"));
+    r = run("--save " + quoted(file("plan.xml")) + " " + source);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(file("plan.xml")));
+    EXPECT_NE(readFile(file("real/plan.xml")).find("<quorvexProject>"), std::string::npos);
+
+    // A name at the system's limit of 255 bytes.
+    const std::string longName = file(std::string(251, 'n') + ".xml");
+    r = run("--save " + quoted(longName) + " " + source);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(longName));
+}
+
+TEST_F(Report, TextReportNeverSendsControlCharacters) {
+    // A title that would rename the terminal and clear it, and a row name that forges a line.
+    std::string text = readFile(example("feature-film-dvd9.qvxproj"));
+    text.replace(text.find("<ProjectName>") + 13, 0, "\x1b]0;owned\x07&#27;[2J");
+    const auto row = text.find("<ContentName>") + 13;
+    text.replace(row, text.find('<', row) - row, "Main&#13;&#10;  Utilisation 1 %&#9;");
+    std::ofstream(file("hostile.qvxproj"), std::ios::binary) << text;
+
+    const ProcessResult r = run(quoted(file("hostile.qvxproj")));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (char c : r.out) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\n') << int(c);
+    EXPECT_NE(r.out.find("Main\\r\\n  Utilisation 1 %\\t"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Project: \xEF\xBF\xBD]0;owned\xEF\xBF\xBD\xEF\xBF\xBD[2J"),
+              std::string::npos)
+        << r.out;
+
+    // A file name is shown the same way in a message.
+    const ProcessResult missing = run(quoted(file("a\x1b[2Jb.xml")));
+    EXPECT_NE(missing.err.find("a\\x1b[2Jb.xml"), std::string::npos) << missing.err;
 }
 
 TEST_F(Report, SaveWritesTheFormItsEndingChooses) {

@@ -1,4 +1,6 @@
+#include "engine/catalogues.h"
 #include "engine/discsettings.h"
+#include "engine/edit.h"
 #include "engine/projectmodel.h"
 #include "testutil.h"
 
@@ -86,6 +88,12 @@ TEST(DiscSettings, SlidersAndKnobs) {
     EXPECT_EQ(knobLeftForPointer(0, 36), 36);
     EXPECT_EQ(knobLeftForPointer(500, 36), 186);
     EXPECT_EQ(knobLeftForPointer(100, 36), 95);
+}
+
+// A knob dragged onto any pixel of its track stands there again once the value is shown.
+TEST(DiscSettings, KnobComesBackToTheDraggedPixel) {
+    for (int left = 36; left <= 186; ++left)
+        EXPECT_EQ(knobLeftForPercent(36, percentForKnobLeft(left, 36)), left) << left;
 }
 
 TEST(DiscSettings, SideTwoRomAcrossDiscTypes) {
@@ -231,6 +239,27 @@ TEST(DiscSettings, ResetSilencesRecalculation) {
     m.myReset = false;
     DiscTypePopUpChanged(m, 5);
     EXPECT_DOUBLE_EQ(m.summary.used, 6832);
+}
+
+// The show-layer-break box takes a change only on discs with a layer break to show, and a
+// single-layer disc clears it.
+TEST(DiscSettings, ShowLayerbreakByDiscType) {
+    // Layers per disc type: 1 = single-layer, 3 = DVD-14, whose break is not analysed.
+    for (int id = 0; id < catalog::kDiscTypeCount; ++id) {
+        ProjectModel m = testutil::newProject();
+        applyEdit(m, Edit::discType(id));
+        applyEdit(m, Edit::check(EditKind::ShowLayerbreak, -1, true));
+        const int layers = catalog::discType(id).layers;
+        EXPECT_EQ(m.controls.ChbShowLayerbreakChecked, layers == 2 || layers == 4) << id;
+    }
+    ProjectModel m = testutil::newProject();
+    applyEdit(m, Edit::discType(8)); // DVD-18
+    applyEdit(m, Edit::check(EditKind::ShowLayerbreak, -1, true));
+    applyEdit(m, Edit::discType(7)); // DVD-14 keeps the state
+    EXPECT_TRUE(m.controls.ChbShowLayerbreakChecked);
+    applyEdit(m, Edit::discType(9)); // HD-15 clears it
+    EXPECT_FALSE(m.controls.ChbShowLayerbreakChecked);
+    EXPECT_EQ(editName(EditKind::ShowLayerbreak), "Show Layerbreak");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "common/version.h"
-#include "prefs/prefsfile.h"
 #include "engine/projectmodel.h"
+#include "prefs/prefsfile.h"
+#include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -69,31 +71,33 @@ TEST_F(PrefsFile, PathFollowsXdgConfigHomeThenHome) {
 }
 
 TEST_F(PrefsFile, FirstStartCreatesFolderAndFileWithTheDefaults) {
-    ProjectModel m;
-    m.maxIndex = 50;
-    m.prf.prfMenuBildMBit288i = 7;
+    ProjectDefaults d;
+    d.maxIndex = 50;
+    d.prf.prfMenuBildMBit288i = 7;
+    d.decimalSeparator = ',';
     PrefsState state;
-    ASSERT_FALSE(PrefsSearch(m, state));
+    ASSERT_FALSE(PrefsSearch(d, state));
     ASSERT_TRUE(fs::exists(file()));
     EXPECT_EQ(readFile(file()), defaultText());
-    EXPECT_EQ(m.maxIndex, 19);
-    EXPECT_DOUBLE_EQ(m.prf.prfMenuBildMBit288i, 0.585);
-    EXPECT_EQ(m.prf, FormatRates{});
+    EXPECT_EQ(d.maxIndex, 19);
+    EXPECT_DOUBLE_EQ(d.prf.prfMenuBildMBit288i, 0.585);
+    EXPECT_EQ(d.prf, FormatRates{});
+    EXPECT_EQ(d.decimalSeparator, ','); // the window's, not a preference of the file
 
     // The next start reads the same values back.
-    ProjectModel next;
+    ProjectDefaults next;
     next.prf.prfSlideBildMBit288i = 3;
+    next.myGBLDiscHeadroomProzent = 8;
     PrefsState again;
     ASSERT_FALSE(PrefsSearch(next, again));
+    EXPECT_EQ(next, ProjectDefaults{});
     EXPECT_DOUBLE_EQ(next.prf.prfSlideBildMBit288i, 0.39);
-    EXPECT_EQ(next.prf, FormatRates{});
-    EXPECT_EQ(next.RawPrf, next.prf);
     EXPECT_DOUBLE_EQ(next.prfDVDplusRProzent, 81.63);
     EXPECT_DOUBLE_EQ(next.myGBLDiscHeadroomProzent, 4);
 }
 
 TEST_F(PrefsFile, DeletedFileIsCreatedAgain) {
-    ProjectModel m;
+    ProjectDefaults m;
     PrefsState state;
     ASSERT_FALSE(PrefsSearch(m, state));
     fs::remove(file());
@@ -110,16 +114,16 @@ TEST_F(PrefsFile, ContentRowsDecideTheRowsOfANewCalculation) {
          {Case{"9", 9}, Case{"150", 99}, Case{"-4", 0}, Case{"7.9", 7}, Case{"x", 0}}) {
         writeFile(file(), replaced(defaultText(), "<PrefContentRows>19<",
                                    std::string("<PrefContentRows>") + c.text + "<"));
-        ProjectModel m;
+        ProjectDefaults d;
         PrefsState state;
-        ASSERT_FALSE(PrefsSearch(m, state)) << c.text;
-        EXPECT_EQ(m.maxIndex, c.maxIndex) << c.text;
+        ASSERT_FALSE(PrefsSearch(d, state)) << c.text;
+        EXPECT_EQ(d.maxIndex, c.maxIndex) << c.text;
     }
     writeFile(file(), replaced(defaultText(), "<PrefContentRows>19<", "<PrefContentRows>9<"));
-    ProjectModel m;
+    ProjectDefaults d;
     PrefsState state;
-    ASSERT_FALSE(PrefsSearch(m, state));
-    EXPECT_EQ(makeNewProject(m.maxIndex, m.prf).rowCount(), 10);
+    ASSERT_FALSE(PrefsSearch(d, state));
+    EXPECT_EQ(makeNewProject(d).rowCount(), 10);
 }
 
 TEST_F(PrefsFile, ValuesAreReadByPositionWithTheLenientNumberRule) {
@@ -130,14 +134,17 @@ TEST_F(PrefsFile, ValuesAreReadByPositionWithTheLenientNumberRule) {
     text = replaced(text, "<Prefs>", "<SomethingElse>"); // names are not checked
     text = replaced(text, "</Prefs>", "</SomethingElse>");
     writeFile(file(), text);
-    ProjectModel m;
+    ProjectDefaults d;
     PrefsState state;
-    ASSERT_FALSE(PrefsSearch(m, state));
-    EXPECT_DOUBLE_EQ(m.prf.prfSubMM4zu3, 0);
-    EXPECT_DOUBLE_EQ(m.prf.prfSlideBildMBit, 2.5);
+    ASSERT_FALSE(PrefsSearch(d, state));
+    EXPECT_DOUBLE_EQ(d.prf.prfSubMM4zu3, 0);
+    EXPECT_DOUBLE_EQ(d.prf.prfSlideBildMBit, 2.5);
+    EXPECT_DOUBLE_EQ(d.myGBLDiscHeadroomProzent, 6.5);
+    // A calculation started from them uses them, the working copies too.
+    const ProjectModel m = makeNewProject(d);
     EXPECT_DOUBLE_EQ(m.RawPrf.prfSlideBildMBit, 2.5);
     EXPECT_DOUBLE_EQ(m.myGBLDiscHeadroomProzent, 6.5);
-    EXPECT_EQ(m.controls.DiscHeadroomProzent, "6.5");
+    EXPECT_EQ(m.controls.DiscHeadroomProzent, "6.50");
 }
 
 TEST_F(PrefsFile, EveryLineEndAndIndentationReadsTheSame) {
@@ -151,7 +158,7 @@ TEST_F(PrefsFile, EveryLineEndAndIndentationReadsTheSame) {
     }
     for (const std::string& text : {lf, cr, crlf, flat}) {
         writeFile(file(), text);
-        ProjectModel m;
+        ProjectDefaults m;
         PrefsState state;
         ASSERT_FALSE(PrefsSearch(m, state));
         EXPECT_DOUBLE_EQ(m.prf.prfSubVideo4zu3, 0.03);
@@ -162,13 +169,14 @@ TEST_F(PrefsFile, EveryLineEndAndIndentationReadsTheSame) {
 TEST_F(PrefsFile, UpdateWritesTheRatesButNeverTheOtherSettings) {
     ProjectModel m;
     PrefsState state;
-    ASSERT_FALSE(PrefsSearch(m, state));
+    ProjectDefaults d;
+    ASSERT_FALSE(PrefsSearch(d, state));
     m.prf.prfSubVideo4zu3 = 0.25;
     m.prf.prfMenuBildMBit1080i16zu9 = 12.5;
     m.prfDVDplusRProzent = 70;
     m.myGBLDiscHeadroomProzent = 9;
     m.maxIndex = 40;
-    ASSERT_FALSE(PrefsUpdate(m, state));
+    ASSERT_FALSE(PrefsUpdate(m.prf, state));
 
     const std::string text = readFile(file());
     EXPECT_NE(text.find("<PrefSubVideo576i>0.25</PrefSubVideo576i>"), std::string::npos);
@@ -176,7 +184,7 @@ TEST_F(PrefsFile, UpdateWritesTheRatesButNeverTheOtherSettings) {
     EXPECT_NE(text.find("<PrefDiscHeadroom>4</PrefDiscHeadroom>"), std::string::npos);
     EXPECT_NE(text.find("<PrefContentRows>19</PrefContentRows>"), std::string::npos);
 
-    ProjectModel next;
+    ProjectDefaults next;
     PrefsState again;
     ASSERT_FALSE(PrefsSearch(next, again));
     EXPECT_DOUBLE_EQ(next.prf.prfSubVideo4zu3, 0.25);
@@ -186,14 +194,14 @@ TEST_F(PrefsFile, UpdateWritesTheRatesButNeverTheOtherSettings) {
 
 TEST_F(PrefsFile, VersionOfTheFileGoesIntoEveryProjectButIsNeverRewritten) {
     writeFile(file(), replaced(defaultText(), "<Version>0.5.2<", "<Version>0.4.7<"));
-    ProjectModel m;
+    ProjectDefaults m;
     PrefsState state;
     ASSERT_FALSE(PrefsSearch(m, state));
     EXPECT_EQ(Globals::myVersionShort, "0.4.7");
     ProjectModel project = makeNewProject();
     EXPECT_NE(OpenSaveProject::bCreateStringProject(project, "d").find("<Version>0.4.7</Version>"),
               std::string::npos);
-    ASSERT_FALSE(PrefsUpdate(m, state));
+    ASSERT_FALSE(PrefsUpdate(m.prf, state));
     EXPECT_NE(readFile(file()).find("<Version>0.4.7</Version>"), std::string::npos);
 }
 
@@ -202,10 +210,11 @@ TEST_F(PrefsFile, ReadFailuresKeepWhatWasReadBefore) {
         const char* what;
         std::string text;
         double headroomAfter; // read before the failure or not
+        std::string reason = {};
     };
     const std::string good = defaultText();
     const Case cases[] = {
-        {"not XML", "<Prefs><Version>", 10},
+        {"not XML", "<Prefs><Version>", 10, "\nline 1: Start-end tags mismatch"},
         {"empty rate", replaced(good, "<PrefSubMM576i>0.01<", "<PrefSubMM576i><"), 4},
         {"missing rate",
          replaced(good, "<PrefSlidePicMBit1080i16to9>7.81</PrefSlidePicMBit1080i16to9>", ""), 4},
@@ -216,34 +225,69 @@ TEST_F(PrefsFile, ReadFailuresKeepWhatWasReadBefore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(file(), c.text);
-        ProjectModel m;
+        ProjectDefaults m;
         m.myGBLDiscHeadroomProzent = 10;
         PrefsState state;
-        EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences.");
+        EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences." + c.reason);
         EXPECT_DOUBLE_EQ(m.myGBLDiscHeadroomProzent, c.headroomAfter);
     }
 }
 
 TEST_F(PrefsFile, FolderThatCannotBeCreatedIsAReadError) {
     writeFile(config_ / "quorvex", "a file where the folder belongs");
-    ProjectModel m;
+    ProjectDefaults m;
     PrefsState state;
-    EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences.");
+    EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences.\nNot a directory");
 }
 
 TEST_F(PrefsFile, WriteFailureIsReportedAndKeepsTheValues) {
-    ProjectModel m;
+    ProjectDefaults m;
     PrefsState state;
     ASSERT_FALSE(PrefsSearch(m, state));
     fs::remove(file());
     fs::create_directory(file()); // something in the way of the file
     m.prf.prfSubVideo4zu3 = 0.5;
-    EXPECT_EQ(PrefsUpdate(m, state), "Error while writing Preferences.");
+    EXPECT_EQ(PrefsUpdate(m.prf, state), "Error while writing Preferences.\nIs a directory");
     EXPECT_DOUBLE_EQ(m.prf.prfSubVideo4zu3, 0.5);
-    EXPECT_EQ(PrefsSave(state), "Error while writing Preferences.");
+    EXPECT_EQ(PrefsSave(state), "Error while writing Preferences.\nIs a directory");
 
     PrefsState empty; // no document to update
     empty.path = (root_ / "other.pref").string();
-    EXPECT_EQ(PrefsUpdate(m, empty), "Error while writing Preferences.");
+    EXPECT_EQ(PrefsUpdate(m.prf, empty), "Error while writing Preferences.");
     EXPECT_FALSE(fs::exists(empty.path));
+}
+
+TEST_F(PrefsFile, ExtremePreferencesGiveCalculationsThatSaveAndOpenAgain) {
+    struct Case {
+        const char* number; // put into every number of the file
+        int maxIndex;
+        double subpicture, picture, dvdPlusR, headroom; // what the reader keeps
+    };
+    const Case cases[] = {
+        {"1e300", 99, 3.36, 100, 100, 99.99},
+        {"-1e300", 0, 0, 0, 0.4, 0},
+        {"no number", 0, 0, 0, 0.4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        writeFile(file(), std::regex_replace(defaultText(), std::regex(">[^<\\s]+</Pref"),
+                                             std::string(">") + c.number + "</Pref"));
+        ProjectDefaults d;
+        PrefsState state;
+        const auto error = PrefsSearch(d, state);
+        ASSERT_FALSE(error) << *error;
+        EXPECT_EQ(d.maxIndex, c.maxIndex);
+        EXPECT_DOUBLE_EQ(d.prf.prfSubVideo4zu3, c.subpicture);
+        EXPECT_DOUBLE_EQ(d.prf.prfSlideBildMBit1080i16zu9, c.picture);
+        EXPECT_DOUBLE_EQ(d.prfDVDplusRProzent, c.dvdPlusR);
+        EXPECT_DOUBLE_EQ(d.myGBLDiscHeadroomProzent, c.headroom);
+
+        const ProjectModel m = makeNewProject(d);
+        const std::string formatted = OpenSaveProject::bCreateStringProject(m, "d");
+        for (const std::string& saved : {formatted, *OpenSaveProject::projectFormText(formatted)}) {
+            const auto r = OpenSaveProject::readProjectText(saved, ProjectModel{});
+            ASSERT_TRUE(r.ok()) << r.error.oneLine();
+            EXPECT_EQ(projectDefaultsOf(*r.model), projectDefaultsOf(m));
+        }
+    }
 }

@@ -1,3 +1,3 @@
 quorvex_gtest(test_prefsfile
   SOURCES prefs/test_prefsfile.cpp
-  LIBS quorvex_prefsfile)
+  LIBS quorvex_prefsfile quorvex_projectfile)

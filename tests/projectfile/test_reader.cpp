@@ -177,6 +177,35 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
         {"1e308 count",
          fixture::replacedInRow(good, 3, "<ContentCount>30<", "<ContentCount>1e308<"), load,
          "ContentCount"},
+        // Preferences that the preferences reader would never give.
+        {"subpicture rate above its range",
+         fixture::replaced(good, "<PrefSubVideo576i>0.01<", "<PrefSubVideo576i>3.37<"), load,
+         "PrefSubVideo576i (position 1) holds a number out of range"},
+        {"negative picture size",
+         fixture::replaced(good, "<PrefMenuPicMBit288i>0.585<", "<PrefMenuPicMBit288i>-1<"), load,
+         "PrefMenuPicMBit288i"},
+        {"DVD+R percent below its range",
+         fixture::replaced(good, "<ProjectDVDplusRPercent>81.63<", "<ProjectDVDplusRPercent>0.3<"),
+         load, "ProjectDVDplusRPercent"},
+        // Not well-formed, although the XML library alone would take it.
+        {"text after the root", good + "\rjunk", load, "line 609: text outside the root element"},
+        {"second root", good + "<quorvexProject/>", load, ": a second root element"},
+        {"second declaration", good + "<?xml version=\"1.0\"?>", load,
+         ": an XML declaration that is not at the start"},
+        {"declaration after blanks", "\r" + good, load,
+         "line 2: an XML declaration that is not at the start"},
+        {"undefined entity",
+         fixture::replacedInRow(good, 1, "<ContentName>Main Menu<", "<ContentName>Main&nbsp;Menu<"),
+         load, "line 165, element ContentName: the undefined entity &nbsp;"},
+        {"undefined entity in an attribute",
+         fixture::replaced(good, "<ProjectContent ID=\"2\">", "<ProjectContent ID=\"&two;\">"),
+         load, "line 252, element ProjectContent: the undefined entity &two;"},
+        {"stray ampersand",
+         fixture::replaced(good, "<ProjectAuthor>Unknown<", "<ProjectAuthor>Tom & Jerry<"), load,
+         "element ProjectAuthor: a \"&\" that starts no reference"},
+        {"malformed character reference",
+         fixture::replaced(good, "<ProjectAuthor>Unknown<", "<ProjectAuthor>&#x110000;<"), load,
+         "a malformed character reference &#x110000;"},
         {"negative count",
          fixture::replacedInRow(good, 3, "<ContentCount>30<", "<ContentCount>-3<"), load,
          "ContentCount"},
@@ -228,7 +257,8 @@ TEST(ProjectReader, HugeFileIsRefusedBeforeParsing) {
 TEST(ProjectReader, MissingFileIsAnError) {
     const LoadResult r = readProjectFile("/nonexistent/quorvex.qvxproj", ProjectModel{});
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error.oneLine(), "Error while loading File: the file cannot be read");
+    EXPECT_EQ(r.error.oneLine(), "Error while loading File: No such file or directory");
+    EXPECT_EQ(r.error.dialogText(), "Error while loading File\nNo such file or directory");
 }
 
 TEST(ProjectReader, ToleratesWhatItDoesNotRead) {

@@ -1,11 +1,13 @@
 #include "reference.h"
 
+#include "engine/rowoperations.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 using namespace OpenSaveProject;
 namespace fs = std::filesystem;
@@ -88,4 +90,106 @@ TEST(ProjectRoundTrip, SavingTwiceWritesUnusedTracksTheSameWay) {
     EXPECT_EQ(bCreateStringProject(m, "d"), once);
     ProjectModel opened = *readProjectText(once, ProjectModel{}).model;
     EXPECT_EQ(bCreateStringProject(opened, "d"), once);
+}
+
+namespace {
+
+// The first line (CR-separated) where two formatted texts differ, or empty.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t ea = std::min(a.find('\r', start), a.size());
+        const std::size_t eb = std::min(b.find('\r', start), b.size());
+        if (a.compare(start, ea - start, b, start, eb - start) != 0)
+            return a.substr(start, ea - start) + " | " + b.substr(start, eb - start);
+        if (ea >= a.size() || eb >= b.size()) return ea == eb ? "" : "(lengths differ)";
+        start = ea + 1;
+    }
+}
+
+// A model as the program could hold it: preferences anywhere within their ranges (often at an
+// end), random settings and rows, calculated, some rows locked or excluded.
+ProjectModel randomModel(std::mt19937& rng) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto within = [&](const ValueRange& r) {
+        switch (pick(0, 3)) {
+        case 0:
+            return r.lo;
+        case 1:
+            return r.hi;
+        default:
+            return std::uniform_real_distribution<double>(r.lo, r.hi)(rng);
+        }
+    };
+    ProjectDefaults d;
+    d.maxIndex = pick(0, 3) == 0 ? ProjectModel::kMaxRowIndex : pick(0, 12);
+    for (const FormatRateField& f : formatRateFields())
+        d.prf.*f.member = within(formatRateRange(f));
+    d.prfDVDplusRProzent = within(kDVDplusRPercentRange);
+    d.myGBLDiscHeadroomProzent = within(kDiscHeadroomPercentRange);
+    ProjectModel m = makeNewProject(d);
+
+    SetTVStandard(m, pick(0, 1) == 1);
+    DiscTypePopUpChanged(m, pick(0, catalog::kDiscTypeCount - 1));
+    if (m.controls.ChbDVDPlusREnabled) ChbDVDPlusRChanged(m, pick(0, 1) == 1);
+    m.controls.HeadroomDataRateMbit = std::to_string(pick(0, 30) / 10.0);
+    HeadroomGlobalFieldChange(m);
+    m.controls.RomDataValue = std::to_string(pick(0, 5000));
+    ROMFieldChange(m);
+    // Rows through the operations the window's gestures make, and only where it offers them,
+    // each followed by the calculation as an edit is.
+    const int videoTypes[] = {0, 1, 3, 4, 5, 6, 7, 8}; // 2 is the list's separator
+    for (int i = 0; i <= m.maxIndex; ++i) {
+        const int type = pick(0, catalog::kContentTypeCount - 1);
+        const bool video = type == catalog::kVideo || type == catalog::kTransition;
+        SetContentTypePopUp(m, i, type);
+        SetVideoTypePopUp(m, i, videoTypes[pick(0, 7)]);
+        SetAnzahlVideo(m, i, std::to_string(pick(0, 40)));
+        SetTCSekundeVideo(m, i, std::to_string(pick(0, 20000)));
+        for (AspectFlag f : {AspectFlag::Wide, AspectFlag::Letterbox, AspectFlag::PanScan})
+            if (pick(0, 2) == 0) ToggleAspectFlag(m, i, f);
+        if (video) {
+            SetAnglePopUp(m, i, pick(1, 9));
+            if (m.row(i).Angles > 1 && pick(0, 1) == 1) {
+                SetMixedAngle(m, i, true);
+                SetTCSekundeMixedAngle(m, i, std::to_string(pick(0, 20000)));
+            }
+            SetSubpictures(m, i, pick(0, 32));
+        }
+        for (int k = 1; k <= (video ? 8 : 1); ++k)
+            if (pick(0, 2) == 0)
+                SetAudioTypePopUp(m, i, k, pick(1, catalog::kAudioFormatCount - 1));
+        m.row(i).EditFieldAvarage = std::to_string(pick(100, 3000) / 100.0);
+        SetContentName(m, i,
+                       "Row " + std::to_string(i) + " & <" + std::to_string(pick(0, 9)) + ">");
+        if (pick(0, 5) == 0) ContentAusschliessen(m, i);
+        berechneContent(m);
+    }
+    for (int i = 0; i <= m.maxIndex; ++i)
+        if (pick(0, 6) == 0) {
+            LockUnlock(m, i);
+            berechneContent(m);
+        }
+    return m;
+}
+
+} // namespace
+
+TEST(ProjectRoundTrip, RandomValidModelsOpenAgainWithTheirValues) {
+    std::mt19937 rng(20261213);
+    for (int n = 0; n < 40; ++n) {
+        SCOPED_TRACE("model " + std::to_string(n));
+        const ProjectModel m = randomModel(rng);
+        const std::string formatted = bCreateStringProject(m, "d");
+        for (const std::string& text : {formatted, *projectFormText(formatted)}) {
+            const LoadResult r = readProjectText(text, ProjectModel{});
+            ASSERT_TRUE(r.ok()) << r.error.oneLine();
+            EXPECT_EQ(projectDefaultsOf(*r.model), projectDefaultsOf(m));
+            EXPECT_EQ(r.model->myGlobalHeadroomValue, m.myGlobalHeadroomValue);
+            EXPECT_EQ(r.model->myROMMBit, m.myROMMBit);
+            expectSameCalculation(m, *r.model);
+            // Every value the file holds, rows included, comes back.
+            EXPECT_EQ(firstDifference(bCreateStringProject(*r.model, "d"), formatted), "");
+        }
+    }
 }

@@ -71,7 +71,14 @@ TEST(ProjectWriter, PreparationPassChangesTheModelAsWritten) {
     m.row(0).audio(2).Sec = 77;
     m.row(0).audio(3).Sec = 12; // a used track always carries the video's duration
     m.row(2).SekundeVideoString = "12:00:00";
-    (void)bCreateStringProject(m, "d");
+    m.row(1).SekundeMixedAngleString[4].clear();
+    const ProjectModel unprepared = m;
+    const std::string written = bCreateStringProject(m, "d");
+    // Writing leaves the model alone; the preparation pass makes it what the file holds.
+    EXPECT_EQ(bCreateStringProject(unprepared, "d"), written);
+    EXPECT_EQ(m.NameEFAuthor, "");
+    prepareForSaving(m);
+    EXPECT_EQ(bCreateStringProject(m, "d"), written);
 
     EXPECT_EQ(m.NameEFAuthor, "Unknown");
     EXPECT_EQ(m.NameEFProjet, "Tom & Jerry <Director's Cut>"); // the model keeps the typed name
@@ -81,6 +88,7 @@ TEST(ProjectWriter, PreparationPassChangesTheModelAsWritten) {
     EXPECT_EQ(m.row(0).audio(3).Sec, m.row(0).SekundeVideo);
     EXPECT_EQ(m.row(0).audio(3).SecString, m.row(0).SekundeVideoString);
     EXPECT_EQ(m.row(2).SekundeVideoString, "00:00:00"); // still menu of 0 s
+    EXPECT_EQ(m.row(1).SekundeMixedAngleString[4], "00:00:00");
 }
 
 TEST(ProjectWriter, DvdPlusRFlagIsTakenFromItsBox) {
@@ -88,6 +96,7 @@ TEST(ProjectWriter, DvdPlusRFlagIsTakenFromItsBox) {
     m.myDVDplusR = false; // stale: the box decides
     const std::string text = bCreateStringProject(m, "d");
     EXPECT_NE(text.find("<ProjectDVDplusR>True</ProjectDVDplusR>"), std::string::npos);
+    prepareForSaving(m);
     EXPECT_TRUE(m.myDVDplusR);
 }
 
@@ -116,7 +125,8 @@ TEST(ProjectWriter, TextsThatTheReaderWouldLoseAreWrittenWithReferences) {
     m.row(1).ContentName = "   ";
     const std::string text = bCreateStringProject(m, "d");
     EXPECT_NE(text.find("<ContentVideoTypeName>A&amp;B</ContentVideoTypeName>"), std::string::npos);
-    EXPECT_EQ(m.row(1).ContentName, "Title 2"); // a blank name gets the name field's default
+    // A blank name is written as the name field's default.
+    EXPECT_NE(text.find("<ContentName>Title 2</ContentName>"), std::string::npos);
     const LoadResult back = readProjectText(text, ProjectModel{});
     ASSERT_TRUE(back.ok()) << back.error.oneLine();
     EXPECT_EQ(back.model->row(0).VideoTypeBez, "A&B");
@@ -192,12 +202,12 @@ TEST(ProjectWriter, FailedWriteReportsAnErrorAndKeepsThePreviousFile) {
     TempDir dir;
     ProjectModel m = fixture::referenceProject();
     EXPECT_EQ(saveProjectFile(m, dir.file("missing/film.xml"), SaveKind::SaveAs, "d"),
-              "Error while saving File.");
+              "Error while saving File.\nNo such file or directory");
 
     // A folder in the way of the file: nothing is replaced.
     fs::create_directory(dir.file("taken.xml"));
     EXPECT_EQ(saveProjectFile(m, dir.file("taken.xml"), SaveKind::Save, "d"),
-              "Error while saving File.");
+              "Error while saving File.\nIs a directory");
     EXPECT_TRUE(fs::is_directory(dir.file("taken.xml")));
 
     ASSERT_FALSE(fileio::writeFileAtomically(dir.file("keep.txt"), "old"));

@@ -3,4 +3,5 @@ quorvex_gtest(test_projectfile
     projectfile/test_writer.cpp
     projectfile/test_reader.cpp
     projectfile/test_roundtrip.cpp
-  LIBS quorvex_projectfile)
+    projectfile/test_texts.cpp
+  LIBS quorvex_projectfile ${QUORVEX_PUGIXML})

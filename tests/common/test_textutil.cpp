@@ -1,0 +1,33 @@
+#include "common/textutil.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextUtil, ForbiddenXmlCharactersBecomeTheReplacementCharacter) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const std::string r = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        {"plain \t\n\r text", "plain \t\n\r text"},
+        {std::string("a\0b", 3), "a" + r + "b"},
+        {"\x1b[31m\x07", r + "[31m" + r},
+        {"\xEF\xBF\xBE\xEF\xBF\xBF", r + r}, // U+FFFE, U+FFFF
+        {"\xEF\xBF\xBD \xEF\xBB\xBF", "\xEF\xBF\xBD \xEF\xBB\xBF"},
+        {"\xC3\xA4\x7f\xC2\x9b", "\xC3\xA4\x7f\xC2\x9b"}, // DEL and C1 are allowed in XML 1.0
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textutil::withoutForbiddenXmlChars(c.text), c.want) << c.text;
+        EXPECT_EQ(textutil::hasForbiddenXmlChars(c.text), c.want != c.text) << c.text;
+    }
+}
+
+TEST(TextUtil, ControlCharactersAreShownNotSent) {
+    EXPECT_EQ(textutil::visibleControls("Titel \xC3\xA4 100%"), "Titel \xC3\xA4 100%");
+    EXPECT_EQ(textutil::visibleControls("a\x1b]0;x\x07"), "a\\x1b]0;x\\x07");
+    EXPECT_EQ(textutil::visibleControls("row\r\nTotal\tx\x7f"), "row\\r\\nTotal\\tx\\x7f");
+    EXPECT_EQ(textutil::visibleControls("\xC2\x9b"
+                                        "2J\xC2\xA0"),
+              "\\u009b2J\xC2\xA0");
+    EXPECT_EQ(textutil::visibleControls(std::string("\0", 1)), "\\x00");
+}
