@@ -106,7 +106,8 @@ AverageField readAverageField(const ProjectModel& m, Row& r) {
 }
 
 // Pass 2 for an open row: rates, clamps, warnings, megabits and what the row shows.
-void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageField& field) {
+void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageField& field,
+                         const std::string& minRateWarning) {
     const bool videoLike = kind == RowKind::Video || kind == RowKind::Transition;
     const bool menuOrSlide =
         kind == RowKind::MotionMenu || kind == RowKind::StillMenu || kind == RowKind::Slideshow;
@@ -139,7 +140,7 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageFie
     // Step 8: the minimum-rate warning, on the unclamped value.
     if (!(r.MaxAvarageDataRate > r.MinDataRate)) {
         r.display.CanvasAchtung = true;
-        r.AchtungMinDataRate = SprachModul::txtAchtungMinDataRate();
+        r.AchtungMinDataRate = minRateWarning;
     } else {
         r.display.CanvasAchtung = false;
         r.AchtungMinDataRate.clear();
@@ -226,7 +227,8 @@ bool isMenu(RowKind kind) {
 }
 
 // Pass 3 on a menu row: the one-gigabyte limit of the menus of its aspect ratio.
-void menuLimit(const ProjectModel& m, Row& r) {
+void menuLimit(const ProjectModel& m, Row& r, const std::string& warning4zu3,
+               const std::string& warning16zu9) {
     const bool wide = r.SechzehnZuNeun;
     const double total = wide ? m.Menu16zu9TotalMbit : m.Menu4zu3TotalMbit;
     const bool over = total / kMenuLimitMbit > 1.0;
@@ -235,15 +237,13 @@ void menuLimit(const ProjectModel& m, Row& r) {
     if (!over)
         warning.clear();
     else
-        warning = wide ? SprachModul::txtAchtung16zu9Menu() : SprachModul::txtAchtung4zu3Menu();
+        warning = wide ? warning16zu9 : warning4zu3;
 }
 
 } // namespace
 
 double clampedAverageRate(const Row& r, double chosen) {
-    if (!(r.MaxAvarageDataRate > chosen)) return r.MaxAvarageDataRate;
-    if (!(chosen > r.MinDataRate)) return r.MinDataRate;
-    return chosen;
+    return clampRate(chosen, r.MinDataRate, r.MaxAvarageDataRate);
 }
 
 VideoMegabits videoLikeMegabits(const Row& r, double V) {
@@ -258,7 +258,8 @@ void calculateRow(ProjectModel& m, int index) {
     Row& r = m.row(index);
     angleDurations(r);
     const AverageField field = readAverageField(m, r);
-    rowRatesAndMegabits(m, r, rowKindFromName(r.ContentTypeBez), field);
+    rowRatesAndMegabits(m, r, rowKindFromName(r.ContentTypeBez), field,
+                        SprachModul::txtAchtungMinDataRate());
 }
 
 void berechneContent(ProjectModel& m) {
@@ -267,6 +268,10 @@ void berechneContent(ProjectModel& m) {
     const int last = clampMaxIndex(m.maxIndex);
     std::array<RowKind, ProjectModel::kRowCapacity> kinds{};
     CategoryTotals totals{};
+    // The warning texts are looked up once per run, not once per row.
+    const std::string& minRateWarning = SprachModul::txtAchtungMinDataRate();
+    const std::string& warning4zu3 = SprachModul::txtAchtung4zu3Menu();
+    const std::string& warning16zu9 = SprachModul::txtAchtung16zu9Menu();
 
     // Passes 1 and 2 read and write one row only, so they run together with the summary's row
     // totals: each row is brought into the cache once. The menu limit of pass 3 waits for the
@@ -284,14 +289,14 @@ void berechneContent(ProjectModel& m) {
         angleDurations(r);
         const AverageField field = readAverageField(m, r);
         if (r.ContentOpen) {
-            rowRatesAndMegabits(m, r, kind, field);
+            rowRatesAndMegabits(m, r, kind, field, minRateWarning);
             addToMenuTotals(m, r, kind);
         }
         addRowToCategoryTotals(totals, r, kind);
     }
 
     for (int i = 0; i <= last; ++i)
-        if (isMenu(kinds[i])) menuLimit(m, m.row(i));
+        if (isMenu(kinds[i])) menuLimit(m, m.row(i), warning4zu3, warning16zu9);
 
     UpdateGraphicAssets(m, &totals);
 }

@@ -78,8 +78,7 @@ struct PlainDecimal {
 // The usual typed or written value ("9.80", "4699,63"): digits with at most one point and no
 // exponent, few enough for a double. Then one division gives the correctly rounded value, the
 // same as from_chars, without the general scan. Returns false for anything else.
-[[gnu::always_inline]] inline bool readPlainDecimal(std::string_view t, bool commaIsPoint,
-                                                    PlainDecimal& d) {
+bool readPlainDecimal(std::string_view t, bool commaIsPoint, PlainDecimal& d) {
     const char* p = t.data();
     const char* const end = p + t.size();
     while (p != end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) ++p;
@@ -275,6 +274,23 @@ inline void copyShort(char* dst, std::string_view s) {
     }
 }
 
+// Writes `shown` decimals of `units`, the separator when there are decimals, and the integer digits
+// (none for a value below one) so that they end at `end`; returns where they begin. Digit pairs
+// are cut off in 32 bits where the value allows: there a division by 100 is one multiplication
+// and a shift. Inlined into both callers: it is the heart of every label.
+[[gnu::always_inline]] inline char* writeNumberBefore(char* end, std::uint64_t units, int shown,
+                                                      char sep) {
+    if (units > 0xFFFFFFFFu) {
+        char* p = writeDigitsBefore(end, units, shown);
+        if (shown > 0) *--p = sep;
+        return writeAllDigitsBefore(p, units);
+    }
+    auto v = static_cast<std::uint32_t>(units);
+    char* p = writeDigitsBefore(end, v, shown);
+    if (shown > 0) *--p = sep;
+    return writeAllDigitsBefore(p, v);
+}
+
 // The text of rounded `units` (the value times 10^fracDigits) under the pattern: sized first and
 // then written backwards straight into `out`, so that a label keeps its storage.
 inline void writeUnits(std::string& out, std::uint64_t units, bool negative, const Pattern& pat,
@@ -296,20 +312,8 @@ inline void writeUnits(std::string& out, std::uint64_t units, bool negative, con
         static_cast<std::size_t>(sign + intDigits + leadingZero + (shown > 0) + shown);
 
     out.resize(length + suffix.size());
-    char* p = out.data() + length;
-    copyShort(p, suffix);
-    // Digit pairs are cut off in 32 bits where the value allows: there a division by 100 is one
-    // multiplication and a shift.
-    if (units <= 0xFFFFFFFFu) {
-        auto v = static_cast<std::uint32_t>(units);
-        p = writeDigitsBefore(p, v, shown);
-        if (shown > 0) *--p = sep;
-        p = writeAllDigitsBefore(p, v);
-    } else {
-        p = writeDigitsBefore(p, units, shown);
-        if (shown > 0) *--p = sep;
-        p = writeAllDigitsBefore(p, units);
-    }
+    copyShort(out.data() + length, suffix);
+    char* p = writeNumberBefore(out.data() + length, units, shown, sep);
     if (leadingZero) *--p = '0';
     if (sign) *--p = '-';
 }
@@ -322,18 +326,8 @@ void writePlainUnits(std::string& out, std::uint64_t units, int decimals, char s
     const int intDigits = digits > decimals ? digits - decimals : 0;
     const auto length = static_cast<std::size_t>(intDigits + 1 + decimals);
     out.resize(length + suffix.size());
-    char* p = out.data() + length;
-    copyShort(p, suffix);
-    if (units <= 0xFFFFFFFFu) {
-        auto v = static_cast<std::uint32_t>(units);
-        p = writeDigitsBefore(p, v, decimals);
-        *--p = sep;
-        writeAllDigitsBefore(p, v);
-    } else {
-        p = writeDigitsBefore(p, units, decimals);
-        *--p = sep;
-        writeAllDigitsBefore(p, units);
-    }
+    copyShort(out.data() + length, suffix);
+    writeNumberBefore(out.data() + length, units, decimals, sep);
 }
 
 // Capacity for the digits of the largest double with the most decimals a pattern may ask for,

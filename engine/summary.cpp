@@ -102,7 +102,7 @@ void computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g, UsageS
     numfmt::formatInto(s.utilisationText, s.utilisation, kPattern, sep, " % ");
 }
 
-double usedMegabits(const std::array<double, kSummaryCategoryCount>& totals) {
+double usedMegabits(const CategoryTotals& totals) {
     double used = 0;
     for (double v : totals) used += v;
     return std::trunc(used);

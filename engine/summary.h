@@ -75,17 +75,17 @@ struct Rgb {
 inline constexpr Rgb kSummaryGreen{0, 110, 20};
 inline constexpr Rgb kSummaryRed{211, 0, 20};
 
-// The used space from the category totals: added in the order of the bar, fraction dropped.
-double usedMegabits(const std::array<double, kSummaryCategoryCount>& totals);
-// The rule for green totals: the used space stays strictly below the capacity.
-inline bool fitsOnDisc(double used, double capacity) {
-    return used < capacity;
-}
-
 // Megabits per category; the rows' part sums the included rows, locked or not, in row order.
 using CategoryTotals = std::array<double, kSummaryCategoryCount>;
 // Adds one row to totals gathered in row order; `kind` is the kind recognised from its name.
 void addRowToCategoryTotals(CategoryTotals& totals, const Row& r, catalog::RowKind kind);
+
+// The used space from the category totals: added in the order of the bar, fraction dropped.
+double usedMegabits(const CategoryTotals& totals);
+// The rule for green totals: the used space stays strictly below the capacity.
+inline bool fitsOnDisc(double used, double capacity) {
+    return used < capacity;
+}
 
 // Brings myROMMBit up to date and fills m.summary for m.summaryGeometry. `rowTotals`, when given,
 // holds the rows' part as the calculation gathered it while going over the rows.
