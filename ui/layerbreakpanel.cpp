@@ -160,13 +160,13 @@ LayerBreakPanel::LayerBreakPanel(Window1* window)
     line(CanvLBHeadroomLayer[2], "LinieLB10", kHeadroom[2].rect.width() - 1, true);
     ensureAssetBars(window->rowCount());
 
-    std::array<PictureCanvas**, 7> edgeLines = {&LinieLB5, &LinieLB6,  &LinieLB7, &LinieLB8,
-                                                &LinieLB9, &LinieLB11, &LinieLB12};
-    for (std::size_t k = 0; k < edgeLines.size(); ++k) {
-        *edgeLines[k] = new PictureCanvas(this, kEdgeLineNames[k], "SpurLinie", Fill::Stretch);
-        (*edgeLines[k])
-            ->setGeometry(
-                local(QRect(kHeadroom[0].rect.left(), kBarTop, kEdgeLineWidth, kBarHeight)));
+    PictureCanvas** const edgeLines[7] = {&LinieLB5, &LinieLB6,  &LinieLB7, &LinieLB8,
+                                          &LinieLB9, &LinieLB11, &LinieLB12};
+    const QRect edgeLineRect(kHeadroom[0].rect.left(), kBarTop, kEdgeLineWidth, kBarHeight);
+    for (int k = 0; k < 7; ++k) {
+        auto* l = new PictureCanvas(this, kEdgeLineNames[k], "SpurLinie", Fill::Stretch);
+        l->setGeometry(local(edgeLineRect));
+        *edgeLines[k] = l;
     }
     LinieLBLastLinie1 = canvas(kDataEnd[0]);
     LinieLBLastLinie2 = canvas(kDataEnd[1]);
@@ -212,7 +212,6 @@ void LayerBreakPanel::ensureAssetBars(int count) {
         const int row = static_cast<int>(CanvLBVideo.size());
         auto* bar = new PictureCanvas(this, kAssetBar.name, kAssetBar.picture, kAssetBar.fill);
         bar->setGeometry(local(kAssetBar.rect));
-        bar->setProperty("row", row);
         // Made with the row's bar: the left edge travels with it, the right one stays hidden.
         line(bar, "LinieLB1", 0, true);
         line(bar, "LinieLB2", kAssetBar.rect.width() - 1, false);
