@@ -208,8 +208,6 @@ void EditController::projectReplaced() {
 }
 
 void EditController::markSaved() {
-    // Saving may have filled in what the file holds for blanks (an author, unused tracks).
-    if (hasProject_) known_ = view_.model();
     stack_->setClean();
     syncModified();
 }

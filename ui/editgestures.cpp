@@ -127,6 +127,9 @@ void EditGestures::forgetRow(int rowIndex) {
     targets_.removeIf([rowIndex](const std::pair<QObject* const&, Target&>& t) {
         return t.second.row == rowIndex;
     });
+    // Rows go from the last one; their drag fields are children of the row and go with it.
+    if (static_cast<std::size_t>(rowIndex) < dragFields_.size())
+        dragFields_.resize(static_cast<std::size_t>(rowIndex));
 }
 
 void EditGestures::connectSettings() {

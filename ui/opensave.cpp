@@ -1,6 +1,5 @@
 #include "ui/opensave.h"
 
-#include "engine/edit.h"
 #include "engine/projectmodel.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
@@ -135,8 +134,7 @@ OpenSaveDialogs OpenSave::setDialogs(OpenSaveDialogs dialogs) {
     return std::exchange(currentDialogs(), std::move(dialogs));
 }
 
-// --- Open
-// -----------------------------------------------------------------------------------------
+// --- Open ----------------------------------------------------------------------------------------
 
 bool OpenSave::bOpenDialog() {
     const QString path = currentDialogs().chooseFileToOpen(window_, RecentFiles::lastFolder());
@@ -195,8 +193,7 @@ void OpenSave::takeProject(std::unique_ptr<ProjectModel> project, const QString&
     w.editController()->markSaved();
 }
 
-// --- Save
-// -----------------------------------------------------------------------------------------
+// --- Save ----------------------------------------------------------------------------------------
 
 bool OpenSave::save() {
     const QString path = window_->projectFilePath();
@@ -218,34 +215,28 @@ bool OpenSave::write(const QString& path, bool saveAs) {
     using namespace OpenSaveProject;
     if (busy_) return false;
     const SaveKind kind = saveAs ? SaveKind::SaveAs : SaveKind::Save;
-    // The writer fills in what the file holds for blanks (a missing author, unused tracks); a
-    // copy takes that, so a failed save leaves the calculation as it was.
-    ProjectModel saved = window_->model();
+    const ProjectModel& m = window_->model();
     std::optional<std::string> error;
     if (!fileVariantFor(QFileInfo(path).fileName().toStdString())) {
         // An ending that names no form: the message, and nothing is written.
-        error = saveProjectFile(saved, fileSystemPath(path), kind, {});
+        error = saveProjectFile(m, fileSystemPath(path), kind, {});
     } else {
         const Busy busy(busy_);
         ProgressWindow progress(ProgressWindow::Kind::Save, window_);
         progress.setProgress(0, {});
         progress.showOver(window_);
-        error = saveProjectFile(saved, fileSystemPath(path), kind, currentDateText());
+        error = saveProjectFile(m, fileSystemPath(path), kind, currentDateText());
     }
     if (error) {
         fail(qs(*error));
         return false;
     }
-    const EditChanges changes = compareModels(window_->model(), saved);
-    window_->model() = std::move(saved);
-    if (changes.model) window_->showChanges(changes);
     showFile(path);
     window_->editController()->markSaved();
     return true;
 }
 
-// --- Unsaved changes
-// ------------------------------------------------------------------------------
+// --- Unsaved changes -----------------------------------------------------------------------------
 
 bool OpenSave::settleUnsavedChanges() {
     while (window_->model().myModified) {
@@ -270,8 +261,7 @@ bool OpenSave::settleForSessionEnd() {
     return settled;
 }
 
-// --- The window's title and file, messages
-// ----------------------------------------------------------
+// --- The window's title and file, messages -------------------------------------------------------
 
 void OpenSave::showFile(const QString& path) {
     window_->setProjectFilePath(path);
@@ -288,7 +278,7 @@ QString OpenSave::documentTitle() const {
     return window_->windowTitle().remove(QStringLiteral("[*]"));
 }
 
-// --- Recent files -------------------------------------------------------------------------------
+// --- Recent files --------------------------------------------------------------------------------
 
 void OpenSave::fillRecentMenu(QMenu* menu) {
     menu->clear();
@@ -309,7 +299,7 @@ void OpenSave::fillRecentMenu(QMenu* menu) {
     connect(clear, &QAction::triggered, this, [] { RecentFiles::clear(); });
 }
 
-// --- Events: closing and dropped files ----------------------------------------------------------
+// --- Events: closing and dropped files -----------------------------------------------------------
 
 bool OpenSave::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {

@@ -14,37 +14,41 @@ QString normalised(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-void store(const QStringList& list) {
-    QSettings().setValue(kFilesKey, list);
-}
-
-} // namespace
-
-QStringList files() {
-    QStringList list = QSettings().value(kFilesKey).toStringList();
+// The list as kept, at most kMaxFiles long.
+QStringList filesIn(const QSettings& settings) {
+    QStringList list = settings.value(kFilesKey).toStringList();
     list.removeAll(QString());
     while (list.size() > kMaxFiles) list.removeLast();
     return list;
 }
 
+} // namespace
+
+QStringList files() {
+    return filesIn(QSettings());
+}
+
+// Each change reads and writes the settings once: the file is written when the object goes.
 void add(const QString& path) {
     const QString p = normalised(path);
-    QStringList list = files();
+    QSettings settings;
+    QStringList list = filesIn(settings);
     list.removeAll(p);
     list.prepend(p);
     while (list.size() > kMaxFiles) list.removeLast();
-    store(list);
-    QSettings().setValue(kFolderKey, QFileInfo(p).absolutePath());
+    settings.setValue(kFilesKey, list);
+    settings.setValue(kFolderKey, QFileInfo(p).absolutePath());
 }
 
 void remove(const QString& path) {
-    QStringList list = files();
+    QSettings settings;
+    QStringList list = filesIn(settings);
     list.removeAll(normalised(path));
-    store(list);
+    settings.setValue(kFilesKey, list);
 }
 
 void clear() {
-    store({});
+    QSettings().setValue(kFilesKey, QStringList());
 }
 
 QString lastFolder() {

@@ -10,13 +10,14 @@
 
 RowWheel::RowWheel(Window1* window) : QObject(window), w_(window) {
     setObjectName(QStringLiteral("RowWheel"));
-    for (int i = 0; i < w_->rowCount(); ++i) {
-        AssetRow* r = w_->row(i);
-        r->installEventFilter(this);
-        for (QComboBox* c : {r->PopupAngles, r->PopupSubs}) c->installEventFilter(this);
-    }
+    for (int i = 0; i < w_->rowCount(); ++i) watchRow(w_->row(i));
     for (QComboBox* c : {w_->PopupContentType, w_->PopUpVideoType, w_->PopUpAudioType})
         c->installEventFilter(this);
+}
+
+void RowWheel::watchRow(AssetRow* r) {
+    r->installEventFilter(this);
+    for (QComboBox* c : {r->PopupAngles, r->PopupSubs}) c->installEventFilter(this);
 }
 
 bool RowWheel::eventFilter(QObject*, QEvent* event) {

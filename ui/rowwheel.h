@@ -5,12 +5,16 @@
 
 #include <QObject>
 
+class AssetRow;
 class Window1;
 
 class RowWheel : public QObject {
     Q_OBJECT
   public:
     explicit RowWheel(Window1* window);
+
+    // A row built after the window (an opened project with more rows).
+    void watchRow(AssetRow* r);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include "ui/assetrow.h"
 #include "ui/editgestures.h"
 #include "ui/picturecanvas.h"
+#include "ui/rowwheel.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -46,6 +47,8 @@ void Window1::matchRowsToProject() {
         r->stackUnder(AbdeckungLinks);
         r->move(20 - ScrollBarWaagerecht->value(), r->y());
         editGestures_->connectRow(r);
+        if (auto* wheel = findChild<RowWheel*>(QString(), Qt::FindDirectChildrenOnly))
+            wheel->watchRow(r);
     }
     staleRows_.assign(static_cast<std::size_t>(wanted), false);
 }

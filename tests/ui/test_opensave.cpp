@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <unistd.h>
@@ -199,6 +200,22 @@ class TestOpenSave : public QObject {
         QTest::keyClick(last->EditFieldName, Qt::Key_Return);
         QCOMPARE(w->model().row(99).ContentName, std::string("Bonus"));
         QVERIFY(w->isWindowModified());
+        // A row that went and came back takes every gesture: its duration's arrow steps, and the
+        // wheel over it scrolls the rows.
+        w->ScrollBarVertical->setValue(11);
+        AssetRow* again = w->row(10);
+        QVERIFY(again->isVisible());
+        const int seconds = w->model().row(10).SekundeVideo;
+        click(again->CanvPfeilRechtsMinute);
+        QVERIFY(w->model().row(10).SekundeVideo > seconds);
+        typeInto(again->EditFieldMinute, QStringLiteral("130"));
+        QTest::keyClick(again->EditFieldMinute, Qt::Key_Return);
+        QCOMPARE(w->model().row(10).SekundeVideo, 90);
+        QWheelEvent wheel(QPointF(centre(again)), QPointF(again->mapToGlobal(centre(again))),
+                          QPoint(), QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(again, &wheel);
+        QCOMPARE(w->ScrollBarVertical->value(), 12);
         // Rows that went take no more edits; the ones that stay do.
         script().answers << SaveChangesAnswer::DontSave;
         QVERIFY(openThroughMenu(*w, example("concert-hd30.qvxproj")));
