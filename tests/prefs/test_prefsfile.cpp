@@ -11,6 +11,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -231,6 +232,21 @@ TEST_F(PrefsFile, ReadFailuresKeepWhatWasReadBefore) {
         EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences." + c.reason);
         EXPECT_DOUBLE_EQ(m.myGBLDiscHeadroomProzent, c.headroomAfter);
     }
+}
+
+TEST_F(PrefsFile, WhatIsNotARegularFileIsRefusedAndTheDefaultsStay) {
+    // A FIFO used to block the start for ever; the test's time limit catches a relapse.
+    fs::create_directories(file().parent_path());
+    ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+    ProjectDefaults d;
+    PrefsState state;
+    EXPECT_EQ(PrefsSearch(d, state), "Error while reading Preferences.\nnot a regular file");
+    EXPECT_EQ(d, ProjectDefaults{});
+    EXPECT_TRUE(fs::is_fifo(file()));
+
+    fs::remove(file());
+    fs::create_directory(file());
+    EXPECT_EQ(PrefsSearch(d, state), "Error while reading Preferences.\nIs a directory");
 }
 
 TEST_F(PrefsFile, FolderThatCannotBeCreatedIsAReadError) {
