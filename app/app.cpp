@@ -3,11 +3,17 @@
 #include "app/aboutwindow.h"
 #include "app/menubar1.h"
 #include "app/splashscreen.h"
+#include "pictures/pictures.h"
 #include "texts/sprachmodul.h"
+#include "ui/opensave.h"
 #include "ui/window1.h"
 
+#include <QFileInfo>
+#include <QFileOpenEvent>
 #include <QFont>
+#include <QIcon>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QStyleFactory>
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
@@ -17,6 +23,39 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     applyLook(*this);
     // Quitting happens through the Quit item or when the last window closes.
     setQuitOnLastWindowClosed(true);
+    setDesktopFileName(QStringLiteral("quorvex"));
+    setWindowIcon(QIcon(Pictures::get("Logo_240x240")));
+    // Logging out asks about unsaved changes as closing the window does.
+    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!window_ || !manager.allowsInteraction()) return;
+        const bool settled = window_->openSave()->settleForSessionEnd();
+        manager.release();
+        if (!settled) manager.cancel();
+    });
+}
+
+bool App::event(QEvent* event) {
+    if (event->type() == QEvent::FileOpen) {
+        openFromDesktop(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+void App::openArguments(const QStringList& arguments) {
+    for (const QString& a : arguments) {
+        if (a.isEmpty() || a.startsWith(QLatin1Char('-'))) continue;
+        if (!window_) openWindow();
+        window_->openSave()->openFile(QFileInfo(a).absoluteFilePath(), OpenSave::Unsaved::Replace);
+        return;
+    }
+}
+
+void App::openFromDesktop(const QString& path) {
+    if (!window_) openWindow();
+    window_->raise();
+    window_->activateWindow();
+    window_->openSave()->openFile(path, OpenSave::Unsaved::Ask);
 }
 
 void App::applyLook(QApplication& app) {

@@ -21,6 +21,12 @@ class App : public QApplication {
     Window1* openWindow();
     Window1* window() const { return window_; }
 
+    // Opens the project files named on the command line (the first one; a relative path from
+    // the folder the program was started in) into the window, which has nothing to lose yet.
+    void openArguments(const QStringList& arguments);
+    // A project file opened from the desktop (the platform's open-document event).
+    void openFromDesktop(const QString& path);
+
   public slots:
     // File > New: closes the current window and opens a fresh one.
     void newWindow();
@@ -28,6 +34,9 @@ class App : public QApplication {
     void quitApplication();
     void showHelp(QWidget* parent);
     void showAbout();
+
+  protected:
+    bool event(QEvent* event) override;
 
   private:
     QPointer<Window1> window_;

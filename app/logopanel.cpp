@@ -1,7 +1,7 @@
 #include "app/logopanel.h"
 
-#include "common/version.h"
 #include "app/makerinfo.h"
+#include "common/version.h"
 #include "pictures/pictures.h"
 
 #include <QLabel>

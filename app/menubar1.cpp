@@ -6,6 +6,8 @@
 #include "ui/window1.h"
 
 #include "ui/editcontroller.h"
+#include "ui/fitcommands.h"
+#include "ui/opensave.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,8 +15,8 @@
 #include <QLineEdit>
 #include <QUndoStack>
 
-#include <functional>
 #include <QMenu>
+#include <functional>
 
 namespace {
 
@@ -48,6 +50,8 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
     FileBeenden = item(FileMenu, "FileBeenden", kMenuQuit(), QKeySequence::Quit);
     fileNew = item(FileMenu, "fileNew", kMenuNew(), QKeySequence(QStringLiteral("Ctrl+N")));
     FileOpen = item(FileMenu, "FileOpen", kMenuOpen(), QKeySequence(QStringLiteral("Ctrl+O")));
+    FileOpenRecent = FileMenu->addMenu(qs(kMenuOpenRecent()));
+    FileOpenRecent->setObjectName(QStringLiteral("FileOpenRecent"));
     // The standard Close key: a bare Shift+W would swallow every capital W typed into a field.
     FileCloseWindow = item(FileMenu, "FileCloseWindow", kMenuWindowClose());
     FileCloseWindow->setShortcuts(closeKeys());
@@ -72,6 +76,8 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
     editMenu->addSeparator();
     editSelectAll =
         item(editMenu, "editSelectAll", kMenuSelectAll(), QKeySequence(QStringLiteral("Ctrl+A")));
+    editMenu->addSeparator();
+    (new FitCommands(window))->addTo(editMenu);
 
     FensterMenu = addMenu(qs(kMenuWindow()));
     FensterMenu->setObjectName(QStringLiteral("FensterMenu"));
@@ -98,6 +104,12 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
     connect(HilfeHelp, &QAction::triggered, app, [app, window] { app->showHelp(window); });
     connect(HilfeAbout, &QAction::triggered, app, &App::showAbout);
     // Window handlers.
+    OpenSave* files = window->openSave();
+    connect(FileOpen, &QAction::triggered, files, &OpenSave::bOpenDialog);
+    connect(FileOpenRecent, &QMenu::aboutToShow, files,
+            [this, files] { files->fillRecentMenu(FileOpenRecent); });
+    connect(FileSave, &QAction::triggered, files, &OpenSave::save);
+    connect(FileSaveAs, &QAction::triggered, files, &OpenSave::saveAs);
     connect(FileCloseWindow, &QAction::triggered, window, &QWidget::close);
     connect(FilePageSetUp, &QAction::triggered, window, &Window1::onPrinterSetup);
     connect(FilePrint, &QAction::triggered, window, &Window1::onPrint);
@@ -134,8 +146,8 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
         disconnect(fieldSelection_);
         disconnect(fieldText_);
         if (auto* field = qobject_cast<QLineEdit*>(now)) {
-            fieldSelection_ = connect(field, &QLineEdit::selectionChanged, this,
-                                      &MenuBar1::updateTextItems);
+            fieldSelection_ =
+                connect(field, &QLineEdit::selectionChanged, this, &MenuBar1::updateTextItems);
             fieldText_ = connect(field, &QLineEdit::textChanged, this, &MenuBar1::updateTextItems);
         }
         updateTextItems();
@@ -143,12 +155,15 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
 
     for (QMenu* m : {FileMenu, editMenu, FensterMenu, HilfeMenu})
         connect(m, &QMenu::aboutToShow, this, &MenuBar1::updateEnabling);
+    // Opening and saving give the window its file and title: Save and its key follow at once.
+    connect(window, &QWidget::windowTitleChanged, this, &MenuBar1::updateEnabling);
     updateEnabling();
 }
 
 void MenuBar1::updateUndoItems() {
     using namespace AppTexts;
-    QUndoStack* stack = window_->editController() ? window_->editController()->undoStack() : nullptr;
+    QUndoStack* stack =
+        window_->editController() ? window_->editController()->undoStack() : nullptr;
     const bool canUndo = stack && stack->canUndo();
     const bool canRedo = stack && stack->canRedo();
     editUndo->setEnabled(canUndo);

@@ -19,6 +19,7 @@ class MenuBar1 : public QMenuBar {
     void updateEnabling();
 
     QMenu *FileMenu, *editMenu, *FensterMenu, *HilfeMenu;
+    QMenu* FileOpenRecent;
     QAction *FileBeenden, *fileNew, *FileOpen, *FileCloseWindow, *FileSave, *FileSaveAs,
         *FilePageSetUp, *FilePrint;
     QAction *editUndo, *editRedo, *editCut, *editCopy, *editPaste, *editClear, *editSelectAll;

@@ -1,38 +1,57 @@
 // The edit cycle as the user drives it: in a project of 100 rows, select row 1's count, type a
 // new count and press Return. Each cycle runs the count rule and the recalculation twice (on the
 // typed digit and on Return) and copies every row, the settings and the totals into the window.
+// Dragging row 1's duration costs one such cycle per drag event, and the held button merges
+// every event into the one undo step of the drag.
 // Run with QT_QPA_PLATFORM=offscreen; `-iterations N` and `-median K` as for any QtTest
 // benchmark.
 
 #include "app/app.h"
 #include "ui/assetrow.h"
+#include "ui/doubleclick.h"
 #include "ui/editcontroller.h"
 #include "ui/window1.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QUndoStack>
 #include <QtTest>
+
+#include <memory>
 
 class BenchEdit : public QObject {
     Q_OBJECT
   private slots:
     void countTypedAndCommitted();
+    void durationDraggedOneEvent();
 };
 
-void BenchEdit::countTypedAndCommitted() {
+namespace {
+
+// A shown window of 100 rows with a duration on every row, so that every row has megabits to
+// recompute and show.
+std::unique_ptr<Window1> openHundredRows() {
     Window1::Options o;
     o.fitToScreen = false;
     o.readPreferences = false;
     o.preferences.maxIndex = 99;
-    Window1 w(std::move(o));
-    w.setAttribute(Qt::WA_DeleteOnClose, false);
-    w.show();
-    w.resizeContent(Window1::kDesignWidth, Window1::kDesignHeight);
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto w = std::make_unique<Window1>(std::move(o));
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->show();
+    w->resizeContent(Window1::kDesignWidth, Window1::kDesignHeight);
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get())) qWarning("window did not become active");
+    for (int i = 0; i < w->rowCount(); ++i)
+        w->editController()->apply(Edit::typed(EditKind::Duration, i, "3000"));
+    return w;
+}
+
+} // namespace
+
+void BenchEdit::countTypedAndCommitted() {
+    auto window = openHundredRows();
+    Window1& w = *window;
     QCOMPARE(w.rowCount(), 100);
-    // Durations on every row, so that every row has megabits to recompute and show.
-    for (int i = 0; i < w.rowCount(); ++i)
-        w.editController()->apply(Edit::typed(EditKind::Duration, i, "3000"));
 
     QLineEdit* count = w.row(1)->EditFieldAnzahl;
     count->setFocus(Qt::MouseFocusReason);
@@ -46,6 +65,27 @@ void BenchEdit::countTypedAndCommitted() {
     }
     QCOMPARE(w.model().row(1).AnzahlVideo, 2 + (n - 1) % 7);
     QCOMPARE(count->text(), QString::number(2 + (n - 1) % 7));
+}
+
+void BenchEdit::durationDraggedOneEvent() {
+    auto window = openHundredRows();
+    Window1& w = *window;
+    QWidget* dc = w.row(1)->DCCanvMinute;
+    const int stepsBefore = w.editController()->undoStack()->count();
+    QTest::mousePress(dc, Qt::LeftButton, {}, dc->rect().center());
+    const QPoint pressed = dc->mapTo(&w, dc->rect().center());
+    int n = 0;
+    QBENCHMARK {
+        // Right and left in turn: every event is a step.
+        const QPoint at = dc->mapFrom(&w, pressed + QPoint(n % 2 == 0 ? 10 : 0, 0));
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(dc->mapToGlobal(at)), Qt::NoButton,
+                      Qt::LeftButton, {});
+        QApplication::sendEvent(dc, &e);
+        ++n;
+    }
+    QTest::mouseRelease(dc, Qt::LeftButton, {}, dc->rect().center());
+    QCOMPARE(w.model().row(1).SekundeVideo, 1800 + n % 2);
+    QVERIFY(w.editController()->undoStack()->count() <= stepsBefore + 1);
 }
 
 int main(int argc, char** argv) {

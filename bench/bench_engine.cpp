@@ -10,7 +10,7 @@ static void BM_BerechneContent100Rows(benchmark::State& state) {
         benchmark::DoNotOptimize(m.summary.used);
     }
 }
-BENCHMARK(BM_BerechneContent100Rows)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BerechneContent100Rows);
 
 // The same when every row's numbers change between runs, so that every label is formatted anew.
 static void BM_BerechneContent100RowsAllChanged(benchmark::State& state) {
@@ -24,4 +24,4 @@ static void BM_BerechneContent100RowsAllChanged(benchmark::State& state) {
         benchmark::DoNotOptimize(m.summary.used);
     }
 }
-BENCHMARK(BM_BerechneContent100RowsAllChanged)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BerechneContent100RowsAllChanged);

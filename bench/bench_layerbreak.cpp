@@ -2,8 +2,8 @@
 // runs them while the layer-break view is shown.
 #include "sampleproject.h"
 
-#include "layerbreak/checklayerbreak.h"
 #include "engine/discsettings.h"
+#include "layerbreak/checklayerbreak.h"
 #include "layerbreak/layerbreakgeometry.h"
 
 #include <benchmark/benchmark.h>

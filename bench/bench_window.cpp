@@ -3,10 +3,14 @@
 // measures one start of a fresh process instead; run it a few times for a median.
 
 #include "app/app.h"
+#include "sampleproject.h"
+#include "ui/editcontroller.h"
 #include "ui/window1.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -66,6 +70,36 @@ BENCHMARK(BM_OpenWindowToFirstPaint)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Choosing the layer-break tab (which runs the analysis and places every bar) and going back to
+// the totals, on a shown window of 100 rows. With the argument 1 the group each switch shows is
+// also painted.
+void BM_LayerbreakTabAndBack100Rows(benchmark::State& state) {
+    Window1::Options o;
+    o.fitToScreen = false;
+    o.readPreferences = false;
+    o.preferences.maxIndex = 99;
+    Window1 w(std::move(o));
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.model() = sampleProject100();
+    w.editController()->projectReplaced();
+    w.showAll();
+    w.show();
+    QCoreApplication::processEvents();
+    const bool paint = state.range(0) != 0;
+    for (auto _ : state) {
+        w.BBTabFakeTotal->click();
+        if (paint) w.GroupBoxLayerbreak->repaint();
+        w.BBTabFakeLayerbreak->click();
+        if (paint) w.GroupBoxTotal->repaint();
+    }
+}
+BENCHMARK(BM_LayerbreakTabAndBack100Rows)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -3,77 +3,110 @@
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
 #include "engine/rowoperations.h"
-#include "texts/sprachmodul.h"
 #include "engine/summary.h"
+#include "texts/sprachmodul.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 using namespace catalog;
 
 namespace {
 
-constexpr const char* kRowPattern = "######.00";
-const std::string kZeroCode = "00:00:00";
+constexpr numfmt::Pattern kRowPattern{"######.00"};
+constexpr std::string_view kMbit = " MBit";
 
-// Pass 1: angles 3..9 copy angle 2's duration up to the angle count; one angle clears angle 2.
+constexpr std::string_view kZeroCode = "00:00:00";
+
+// Sets a time-code text unless it already reads the same. Time codes are eight characters, so
+// they are compared as one word before the general comparison.
+inline void setCode(std::string& text, std::string_view code) {
+    if (text.size() == code.size()) {
+        if (code.size() == 8) {
+            std::uint64_t a = 0;
+            std::uint64_t b = 0;
+            std::memcpy(&a, text.data(), 8);
+            std::memcpy(&b, code.data(), 8);
+            if (a == b) return;
+        } else if (std::string_view(text) == code) {
+            return;
+        }
+    }
+    text.assign(code);
+}
+
+// Pass 1: angles 3..9 copy angle 2's duration up to the angle count, the others are cleared; one
+// angle clears angle 2.
 void angleDurations(Row& r) {
     const int n = r.Angles;
     if (n < kMinAngles || n > kMaxAngles) return;
     if (n == 1) {
         r.SekundeMixedAngle[2] = 0;
-        r.SekundeMixedAngleString[2] = "00:00:00";
+        setCode(r.SekundeMixedAngleString[2], kZeroCode);
     }
-    for (int k = 3; k <= kMaxAngles; ++k) {
-        const bool copy = k <= n;
-        r.SekundeMixedAngle[k] = copy ? r.SekundeMixedAngle[2] : 0;
-        const std::string& code = copy ? r.SekundeMixedAngleString[2] : kZeroCode;
-        if (r.SekundeMixedAngleString[k] != code) r.SekundeMixedAngleString[k] = code;
+    const int copied = std::max(n, 2);
+    const std::string& angle2 = r.SekundeMixedAngleString[2];
+    for (int k = 3; k <= copied; ++k) {
+        r.SekundeMixedAngle[k] = r.SekundeMixedAngle[2];
+        setCode(r.SekundeMixedAngleString[k], angle2);
     }
+    for (int k = copied + 1; k <= kMaxAngles; ++k) {
+        r.SekundeMixedAngle[k] = 0;
+        setCode(r.SekundeMixedAngleString[k], kZeroCode);
+    }
+}
+
+FormatClass formatClassOf(const Row& r) {
+    return isVideoTypeIndex(r.VideoTypeIndex) ? videoType(r.VideoTypeIndex).formatClass
+                                              : FormatClass::None;
 }
 
 // The rate (or, for still menus, the size) of one subpicture stream of the row.
-double subpictureRate(const FormatRates& prf, const Row& r) {
-    const FormatClass cls = isVideoTypeIndex(r.VideoTypeIndex)
-                                ? videoType(r.VideoTypeIndex).formatClass
-                                : FormatClass::None;
+double subpictureRate(const FormatRates& prf, const Row& r, FormatClass cls) {
     switch (r.ContentTypeIndex) {
     case kVideo:
-    case kTransition: return prf.subVideo(cls);
-    case kMotionMenu: return prf.subMotionMenu(cls);
-    case kStillMenu: return prf.subStillMenu(cls);
-    default: return 0.0;
+    case kTransition:
+        return prf.subVideo(cls);
+    case kMotionMenu:
+        return prf.subMotionMenu(cls);
+    case kStillMenu:
+        return prf.subStillMenu(cls);
+    default:
+        return 0.0;
     }
 }
 
-double pictureSize(const FormatRates& prf, const Row& r, RowKind kind) {
-    const FormatClass cls = isVideoTypeIndex(r.VideoTypeIndex)
-                                ? videoType(r.VideoTypeIndex).formatClass
-                                : FormatClass::None;
+double pictureSize(const FormatRates& prf, RowKind kind, FormatClass cls) {
     return kind == RowKind::StillMenu ? prf.menuPicture(cls) : prf.slidePicture(cls);
 }
 
-// Formats `value` into `text` unless the text already shows exactly this value.
-void showNumber(Row::FormatCache& cache, int slot, std::string& text, double value, char sep,
-                bool withUnit) {
-    (void)sep;
-    if (cache.valid[slot] && cache.value[slot] == value) return;
-    numfmt::formatInto(text, value, kRowPattern, sep);
-    if (withUnit) text += " MBit";
-    cache.value[slot] = value;
-    cache.valid[slot] = true;
+// `high` unless high > value, else `low` unless value > low, else the value (NaN goes to the
+// bound it meets first). Without branches: the way it goes changes from row to row and waits on a
+// division.
+inline double clampRate(double value, double low, double high) {
+    const double notBelow = value > low ? value : low;
+    return high > value ? notBelow : high;
 }
 
-// The chosen rate, read from the average-rate field; the text the calculation wrote itself is
-// not parsed again.
-double readAverageField(Row& r) {
-    Row::FormatCache& c = r.formatCache;
-    if (c.valid[0] && r.EditFieldAvarage == c.averageText) return c.averageParsed;
-    c.valid[0] = false;
-    return numfmt::parseTypedNumber(r.EditFieldAvarage);
+// The chosen rate as read from the row's average-rate field, and whether the field already shows
+// it exactly as the calculation writes it back.
+struct AverageField {
+    double rate = 0;
+    bool textFits = false;
+};
+
+AverageField readAverageField(const ProjectModel& m, Row& r) {
+    AverageField f;
+    f.rate =
+        numfmt::parseTypedNumber(r.EditFieldAvarage, kRowPattern, m.decimalSeparator, f.textFits);
+    r.AvarageDataRate = f.rate;
+    return f;
 }
 
 // Pass 2 for an open row: rates, clamps, warnings, megabits and what the row shows.
-void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind) {
+void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageField& field) {
     const bool videoLike = kind == RowKind::Video || kind == RowKind::Transition;
     const bool menuOrSlide =
         kind == RowKind::MotionMenu || kind == RowKind::StillMenu || kind == RowKind::Slideshow;
@@ -90,7 +123,8 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind) {
     r.myContentMBitAudio = A;
 
     // Step 4: subpicture rate.
-    const double S = subpictureRate(m.prf, r);
+    const FormatClass cls = formatClassOf(r);
+    const double S = subpictureRate(m.prf, r, cls);
     r.myContentMBitSubs = S;
 
     // Steps 5 and 6: display forms and the subpicture warning.
@@ -100,8 +134,7 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind) {
         r.Subpictures < F;
 
     // Step 7: the highest usable average rate, evaluated left to right.
-    r.MaxAvarageDataRate =
-        r.MaxDataRateDVDPlusR - m.myGlobalHeadroomValue - A - S * r.Subpictures;
+    r.MaxAvarageDataRate = r.MaxDataRateDVDPlusR - m.myGlobalHeadroomValue - A - S * r.Subpictures;
 
     // Step 8: the minimum-rate warning, on the unclamped value.
     if (!(r.MaxAvarageDataRate > r.MinDataRate)) {
@@ -113,8 +146,7 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind) {
     }
 
     // Step 9: clamp the maximum.
-    if (!(r.MaxDataRateDVDPlusR > r.MaxAvarageDataRate)) r.MaxAvarageDataRate = r.MaxDataRateDVDPlusR;
-    else if (!(r.MaxAvarageDataRate > r.MinDataRate)) r.MaxAvarageDataRate = r.MinDataRate;
+    r.MaxAvarageDataRate = clampRate(r.MaxAvarageDataRate, r.MinDataRate, r.MaxDataRateDVDPlusR);
 
     // Step 10: clamp the chosen rate.
     r.AvarageDataRate = clampedAverageRate(r, r.AvarageDataRate);
@@ -141,12 +173,12 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind) {
         r.myContentMBitSubs = S * s * N * T;
         break;
     case RowKind::StillMenu:
-        r.myContentMBitVideo = pictureSize(m.prf, r, kind) * N;
+        r.myContentMBitVideo = pictureSize(m.prf, kind, cls) * N;
         r.myContentMBitAudio = A * N * T;
         r.myContentMBitSubs = S * s * N;
         break;
     case RowKind::Slideshow:
-        r.myContentMBitVideo = pictureSize(m.prf, r, kind) * N;
+        r.myContentMBitVideo = pictureSize(m.prf, kind, cls) * N;
         r.myContentMBitAudio = A * N * T;
         r.myContentMBitSubs = 0;
         break;
@@ -161,26 +193,16 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind) {
 
     // Steps 13 and 14: what the row shows.
     const char sep = m.decimalSeparator;
-    Row::FormatCache& cache = r.formatCache;
-    if (cache.separator != sep) {
-        cache.valid.fill(false);
-        cache.separator = sep;
-    }
-    const bool averageShown = cache.valid[0] && cache.value[0] == r.AvarageDataRate &&
-                              r.EditFieldAvarage == cache.averageText;
-    if (!averageShown) {
+    RowDisplay& d = r.display;
+    // A field showing the unclamped rate in the pattern already has the text to write back.
+    if (!field.textFits || r.AvarageDataRate != field.rate)
         numfmt::formatInto(r.EditFieldAvarage, r.AvarageDataRate, kRowPattern, sep);
-        cache.averageText = r.EditFieldAvarage;
-        cache.averageParsed = numfmt::parseTypedNumber(r.EditFieldAvarage);
-        cache.value[0] = r.AvarageDataRate;
-        cache.valid[0] = true;
-    }
-    showNumber(cache, 1, r.display.EditFieldMaxDataRate, r.MaxAvarageDataRate, sep, false);
-    showNumber(cache, 2, r.display.StaticTextVideoTrackValue, r.myContentMBitVideo, sep, true);
-    showNumber(cache, 3, r.display.StaticTextAudioTrackValue, r.myContentMBitAudio, sep, true);
-    showNumber(cache, 4, r.display.StaticTextSubsTrackValue, r.myContentMBitSubs, sep, true);
+    numfmt::formatInto(d.EditFieldMaxDataRate, r.MaxAvarageDataRate, kRowPattern, sep);
+    numfmt::formatInto(d.StaticTextVideoTrackValue, r.myContentMBitVideo, kRowPattern, sep, kMbit);
+    numfmt::formatInto(d.StaticTextAudioTrackValue, r.myContentMBitAudio, kRowPattern, sep, kMbit);
+    numfmt::formatInto(d.StaticTextSubsTrackValue, r.myContentMBitSubs, kRowPattern, sep, kMbit);
     r.myContentMBitTotal = r.myContentMBitVideo + r.myContentMBitAudio + r.myContentMBitSubs;
-    showNumber(cache, 5, r.display.StaticTextTotalTrackValue, r.myContentMBitTotal, sep, true);
+    numfmt::formatInto(d.StaticTextTotalTrackValue, r.myContentMBitTotal, kRowPattern, sep, kMbit);
 }
 
 void addToMenuTotals(ProjectModel& m, const Row& r, RowKind kind) {
@@ -199,24 +221,21 @@ void addToMenuTotals(ProjectModel& m, const Row& r, RowKind kind) {
     }
 }
 
-// Pass 3: the one-gigabyte limit of the menus of each aspect ratio, on every menu row.
-void menuLimit(const ProjectModel& m, Row& r, RowKind kind) {
-    if (kind == RowKind::MotionMenu || kind == RowKind::StillMenu) {
-        if (r.SechzehnZuNeun) {
-            const bool over = m.Menu16zu9TotalMbit / kMenuLimitMbit > 1.0;
-            r.display.CanvasStop16zu9 = over;
-            r.Achtung16zu9Menu = over ? SprachModul::txtAchtung16zu9Menu() : std::string();
-        } else {
-            const bool over = m.Menu4zu3TotalMbit / kMenuLimitMbit > 1.0;
-            r.display.CanvasStop4zu3 = over;
-            r.Achtung4zu3Menu = over ? SprachModul::txtAchtung4zu3Menu() : std::string();
-        }
-    } else {
-        r.display.CanvasStop4zu3 = false;
-        r.display.CanvasStop16zu9 = false;
-        r.Achtung4zu3Menu.clear();
-        r.Achtung16zu9Menu.clear();
-    }
+bool isMenu(RowKind kind) {
+    return kind == RowKind::MotionMenu || kind == RowKind::StillMenu;
+}
+
+// Pass 3 on a menu row: the one-gigabyte limit of the menus of its aspect ratio.
+void menuLimit(const ProjectModel& m, Row& r) {
+    const bool wide = r.SechzehnZuNeun;
+    const double total = wide ? m.Menu16zu9TotalMbit : m.Menu4zu3TotalMbit;
+    const bool over = total / kMenuLimitMbit > 1.0;
+    (wide ? r.display.CanvasStop16zu9 : r.display.CanvasStop4zu3) = over;
+    std::string& warning = wide ? r.Achtung16zu9Menu : r.Achtung4zu3Menu;
+    if (!over)
+        warning.clear();
+    else
+        warning = wide ? SprachModul::txtAchtung16zu9Menu() : SprachModul::txtAchtung4zu3Menu();
 }
 
 } // namespace
@@ -238,8 +257,8 @@ VideoMegabits videoLikeMegabits(const Row& r, double V) {
 void calculateRow(ProjectModel& m, int index) {
     Row& r = m.row(index);
     angleDurations(r);
-    r.AvarageDataRate = readAverageField(r);
-    rowRatesAndMegabits(m, r, rowKindFromName(r.ContentTypeBez));
+    const AverageField field = readAverageField(m, r);
+    rowRatesAndMegabits(m, r, rowKindFromName(r.ContentTypeBez), field);
 }
 
 void berechneContent(ProjectModel& m) {
@@ -247,23 +266,32 @@ void berechneContent(ProjectModel& m) {
     m.Menu16zu9VideoMbit = m.Menu16zu9AudioMbit = m.Menu16zu9SubsMbit = m.Menu16zu9TotalMbit = 0;
     const int last = clampMaxIndex(m.maxIndex);
     std::array<RowKind, ProjectModel::kRowCapacity> kinds{};
-    for (int i = 0; i <= last; ++i) {
-        m.row(i).display.CanvasStop4zu3 = false;
-        m.row(i).display.CanvasStop16zu9 = false;
-        kinds[i] = rowKindFromName(m.row(i).ContentTypeBez);
-    }
+    CategoryTotals totals{};
 
-    for (int i = 0; i <= last; ++i) angleDurations(m.row(i));
-
+    // Passes 1 and 2 read and write one row only, so they run together with the summary's row
+    // totals: each row is brought into the cache once. The menu limit of pass 3 waits for the
+    // menu totals of all rows.
     for (int i = 0; i <= last; ++i) {
         Row& r = m.row(i);
-        r.AvarageDataRate = readAverageField(r);
-        if (!r.ContentOpen) continue;
-        rowRatesAndMegabits(m, r, kinds[i]);
-        addToMenuTotals(m, r, kinds[i]);
+        const RowKind kind = rowKindFromName(r.ContentTypeBez);
+        kinds[i] = kind;
+        r.display.CanvasStop4zu3 = false;
+        r.display.CanvasStop16zu9 = false;
+        if (!isMenu(kind)) {
+            r.Achtung4zu3Menu.clear();
+            r.Achtung16zu9Menu.clear();
+        }
+        angleDurations(r);
+        const AverageField field = readAverageField(m, r);
+        if (r.ContentOpen) {
+            rowRatesAndMegabits(m, r, kind, field);
+            addToMenuTotals(m, r, kind);
+        }
+        addRowToCategoryTotals(totals, r, kind);
     }
 
-    for (int i = 0; i <= last; ++i) menuLimit(m, m.row(i), kinds[i]);
+    for (int i = 0; i <= last; ++i)
+        if (isMenu(kinds[i])) menuLimit(m, m.row(i));
 
-    UpdateGraphicAssets(m, kinds.data());
+    UpdateGraphicAssets(m, &totals);
 }

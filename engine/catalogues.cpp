@@ -1,9 +1,10 @@
 #include "engine/catalogues.h"
 
-#include "texts/sprachmodul.h"
 #include "common/textutil.h"
+#include "texts/sprachmodul.h"
 
 #include <cassert>
+#include <cstring>
 
 namespace catalog {
 namespace {
@@ -27,7 +28,8 @@ constexpr std::array<VideoTypeInfo, kVideoTypeCount> kVideoTypes{{
     {"SD MPEG-2 720 x 576", "SD MPEG-2 720 x 480", 2.0, 9.8, FormatClass::F576i, false},
     {"-", "-", 0.0, 0.0, FormatClass::None, false},
     {"HD H.264    720 x 576p", "HD H.264    720 x 480p", 1.5, 29.4, FormatClass::F576p16zu9, true},
-    {"HD H.264    1280 x 720p", "HD H.264    1280 x 720p", 1.5, 29.4, FormatClass::F720p16zu9, true},
+    {"HD H.264    1280 x 720p", "HD H.264    1280 x 720p", 1.5, 29.4, FormatClass::F720p16zu9,
+     true},
     {"HD MPEG-2 720 x 576p", "HD MPEG-2 720 x 480p", 2.0, 29.4, FormatClass::F576p16zu9, true},
     {"HD MPEG-2 1280 x 720p", "HD MPEG-2 1280 x 720p", 2.0, 29.4, FormatClass::F720p16zu9, true},
     {"HD MPEG-2 1440 x 1080i", "HD MPEG-2 1440 x 1080i", 2.0, 29.4, FormatClass::F1080i4zu3, false},
@@ -35,11 +37,11 @@ constexpr std::array<VideoTypeInfo, kVideoTypeCount> kVideoTypes{{
 }};
 
 constexpr std::array<AudioFormat, kAudioFormatCount> kAudioFormats{{
-    {"", 0},       {"MPEG-1", 64}, {"AC-3", 96},   {"AC-3", 112},  {"AC-3", 128},  {"AC-3", 160},
-    {"AC-3", 192}, {"AC-3", 224},  {"AC-3", 256},  {"AC-3", 320},  {"AC-3", 384},  {"AC-3", 448},
-    {"PCM", 768},  {"PCM", 960},   {"PCM", 1152},  {"PCM", 1536},  {"PCM", 1920},  {"PCM", 2304},
-    {"PCM", 2880}, {"PCM", 3072},  {"PCM", 3456},  {"PCM", 3840},  {"PCM", 4608},  {"PCM", 4800},
-    {"PCM", 5376}, {"PCM", 5760},  {"PCM", 6144},  {"DTS", 754},   {"DTS", 1509},
+    {"", 0},       {"MPEG-1", 64}, {"AC-3", 96},  {"AC-3", 112}, {"AC-3", 128}, {"AC-3", 160},
+    {"AC-3", 192}, {"AC-3", 224},  {"AC-3", 256}, {"AC-3", 320}, {"AC-3", 384}, {"AC-3", 448},
+    {"PCM", 768},  {"PCM", 960},   {"PCM", 1152}, {"PCM", 1536}, {"PCM", 1920}, {"PCM", 2304},
+    {"PCM", 2880}, {"PCM", 3072},  {"PCM", 3456}, {"PCM", 3840}, {"PCM", 4608}, {"PCM", 4800},
+    {"PCM", 5376}, {"PCM", 5760},  {"PCM", 6144}, {"DTS", 754},  {"DTS", 1509},
 }};
 
 std::string joinWithCommas(auto&& texts) {
@@ -53,7 +55,9 @@ std::string joinWithCommas(auto&& texts) {
 
 } // namespace
 
-bool isDiscTypeID(int id) { return id >= 0 && id < kDiscTypeCount; }
+bool isDiscTypeID(int id) {
+    return id >= 0 && id < kDiscTypeCount;
+}
 
 const DiscTypeInfo& discType(int id) {
     assert(isDiscTypeID(id));
@@ -106,41 +110,63 @@ double maxDataRate(int videoTypeIndex, int angles) {
     return 0.0;
 }
 
-bool isContentTypeIndex(int index) { return index >= 0 && index < kContentTypeCount; }
+bool isContentTypeIndex(int index) {
+    return index >= 0 && index < kContentTypeCount;
+}
 
 std::string contentTypeName(int index) {
     switch (index) {
-    case kVideo: return "Video";
-    case kMotionMenu: return "Motion-Menu";
-    case kStillMenu: return "Still-Menu";
-    case kSlideshow: return "Slideshow";
-    case kTransition: return SprachModul::txtTransition();
-    default: return {};
+    case kVideo:
+        return "Video";
+    case kMotionMenu:
+        return "Motion-Menu";
+    case kStillMenu:
+        return "Still-Menu";
+    case kSlideshow:
+        return "Slideshow";
+    case kTransition:
+        return SprachModul::txtTransition();
+    default:
+        return {};
     }
 }
+
+namespace {
+// Names are nearly always stored as the catalogue spells them: a comparison of known length
+// settles those without folding every character. `bez` has the length of `name`.
+template <std::size_t N> bool sameName(std::string_view bez, const char (&name)[N]) {
+    return std::memcmp(bez.data(), name, N - 1) == 0 ||
+           textutil::equalsIgnoreCase(bez, std::string_view(name, N - 1));
+}
+} // namespace
 
 RowKind rowKindFromName(std::string_view bez) {
     // Sizes differ between the four fixed names, so one comparison decides among them.
     switch (bez.size()) {
     case 5:
-        if (textutil::equalsIgnoreCase(bez, "Video")) return RowKind::Video;
+        if (sameName(bez, "Video")) return RowKind::Video;
         break;
     case 11:
-        if (textutil::equalsIgnoreCase(bez, "Motion-Menu")) return RowKind::MotionMenu;
+        if (sameName(bez, "Motion-Menu")) return RowKind::MotionMenu;
         break;
     case 10:
-        if (textutil::equalsIgnoreCase(bez, "Still-Menu")) return RowKind::StillMenu;
+        if (sameName(bez, "Still-Menu")) return RowKind::StillMenu;
         break;
     case 9:
-        if (textutil::equalsIgnoreCase(bez, "Slideshow")) return RowKind::Slideshow;
+        if (sameName(bez, "Slideshow")) return RowKind::Slideshow;
         break;
-    default: break;
+    default:
+        break;
     }
-    if (textutil::equalsIgnoreCase(bez, SprachModul::helpTransition())) return RowKind::Transition;
+    const std::string& transition = SprachModul::helpTransition();
+    if (bez == transition || textutil::equalsIgnoreCase(bez, transition))
+        return RowKind::Transition;
     return RowKind::Unknown;
 }
 
-bool isAudioFormatIndex(int index) { return index >= 0 && index < kAudioFormatCount; }
+bool isAudioFormatIndex(int index) {
+    return index >= 0 && index < kAudioFormatCount;
+}
 
 const AudioFormat& audioFormat(int index) {
     assert(isAudioFormatIndex(index));
@@ -151,8 +177,8 @@ const std::string& audioDisplayText(int index) {
     static const std::array<std::string, kAudioFormatCount> texts = [] {
         std::array<std::string, kAudioFormatCount> t;
         for (int i = 1; i < kAudioFormatCount; ++i)
-            t[i] = std::string(kAudioFormats[i].name) + "  " + std::to_string(kAudioFormats[i].kbit) +
-                   " kBit/s";
+            t[i] = std::string(kAudioFormats[i].name) + "  " +
+                   std::to_string(kAudioFormats[i].kbit) + " kBit/s";
         return t;
     }();
     assert(isAudioFormatIndex(index));

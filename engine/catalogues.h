@@ -13,9 +13,15 @@ namespace catalog {
 inline constexpr double kMbitPerMB = 8.0;
 inline constexpr double kMbitPerGB = 8589.934592;
 inline constexpr double kMenuLimitMbit = 8589.934592; // one gigabyte of menus
-inline constexpr double megabytes(double mbit) { return mbit / kMbitPerMB; }
-inline constexpr double gigabytes(double mbit) { return mbit / kMbitPerGB; }
-inline constexpr double kbitToMbit(int kbit) { return kbit / 1000.0; }
+inline constexpr double megabytes(double mbit) {
+    return mbit / kMbitPerMB;
+}
+inline constexpr double gigabytes(double mbit) {
+    return mbit / kMbitPerGB;
+}
+inline constexpr double kbitToMbit(int kbit) {
+    return kbit / 1000.0;
+}
 
 // --- Disc types ------------------------------------------------------------------------------
 inline constexpr int kDiscTypeCount = 11;
@@ -26,8 +32,8 @@ struct DiscTypeInfo {
     int capacityMbit;      // whole disc, both sides together
     int layers;            // recording layers over all sides
     int sides;
-    bool secondRomSide;    // ROM data may also go on side 2; the per-side limit is half the disc
-    bool dvdPlusR;         // the DVD+R reduction may be switched on
+    bool secondRomSide; // ROM data may also go on side 2; the per-side limit is half the disc
+    bool dvdPlusR;      // the DVD+R reduction may be switched on
 };
 
 bool isDiscTypeID(int id);
@@ -52,7 +58,7 @@ struct VideoTypeInfo {
     bool only16zu9; // choosing it sets the 16:9 flag, which then cannot be cleared
 };
 
-bool isVideoTypeIndex(int index); // 0..8 but not the separator
+bool isVideoTypeIndex(int index);          // 0..8 but not the separator
 const VideoTypeInfo& videoType(int index); // 0..8, the separator included
 std::string_view videoTypeText(int index, bool pal);
 // The nine texts of the standard as the comma-separated list the catalogue is held as.
@@ -61,7 +67,13 @@ const std::string& videoTypeList(bool pal);
 double maxDataRate(int videoTypeIndex, int angles);
 
 // --- Content types ---------------------------------------------------------------------------
-enum ContentTypeIndex { kVideo = 0, kMotionMenu = 1, kStillMenu = 2, kSlideshow = 3, kTransition = 4 };
+enum ContentTypeIndex {
+    kVideo = 0,
+    kMotionMenu = 1,
+    kStillMenu = 2,
+    kSlideshow = 3,
+    kTransition = 4
+};
 inline constexpr int kContentTypeCount = 5;
 
 bool isContentTypeIndex(int index);

@@ -60,6 +60,29 @@ void showRom2(ProjectModel& m) {
     m.controls.KnobRomData2 = romKnobPercent(m, m.myROMMBit2);
 }
 
+// The disc headroom percent as its field holds it, forced into range.
+double typedHeadroomPercent(const ProjectModel& m) {
+    double percent = numfmt::parseTypedNumber(m.controls.DiscHeadroomProzent);
+    if (!(percent > 0)) percent = 0;
+    if (!(percent < kMaxHeadroomPercent)) percent = kMaxHeadroomPercent;
+    return percent;
+}
+
+// A larger headroom leaves less room for ROM data: what no longer fits on a side is cut to the
+// new limit. While a file is read its ROM data go through their field rules right after.
+void keepRomWithinLimit(ProjectModel& m) {
+    if (m.myReset) return;
+    const double limit = romLimitMbit(m);
+    if (m.myROMMBit1 > limit) {
+        m.myROMMBit1 = limit;
+        showRom1(m);
+    }
+    if (m.myROMMBit2 > limit) {
+        m.myROMMBit2 = limit;
+        showRom2(m);
+    }
+}
+
 } // namespace
 
 double romLimitMbit(const ProjectModel& m) {
@@ -91,6 +114,8 @@ void ShowDiscKapazitaet(ProjectModel& m) {
     m.DiscTypeID = id;
     m.maxDiscSpaceMbit = disc.capacityMbit;
     m.AnzahlLayer = disc.layers;
+    // A single-layer disc has no layer break to show.
+    if (disc.layers == 1) c.ChbShowLayerbreakChecked = false;
 
     if (disc.dvdPlusR) {
         c.ChbDVDPlusREnabled = true;
@@ -111,22 +136,24 @@ void ShowDiscKapazitaet(ProjectModel& m) {
     } else {
         c.GroupBoxROMData2Enabled = true;
         m.myROMMaxMBit = m.maxDiscSpaceMbit / 2.0;
+        // Side 2 is cut against the new disc's own headroom, which follows the capacity at once
+        // (the pop-up handler derives the same value from the percent field next).
+        m.DiscHeadroomValue = m.maxDiscSpaceMbit * typedHeadroomPercent(m) / 100;
         ROMFieldChange2(m);
     }
 
     c.STMaxMbit = "max: " + std::to_string(m.maxDiscSpaceMbit) + " MBit";
     c.STMaxGigabyte =
-        "max: " + numfmt::format(gigabytes(m.maxDiscSpaceMbit), "########.000", m.decimalSeparator) +
-        " GB";
+        "max: " +
+        numfmt::format(gigabytes(m.maxDiscSpaceMbit), "########.000", m.decimalSeparator) + " GB";
 }
 
 void HeadroomGlobalDiscProzentChange(ProjectModel& m) {
-    double percent = numfmt::parseTypedNumber(m.controls.DiscHeadroomProzent);
-    if (!(percent > 0)) percent = 0;
-    if (!(percent < kMaxHeadroomPercent)) percent = kMaxHeadroomPercent;
+    const double percent = typedHeadroomPercent(m);
     m.myGBLDiscHeadroomProzent = percent;
     m.DiscHeadroomValue = m.maxDiscSpaceMbit * percent / 100;
     showHeadroom(m);
+    keepRomWithinLimit(m);
     recalculateUnlessResetting(m);
 }
 
@@ -140,6 +167,7 @@ void HeadroomGlobalDiscFieldChange(ProjectModel& m) {
     m.controls.DiscHeadroomProzent = fieldText(m, m.myGBLDiscHeadroomProzent);
     m.controls.KnobHeadroomDisc = m.myGBLDiscHeadroomProzent;
     showUsableSpace(m);
+    keepRomWithinLimit(m);
     recalculateUnlessResetting(m);
 }
 
@@ -152,6 +180,7 @@ void HeadroomGlobalDiscSliderChange(ProjectModel& m, double p) {
     m.controls.DiscHeadroomMbit = fieldText(m, m.DiscHeadroomValue);
     m.controls.KnobHeadroomDisc = p;
     showUsableSpace(m);
+    keepRomWithinLimit(m);
     recalculateUnlessResetting(m);
 }
 
@@ -220,7 +249,10 @@ void ChbDVDPlusRChanged(ProjectModel& m, bool checked) {
 }
 
 int knobLeftForPercent(int trackLeft, double p, int trackWidth, int knobWidth) {
-    return trackLeft + static_cast<int>((trackWidth + 1 - knobWidth) / 100.0 * p);
+    // A knob dragged to a pixel must be shown on that pixel again: 25 / 150 * 100 comes back
+    // as 24.999... px, which would truncate one pixel short.
+    constexpr double kRoundingSlack = 1e-9;
+    return trackLeft + static_cast<int>((trackWidth + 1 - knobWidth) / 100.0 * p + kRoundingSlack);
 }
 
 double percentForKnobLeft(int knobLeft, int trackLeft, int trackWidth, int knobWidth) {

@@ -41,23 +41,38 @@ bool rowEditApplies(const ProjectModel& m, const Edit& e) {
     const RowControlStates s = rowControlStates(m.row(e.row));
     switch (e.kind) {
     case EditKind::Lock:
-    case EditKind::Light: return true;
-    case EditKind::ContentType: return s.contentLabel;
-    case EditKind::VideoType: return s.videoLabel;
-    case EditKind::Angles: return s.anglePopup;
+    case EditKind::Light:
+        return true;
+    case EditKind::ContentType:
+        return s.contentLabel;
+    case EditKind::VideoType:
+        return s.videoLabel;
+    case EditKind::Angles:
+        return s.anglePopup;
     case EditKind::Audio:
         return e.track >= 1 && e.track <= catalog::kAudioTracks && s.audio[e.track - 1];
-    case EditKind::Subpictures: return s.subsPopup;
-    case EditKind::Duration: return s.timeField;
-    case EditKind::MixedAngleDuration: return s.mixedAngleField && m.row(e.row).Angles > 1;
-    case EditKind::Average: return s.averageDrag;
-    case EditKind::Count: return s.countField;
-    case EditKind::Name: return s.nameField;
-    case EditKind::Wide: return s.box16zu9;
-    case EditKind::Letterbox: return s.boxLetterbox;
-    case EditKind::PanScan: return s.boxPanScan;
-    case EditKind::MixedAngle: return s.mixedAngleBox;
-    default: return false;
+    case EditKind::Subpictures:
+        return s.subsPopup;
+    case EditKind::Duration:
+        return s.timeField;
+    case EditKind::MixedAngleDuration:
+        return s.mixedAngleField && m.row(e.row).Angles > 1;
+    case EditKind::Average:
+        return s.averageDrag;
+    case EditKind::Count:
+        return s.countField;
+    case EditKind::Name:
+        return s.nameField;
+    case EditKind::Wide:
+        return s.box16zu9;
+    case EditKind::Letterbox:
+        return s.boxLetterbox;
+    case EditKind::PanScan:
+        return s.boxPanScan;
+    case EditKind::MixedAngle:
+        return s.mixedAngleBox;
+    default:
+        return false;
     }
 }
 
@@ -66,27 +81,69 @@ bool rowEditApplies(const ProjectModel& m, const Edit& e) {
 void applyRowEdit(ProjectModel& m, const Edit& e) {
     const int i = e.row;
     switch (e.kind) {
-    case EditKind::ContentType: SetContentTypePopUp(m, i, e.number); break;
-    case EditKind::VideoType: SetVideoTypePopUp(m, i, e.number); break;
-    case EditKind::Angles: SetAnglePopUp(m, i, e.number); break;
-    case EditKind::Audio: SetAudioTypePopUp(m, i, e.track, e.number); break;
-    case EditKind::Subpictures: SetSubpictures(m, i, e.number); break;
-    case EditKind::Duration: SetTCSekundeVideo(m, i, e.text); break;
-    case EditKind::MixedAngleDuration: SetTCSekundeMixedAngle(m, i, e.text); break;
+    case EditKind::ContentType:
+        SetContentTypePopUp(m, i, e.number);
+        break;
+    case EditKind::VideoType:
+        SetVideoTypePopUp(m, i, e.number);
+        break;
+    case EditKind::Angles:
+        SetAnglePopUp(m, i, e.number);
+        break;
+    case EditKind::Audio:
+        SetAudioTypePopUp(m, i, e.track, e.number);
+        break;
+    case EditKind::Subpictures:
+        SetSubpictures(m, i, e.number);
+        break;
+    case EditKind::Duration:
+        SetTCSekundeVideo(m, i, e.text);
+        break;
+    case EditKind::MixedAngleDuration:
+        SetTCSekundeMixedAngle(m, i, e.text);
+        break;
     // The calculation reads the typed rate, keeps it within the row's limits and writes it back
     // with two decimals.
-    case EditKind::Average: m.row(i).EditFieldAvarage = e.text; break;
-    case EditKind::Count: SetAnzahlVideo(m, i, e.text); break;
-    case EditKind::Name: SetContentName(m, i, e.text); return;
-    case EditKind::Wide: ToggleAspectFlag(m, i, AspectFlag::Wide); break;
-    case EditKind::Letterbox: ToggleAspectFlag(m, i, AspectFlag::Letterbox); break;
-    case EditKind::PanScan: ToggleAspectFlag(m, i, AspectFlag::PanScan); break;
-    case EditKind::MixedAngle: SetMixedAngle(m, i, e.on); break;
-    case EditKind::Lock: LockUnlock(m, i); break;
-    case EditKind::Light: ContentAusschliessen(m, i); break;
-    default: return;
+    case EditKind::Average:
+        m.row(i).EditFieldAvarage = e.text;
+        break;
+    case EditKind::Count:
+        SetAnzahlVideo(m, i, e.text);
+        break;
+    case EditKind::Name:
+        SetContentName(m, i, e.text);
+        return;
+    case EditKind::Wide:
+        ToggleAspectFlag(m, i, AspectFlag::Wide);
+        break;
+    case EditKind::Letterbox:
+        ToggleAspectFlag(m, i, AspectFlag::Letterbox);
+        break;
+    case EditKind::PanScan:
+        ToggleAspectFlag(m, i, AspectFlag::PanScan);
+        break;
+    case EditKind::MixedAngle:
+        SetMixedAngle(m, i, e.on);
+        break;
+    case EditKind::Lock:
+        LockUnlock(m, i);
+        break;
+    case EditKind::Light:
+        ContentAusschliessen(m, i);
+        break;
+    default:
+        return;
     }
     berechneContent(m);
+}
+
+// The box is enabled on discs with a layer break: not on single-layer discs, and not on DVD-14
+// (three layers), whose break is not analysed.
+bool showLayerbreakApplies(const ProjectModel& m) {
+    const int id = m.controls.DiscTypePopUp;
+    if (!catalog::isDiscTypeID(id)) return false;
+    const int layers = catalog::discType(id).layers;
+    return layers == 2 || layers == 4;
 }
 
 } // namespace
@@ -95,11 +152,17 @@ bool editApplies(const ProjectModel& m, const Edit& e) {
     if (m.myReset) return false;
     if (e.isRowEdit()) return rowEditApplies(m, e);
     switch (e.kind) {
-    case EditKind::DiscType: return catalog::isDiscTypeID(e.number);
-    case EditKind::DVDPlusR: return m.controls.ChbDVDPlusREnabled;
+    case EditKind::DiscType:
+        return catalog::isDiscTypeID(e.number);
+    case EditKind::DVDPlusR:
+        return m.controls.ChbDVDPlusREnabled;
     case EditKind::RomData2:
-    case EditKind::RomSlider2: return m.controls.GroupBoxROMData2Enabled;
-    default: return true;
+    case EditKind::RomSlider2:
+        return m.controls.GroupBoxROMData2Enabled;
+    case EditKind::ShowLayerbreak:
+        return showLayerbreakApplies(m);
+    default:
+        return true;
     }
 }
 
@@ -121,12 +184,27 @@ void applyEdit(ProjectModel& m, const Edit& e) {
             return;
         }
     switch (e.kind) {
-    case EditKind::ProjectName: m.NameEFProjet = e.text; break;
-    case EditKind::AuthorName: m.NameEFAuthor = e.text; break;
-    case EditKind::DiscType: DiscTypePopUpChanged(m, e.number); break;
-    case EditKind::DVDPlusR: ChbDVDPlusRChanged(m, e.on); break;
-    case EditKind::TVStandard: SetTVStandard(m, e.on); break;
-    default: break;
+    case EditKind::ProjectName:
+        m.NameEFProjet = e.text;
+        break;
+    case EditKind::AuthorName:
+        m.NameEFAuthor = e.text;
+        break;
+    case EditKind::DiscType:
+        DiscTypePopUpChanged(m, e.number);
+        break;
+    case EditKind::DVDPlusR:
+        ChbDVDPlusRChanged(m, e.on);
+        break;
+    case EditKind::TVStandard:
+        SetTVStandard(m, e.on);
+        break;
+    case EditKind::ShowLayerbreak:
+        m.controls.ChbShowLayerbreakChecked = e.on;
+        berechneContent(m);
+        break;
+    default:
+        break;
     }
 }
 
@@ -141,36 +219,60 @@ EditChanges compareModels(const ProjectModel& before, const ProjectModel& after)
 const std::string& editName(EditKind kind) {
     using namespace AppTexts;
     switch (kind) {
-    case EditKind::ContentType: return kStepContentType();
-    case EditKind::VideoType: return kStepVideoType();
-    case EditKind::Angles: return kStepAngles();
-    case EditKind::Audio: return kStepAudio();
-    case EditKind::Subpictures: return kStepSubpictures();
-    case EditKind::Duration: return kStepDuration();
-    case EditKind::MixedAngleDuration: return kStepMixedAngleDuration();
-    case EditKind::Average: return kStepAverage();
-    case EditKind::Count: return kStepCount();
-    case EditKind::Name: return kStepName();
+    case EditKind::ContentType:
+        return kStepContentType();
+    case EditKind::VideoType:
+        return kStepVideoType();
+    case EditKind::Angles:
+        return kStepAngles();
+    case EditKind::Audio:
+        return kStepAudio();
+    case EditKind::Subpictures:
+        return kStepSubpictures();
+    case EditKind::Duration:
+        return kStepDuration();
+    case EditKind::MixedAngleDuration:
+        return kStepMixedAngleDuration();
+    case EditKind::Average:
+        return kStepAverage();
+    case EditKind::Count:
+        return kStepCount();
+    case EditKind::Name:
+        return kStepName();
     case EditKind::Wide:
     case EditKind::Letterbox:
-    case EditKind::PanScan: return kStepAspect();
-    case EditKind::MixedAngle: return kStepMixedAngle();
-    case EditKind::Lock: return kStepLock();
-    case EditKind::Light: return kStepLight();
-    case EditKind::ProjectName: return kStepProjectName();
-    case EditKind::AuthorName: return kStepAuthorName();
-    case EditKind::DiscType: return kStepDiscType();
-    case EditKind::DVDPlusR: return kStepDVDPlusR();
-    case EditKind::TVStandard: return kStepTVStandard();
+    case EditKind::PanScan:
+        return kStepAspect();
+    case EditKind::MixedAngle:
+        return kStepMixedAngle();
+    case EditKind::Lock:
+        return kStepLock();
+    case EditKind::Light:
+        return kStepLight();
+    case EditKind::ProjectName:
+        return kStepProjectName();
+    case EditKind::AuthorName:
+        return kStepAuthorName();
+    case EditKind::DiscType:
+        return kStepDiscType();
+    case EditKind::DVDPlusR:
+        return kStepDVDPlusR();
+    case EditKind::TVStandard:
+        return kStepTVStandard();
     case EditKind::DiscHeadroomPercent:
     case EditKind::DiscHeadroomMbit:
-    case EditKind::DiscHeadroomSlider: return kStepDiscHeadroom();
+    case EditKind::DiscHeadroomSlider:
+        return kStepDiscHeadroom();
     case EditKind::DataRateHeadroom:
-    case EditKind::DataRateHeadroomSlider: return kStepDataRateHeadroom();
+    case EditKind::DataRateHeadroomSlider:
+        return kStepDataRateHeadroom();
     case EditKind::RomData:
     case EditKind::RomData2:
     case EditKind::RomSlider:
-    case EditKind::RomSlider2: return kStepRomData();
+    case EditKind::RomSlider2:
+        return kStepRomData();
+    case EditKind::ShowLayerbreak:
+        return kStepShowLayerbreak();
     }
     return kStepName();
 }

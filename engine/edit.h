@@ -41,13 +41,14 @@ enum class EditKind {
     DataRateHeadroomSlider,
     RomSlider,
     RomSlider2,
+    ShowLayerbreak, // on: the layer-break view shows the break range
 };
 
 struct Edit {
     EditKind kind = EditKind::Name;
-    int row = -1;     // the row of a row edit
-    int track = 0;    // the audio track, 1..8
-    int number = 0;   // a pop-up's choice
+    int row = -1;   // the row of a row edit
+    int track = 0;  // the audio track, 1..8
+    int number = 0; // a pop-up's choice
     double percent = 0;
     bool on = false;
     std::string text;
@@ -73,7 +74,9 @@ struct Edit {
         e.on = on;
         return e;
     }
-    static Edit setting(EditKind kind, std::string text) { return typed(kind, -1, std::move(text)); }
+    static Edit setting(EditKind kind, std::string text) {
+        return typed(kind, -1, std::move(text));
+    }
     static Edit discType(int id) { return choice(EditKind::DiscType, -1, id); }
     static Edit slider(EditKind kind, double percent) {
         Edit e = make(kind, -1);

@@ -101,18 +101,6 @@ struct Row {
 
     RowDisplay display;
 
-    // What the row's number texts were last formatted from, so that a recalculation does not
-    // format an unchanged number again. Kept by the calculation only.
-    struct FormatCache {
-        bool operator==(const FormatCache&) const = default;
-        static constexpr int kTexts = 6; // average, maximum, video, audio, subpictures, total
-        std::array<double, kTexts> value{};
-        std::array<bool, kTexts> valid{};
-        char separator = 0;
-        std::string averageText;  // the average-rate text the calculation last wrote
-        double averageParsed = 0; // that text read back as a number
-    } formatCache;
-
     int& SekundeMixedAngle2() { return SekundeMixedAngle[2]; }
     int SekundeMixedAngle2() const { return SekundeMixedAngle[2]; }
     std::string& SekundeMixedAngleString2() { return SekundeMixedAngleString[2]; }
@@ -140,6 +128,9 @@ struct DiscControls {
     bool ChbDVDPlusRChecked = false;
     bool ChbDVDPlusREnabled = true;
     bool GroupBoxROMData2Enabled = false; // also the active look of the side-2 slider
+    // The layer-break view's "Show Layerbreak" box. The analysis reads it; it is not saved with
+    // the project.
+    bool ChbShowLayerbreakChecked = false;
 
     std::string STMaxMbit;
     std::string STMaxGigabyte;

@@ -36,12 +36,14 @@ RowControlStates rowControlStates(const Row& r) {
     s.audio[0] = true;
     s.subsPopup = videoLike;
 
-    const bool only16zu9 = isVideoTypeIndex(r.VideoTypeIndex) && videoType(r.VideoTypeIndex).only16zu9;
+    const bool only16zu9 =
+        isVideoTypeIndex(r.VideoTypeIndex) && videoType(r.VideoTypeIndex).only16zu9;
     s.box16zu9 = !only16zu9;
     return s;
 }
 
-std::string rowBackdropName(const Row& r, int j, std::string_view lang, const std::string& current) {
+std::string rowBackdropName(const Row& r, int j, std::string_view lang,
+                            const std::string& current) {
     const std::string suffix = lang == "de" ? "" : "EN";
     const bool odd = (j % 2) != 0;
     auto pick = [&](const char* light, const char* dark) {
@@ -51,11 +53,14 @@ std::string rowBackdropName(const Row& r, int j, std::string_view lang, const st
         return pick("BackHellAllInAktiv", "BackDunkelAllInAktiv");
     switch (rowKindFromName(r.ContentTypeBez)) {
     case RowKind::Video:
-    case RowKind::Transition: return pick("BackHellAllAktiv", "BackDunkelAllAktiv");
+    case RowKind::Transition:
+        return pick("BackHellAllAktiv", "BackDunkelAllAktiv");
     case RowKind::MotionMenu:
     case RowKind::StillMenu:
-    case RowKind::Slideshow: return pick("BackMenuHellAllAktiv", "BackMenuDunkelAllAktiv");
-    case RowKind::Unknown: break;
+    case RowKind::Slideshow:
+        return pick("BackMenuHellAllAktiv", "BackMenuDunkelAllAktiv");
+    case RowKind::Unknown:
+        break;
     }
     return current;
 }
@@ -66,12 +71,18 @@ std::string inactiveBackdropName(std::string_view lang) {
 
 std::string countFieldHelp(const Row& r) {
     switch (rowKindFromName(r.ContentTypeBez)) {
-    case RowKind::Video: return SprachModul::helpCountVideo();
-    case RowKind::MotionMenu: return SprachModul::helpCountMotionMenu();
-    case RowKind::StillMenu: return SprachModul::helpCountStillMenu();
-    case RowKind::Slideshow: return SprachModul::helpCountStillImage();
-    case RowKind::Transition: return SprachModul::helpCountTransition();
-    case RowKind::Unknown: break;
+    case RowKind::Video:
+        return SprachModul::helpCountVideo();
+    case RowKind::MotionMenu:
+        return SprachModul::helpCountMotionMenu();
+    case RowKind::StillMenu:
+        return SprachModul::helpCountStillMenu();
+    case RowKind::Slideshow:
+        return SprachModul::helpCountStillImage();
+    case RowKind::Transition:
+        return SprachModul::helpCountTransition();
+    case RowKind::Unknown:
+        break;
     }
     return {};
 }
@@ -80,14 +91,19 @@ std::string timeFieldHelp(const Row& r) {
     const std::string& t = SprachModul::helpTime();
     switch (rowKindFromName(r.ContentTypeBez)) {
     case RowKind::Video:
-        return t + " Video-Stream V1\n" + t + " Audio-Stream A1 - A8\n" + t + " Subtitle-Stream S1 - S32";
+        return t + " Video-Stream V1\n" + t + " Audio-Stream A1 - A8\n" + t +
+               " Subtitle-Stream S1 - S32";
     case RowKind::MotionMenu:
         return t + "Video-Stream V1\n" + t + " Audio-Stream A1\n" + t + " Subtitle-Stream S1";
-    case RowKind::StillMenu: return t + "Audio-Stream A1 pro Menü";
-    case RowKind::Slideshow: return t + "Audio-Stream A1 pro Bild";
+    case RowKind::StillMenu:
+        return t + "Audio-Stream A1 pro Menü";
+    case RowKind::Slideshow:
+        return t + "Audio-Stream A1 pro Bild";
     case RowKind::Transition:
-        return t + "Video-Stream V1\n" + t + " Audio-Stream A1 - A8\n" + t + " Subtitle-Stream S1 - S32";
-    case RowKind::Unknown: break;
+        return t + "Video-Stream V1\n" + t + " Audio-Stream A1 - A8\n" + t +
+               " Subtitle-Stream S1 - S32";
+    case RowKind::Unknown:
+        break;
     }
     return {};
 }

@@ -11,9 +11,9 @@ struct RowControlStates {
     bool locked = false;
     bool nameField = true, countField = true, timeField = true; // time field and its drag field
     bool contentLabel = true, videoLabel = true;
-    bool averageDrag = true;   // CanvDragFieldAvarage
-    bool maxRateField = true;  // EditFieldMaxDataRate
-    bool anglePopup = true;    // PopupAngles
+    bool averageDrag = true;  // CanvDragFieldAvarage
+    bool maxRateField = true; // EditFieldMaxDataRate
+    bool anglePopup = true;   // PopupAngles
     bool mixedAngleBox = false;
     bool mixedAngleField = false; // EditFieldMinuteMixedAngle and CanvDragFieldMixedAngle
     bool audio[8] = {true, true, true, true, true, true, true, true}; // STAudio1..8

@@ -24,7 +24,7 @@ struct RowRecipe {
     int subpictures = 0;            // video and transition rows; menus derive theirs
     bool wide = false, letterbox = false, panScan = false;
     std::array<int, catalog::kAudioTracks> audio{}; // format index per track, 0 = none
-    std::optional<std::string> average;              // the average-rate field's text
+    std::optional<std::string> average;             // the average-rate field's text
     bool excluded = false;
 };
 

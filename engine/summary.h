@@ -9,6 +9,7 @@
 #include <string>
 
 struct ProjectModel;
+struct Row;
 
 // Where the usage bar lies: the disc canvas (CanvGlobalDiscSpace) and the right edge of the
 // over-100 % area (CanvMehrAls100), in the coordinates the window places the segments in.
@@ -63,11 +64,6 @@ struct UsageSummary {
     SummaryLabels freeLabels;
     std::string utilisationText; // "########.00 % " (with the trailing blank)
 
-    // The numbers the labels were last formatted from (by label, in the order above).
-    std::array<double, 3 * kSummaryCategoryCount + 7> formattedFrom{};
-    std::array<bool, 3 * kSummaryCategoryCount + 7> formatted{};
-    char formattedSeparator = 0;
-
     double categoryTotal(SummaryCategory c) const { return total[static_cast<int>(c)]; }
     const SummarySegment& segment(SummaryCategory c) const { return segments[static_cast<int>(c)]; }
 };
@@ -86,11 +82,16 @@ inline bool fitsOnDisc(double used, double capacity) {
     return used < capacity;
 }
 
-// Brings myROMMBit up to date and fills m.summary for m.summaryGeometry. `rowKinds`, when given,
-// holds the kind of each row as the calculation just recognised it.
-void UpdateGraphicAssets(ProjectModel& m, const catalog::RowKind* rowKinds = nullptr);
+// Megabits per category; the rows' part sums the included rows, locked or not, in row order.
+using CategoryTotals = std::array<double, kSummaryCategoryCount>;
+// Adds one row to totals gathered in row order; `kind` is the kind recognised from its name.
+void addRowToCategoryTotals(CategoryTotals& totals, const Row& r, catalog::RowKind kind);
+
+// Brings myROMMBit up to date and fills m.summary for m.summaryGeometry. `rowTotals`, when given,
+// holds the rows' part as the calculation gathered it while going over the rows.
+void UpdateGraphicAssets(ProjectModel& m, const CategoryTotals* rowTotals = nullptr);
 // The same summary for another bar geometry (the model is not changed).
 UsageSummary computeUsageSummary(const ProjectModel& m, const SummaryGeometry& geometry);
-// The same, updating `s` in place (unchanged labels are not formatted again).
+// The same, updating `s` in place (its label texts keep their storage).
 void computeUsageSummary(const ProjectModel& m, const SummaryGeometry& geometry, UsageSummary& s,
-                         const catalog::RowKind* rowKinds = nullptr);
+                         const CategoryTotals* rowTotals = nullptr);

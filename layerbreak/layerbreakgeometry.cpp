@@ -187,11 +187,12 @@ LayerBreakGeometry layerBreakGeometry(const LayerBreakAnalysis& a, const Project
         g.LinieLBLastLinie2.left = x2 + g.rom2.width;
     }
 
-    // A range whose far end lies before its point (almost no data) is drawn empty.
+    // A range whose point lies past its far end (no data, or more than the side holds) has no
+    // place for the break and is not drawn.
     const auto marker = [&](const BreakRange& range, int sideLeft, int dataEnd, int layerEnd) {
         const int left = sideLeft + px(range.start);
         const int end = range.toDataEnd ? dataEnd : layerEnd;
-        return Bar{true, left, T, std::max(0, end - left)};
+        return Bar{range.start <= range.end, left, T, std::max(0, end - left)};
     };
     if (a.range0)
         g.CanvasLayerBreak0 =

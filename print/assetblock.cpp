@@ -1,12 +1,12 @@
 // The block of one asset row: head, format, rates, quantity, the track table, the totals with
 // their notes, and the warnings.
 
+#include "common/textutil.h"
 #include "engine/catalogues.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
 #include "print/reportwriter.h"
 #include "texts/sprachmodul.h"
-#include "common/textutil.h"
 
 #include <optional>
 #include <vector>

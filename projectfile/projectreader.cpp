@@ -326,7 +326,6 @@ class ProjectReader {
         r.EditFieldName = r.ContentName;
         r.EditFieldAnzahl = std::to_string(r.AnzahlVideo);
         r.EditFieldAvarage = numfmt::shortestNumber(r.AvarageDataRate);
-        r.formatCache = Row::FormatCache{};
         r.display.STMinDataRate = numfmt::generalNumber(r.MinDataRate);
         r.display.STMaxDataRate = numfmt::generalNumber(r.MaxDataRate);
         r.PopUpAngleSleep = r.Angles <= 1;

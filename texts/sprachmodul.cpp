@@ -51,7 +51,9 @@ void setLanguage(std::string_view code) {
     ++state().generation;
 }
 
-const std::string& language() { return state().language; }
+const std::string& language() {
+    return state().language;
+}
 
 std::string languageFromEnvironment() {
     for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -65,7 +67,9 @@ std::string languageFromEnvironment() {
     return "default";
 }
 
-std::size_t lookupCount() { return state().lookups; }
+std::size_t lookupCount() {
+    return state().lookups;
+}
 
 std::string lookup(std::string_view key, std::string_view fallback) {
     ++state().lookups;
@@ -90,7 +94,7 @@ namespace AppTexts {
 #define QVX_APP_TEXT(name, en, de)                                                                 \
     const std::string& name() {                                                                    \
         static SprachModul::Slot slot;                                                             \
-        return SprachModul::fetch(slot, "App." #name, en);                                      \
+        return SprachModul::fetch(slot, "App." #name, en);                                         \
     }
 #include "texts/app_texts_table.inc"
 #undef QVX_APP_TEXT

@@ -1,12 +1,13 @@
 #include "ui/assetrow.h"
 #include "ui/widgettext.h"
 
-#include "ui/fontfit.h"
-#include "ui/picturecanvas.h"
-#include "pictures/pictures.h"
 #include "engine/projectmodel.h"
 #include "engine/rowcontrols.h"
+#include "pictures/pictures.h"
 #include "texts/sprachmodul.h"
+#include "ui/doubleclick.h"
+#include "ui/fontfit.h"
+#include "ui/picturecanvas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,7 +118,7 @@ AssetRow::AssetRow(QWidget* parent, int index) : QWidget(parent), index_(index) 
         PictureCanvas*& leftArrow;
         PictureCanvas*& rightArrow;
         QLineEdit*& field;
-        PictureCanvas*& dc;
+        DblClickCanvas*& dc;
         const char* names[5];
         int left;
         int maxLength;
@@ -169,7 +170,7 @@ AssetRow::AssetRow(QWidget* parent, int index) : QWidget(parent), index_(index) 
         QPalette pal = d.field->palette();
         pal.setColor(QPalette::Base, Qt::transparent);
         d.field->setPalette(pal);
-        d.dc = new PictureCanvas(this, d.names[4]);
+        d.dc = new DblClickCanvas(this, d.names[4]);
         d.dc->setGeometry(d.left + 16, 44, 44, 18);
     }
 
@@ -340,7 +341,8 @@ void AssetRow::showRow(const Row& r) {
     STVideoType->setEnabled(s.videoLabel);
     struct Drag {
         bool on;
-        PictureCanvas *back, *left, *right, *dc;
+        PictureCanvas *back, *left, *right;
+        DblClickCanvas* dc;
         QLineEdit* field;
     };
     for (const Drag& g :

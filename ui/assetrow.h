@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+class DblClickCanvas;
 class PictureCanvas;
 class QCheckBox;
 class QComboBox;
@@ -46,18 +47,18 @@ class AssetRow : public QWidget {
     PictureCanvas* CanvPfeilLinksMinute;
     PictureCanvas* CanvPfeilRechtsMinute;
     QLineEdit* EditFieldMinute;
-    PictureCanvas* DCCanvMinute;
+    DblClickCanvas* DCCanvMinute;
     PictureCanvas* CanvDragFieldAvarage;
     PictureCanvas* CanvPfeilLinksAvarage;
     PictureCanvas* CanvPfeilRechtsAvarage;
     QLineEdit* EditFieldAvarage;
-    PictureCanvas* DCCanvAvarage;
+    DblClickCanvas* DCCanvAvarage;
     QLineEdit* EditFieldMaxDataRate;
     PictureCanvas* CanvDragFieldMixedAngle;
     PictureCanvas* CanvPfeilLinksMixedAngle;
     PictureCanvas* CanvPfeilRechtsMixedAngle;
     QLineEdit* EditFieldMinuteMixedAngle;
-    PictureCanvas* DCCanvMixedAngle;
+    DblClickCanvas* DCCanvMixedAngle;
     QLabel* STVideoType;
     QLabel* STContentType;
     std::array<QLabel*, 8> STAudio{};

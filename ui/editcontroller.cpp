@@ -2,6 +2,7 @@
 
 #include "ui/projectview.h"
 
+#include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -11,6 +12,12 @@ namespace {
 
 // How many steps Undo reaches back.
 constexpr int kUndoLimit = 500;
+
+// A pause in wheel turns or held keys that ends their undo step.
+constexpr int kQuietGestureEndMs = 800;
+
+// Merge ids of the steps of a gesture: apart from those of typed keys, one per kind of edit.
+constexpr int kGestureMergeBase = 1000;
 
 // Typed texts arrive key by key; these kinds make one step per field visit.
 bool typedKeyByKey(EditKind kind) {
@@ -25,11 +32,12 @@ bool typedKeyByKey(EditKind kind) {
 // undone. Undo and redo swap them with the window's project.
 class EditCommand : public QUndoCommand {
   public:
-    // `mergeId` is the kind of a typed edit whose keys make one step, -1 for any other change.
+    // `mergeId` is the kind of a typed edit whose keys make one step, or of a gesture's edit
+    // offset by kGestureMergeBase, -1 for any other change; `run` the typing run or gesture.
     EditCommand(EditController* controller, EditController::Side other, int mergeId, int row,
-                const QString& name, EditChanges changes, int typingRun)
+                const QString& name, EditChanges changes, int run)
         : controller_(controller), other_(std::move(other)), mergeId_(mergeId), row_(row),
-          typingRun_(typingRun), changes_(changes) {
+          run_(run), changes_(changes) {
         setText(name);
     }
 
@@ -44,12 +52,14 @@ class EditCommand : public QUndoCommand {
 
     bool mergeWith(const QUndoCommand* other) override {
         const auto* o = static_cast<const EditCommand*>(other);
-        if (o->row_ != row_ || o->typingRun_ != typingRun_) return false;
+        if (o->row_ != row_ || o->run_ != run_) return false;
         // This step keeps the project from before its first key. A row the later key changed
         // and this one did not was then as it was before that key.
         for (const auto& [i, row] : o->other_.rows)
             if (!changes_.rows.test(static_cast<std::size_t>(i))) other_.rows.emplace_back(i, row);
         changes_.rows |= o->changes_.rows;
+        // Dragged there and back: the stack drops a step that changes nothing.
+        setObsolete(controller_->projectIs(other_));
         return true;
     }
 
@@ -58,15 +68,18 @@ class EditCommand : public QUndoCommand {
     EditController::Side other_;
     int mergeId_;
     int row_;
-    int typingRun_;
+    int run_;
     EditChanges changes_;
     bool applied_ = true;
 };
 
 EditController::EditController(ProjectView& view, QObject* parent)
-    : QObject(parent), view_(view), stack_(new QUndoStack(this)) {
+    : QObject(parent), view_(view), stack_(new QUndoStack(this)), quietTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("EditController"));
     stack_->setUndoLimit(kUndoLimit);
+    quietTimer_->setSingleShot(true);
+    quietTimer_->setInterval(kQuietGestureEndMs);
+    connect(quietTimer_, &QTimer::timeout, this, [this] { endGesture(); });
     connect(stack_, &QUndoStack::indexChanged, this, [this] { syncModified(); });
     connect(stack_, &QUndoStack::cleanChanged, this, [this] { syncModified(); });
 }
@@ -91,7 +104,7 @@ bool EditController::apply(const Edit& edit) {
 }
 
 bool EditController::applyChange(const std::string& stepName,
-                                  const std::function<void(ProjectModel&)>& change) {
+                                 const std::function<void(ProjectModel&)>& change) {
     ProjectModel& m = view_.model();
     if (!hasProject_ || m.myReset) return false;
     catchUp();
@@ -113,10 +126,55 @@ bool EditController::record(const Edit* edit, const std::string& stepName) {
     before.settings = std::move(static_cast<ProjectSettings&>(known_));
     static_cast<ProjectSettings&>(known_) = m;
     view_.showChanges(changes);
-    const int mergeId = edit && typedKeyByKey(edit->kind) ? static_cast<int>(edit->kind) : -1;
+    int mergeId = -1, run = typingRun_;
+    if (edit && gestureOpen_ && applyingStep_) {
+        mergeId = kGestureMergeBase + static_cast<int>(edit->kind);
+        run = gestureRun_;
+    } else if (edit && typedKeyByKey(edit->kind)) {
+        mergeId = static_cast<int>(edit->kind);
+    }
     stack_->push(new EditCommand(this, std::move(before), mergeId, edit ? edit->row : -1,
-                                 QString::fromStdString(stepName), changes, typingRun_));
+                                 QString::fromStdString(stepName), changes, run));
     return true;
+}
+
+bool EditController::applyStep(const Edit& edit) {
+    applyingStep_ = true;
+    const bool changed = apply(edit);
+    applyingStep_ = false;
+    return changed;
+}
+
+void EditController::beginGesture() {
+    quietTimer_->stop();
+    quietControl_ = nullptr;
+    ++gestureRun_;
+    gestureOpen_ = true;
+}
+
+void EditController::endGesture() {
+    quietTimer_->stop();
+    quietControl_ = nullptr;
+    gestureOpen_ = false;
+}
+
+void EditController::continueGesture(const QObject* control) {
+    if (!gestureOpen_ || quietControl_ != control) {
+        beginGesture();
+        quietControl_ = control;
+    }
+    quietTimer_->start();
+}
+
+bool EditController::projectIs(const Side& side) const {
+    const ProjectModel& m = view_.model();
+    for (const auto& [i, row] : side.rows)
+        if (!(m.row(i) == row)) return false;
+    // Neither the current row nor the unsaved mark is part of a step.
+    ProjectSettings settings = side.settings;
+    settings.curIndex = m.curIndex;
+    settings.myModified = m.myModified;
+    return settings == m;
 }
 
 void EditController::swapSide(Side& side, const EditChanges& changes) {
@@ -150,6 +208,8 @@ void EditController::projectReplaced() {
 }
 
 void EditController::markSaved() {
+    // Saving may have filled in what the file holds for blanks (an author, unused tracks).
+    if (hasProject_) known_ = view_.model();
     stack_->setClean();
     syncModified();
 }

@@ -14,6 +14,7 @@
 
 class EditCommand;
 class ProjectView;
+class QTimer;
 class QUndoStack;
 
 class EditController : public QObject {
@@ -34,6 +35,17 @@ class EditController : public QObject {
 
     // A run of typed keys into one field is one undo step until the field is left.
     void endTyping() { ++typingRun_; }
+
+    // The steps of one gesture (a drag, a held arrow, a slider movement) make one undo step
+    // when the button is released: the steps applied between these two calls merge. A gesture
+    // that ends where it began leaves no step.
+    void beginGesture();
+    void endGesture();
+    // Wheel turns and held keys have no release: their steps on one control make one undo step
+    // until they pause or another gesture begins.
+    void continueGesture(const QObject* control);
+    // Applies one step of the open gesture (as apply() does when none is open).
+    bool applyStep(const Edit& edit);
 
     QUndoStack* undoStack() const { return stack_; }
 
@@ -59,10 +71,17 @@ class EditController : public QObject {
     bool record(const Edit* edit, const std::string& stepName);
     void catchUp();
     void syncModified();
+    // Whether the project is as one side of a step holds it (the undo history's part of it).
+    bool projectIs(const Side& side) const;
 
     ProjectView& view_;
     QUndoStack* stack_;
     int typingRun_ = 0;
+    int gestureRun_ = 0;
+    bool gestureOpen_ = false;
+    bool applyingStep_ = false;
+    const QObject* quietControl_ = nullptr; // the control of a gesture without release
+    QTimer* quietTimer_;
     // The project as the last edit, undo or redo left it: the state an edit is compared with.
     ProjectModel known_;
     bool hasProject_ = false;

@@ -1,13 +1,15 @@
 #include "ui/editgestures.h"
 
-#include "ui/assetrow.h"
 #include "engine/catalogues.h"
-#include "ui/keyfilter.h"
-#include "ui/picturecanvas.h"
+#include "engine/edit.h"
 #include "engine/projectmodel.h"
 #include "engine/rowcontrols.h"
-#include "engine/edit.h"
+#include "ui/assetrow.h"
+#include "ui/dragfield.h"
 #include "ui/editcontroller.h"
+#include "ui/keyfilter.h"
+#include "ui/picturecanvas.h"
+#include "ui/slider.h"
 #include "ui/window1.h"
 
 #include <QAbstractItemView>
@@ -41,9 +43,6 @@ const SettingField kSettingFields[] = {
     {&Window1::RomDataValue2, EditKind::RomData2},
 };
 constexpr int kDiscHeadroomPercentField = 0;
-
-// The typing look of a drag field's edit field.
-const QColor kTypingBackground(0x7D, 0xAC, 0xD8);
 
 } // namespace
 
@@ -110,19 +109,31 @@ void EditGestures::connectRow(AssetRow* r) {
             [this, i](bool checked) { mixedAngleChanged(i, checked); });
     connect(r->CanvasSchloss, &PictureCanvas::pressed, this, [this, i] { lockPressed(i); });
     connect(r->CanvasGreen, &PictureCanvas::pressed, this, [this, i] { lightPressed(i); });
-    // Until the drag fields take double clicks, a click opens their field for typing.
-    connect(r->DCCanvMinute, &PictureCanvas::released, this,
-            [this, i] { openForTyping(i, Role::Time); });
-    connect(r->DCCanvMixedAngle, &PictureCanvas::released, this,
-            [this, i] { openForTyping(i, Role::MixedAngleTime); });
-    connect(r->DCCanvAvarage, &PictureCanvas::released, this,
-            [this, i] { openForTyping(i, Role::Average); });
+    dragFields_.push_back({new DragField(w_, i, EditKind::Duration),
+                           new DragField(w_, i, EditKind::Average),
+                           new DragField(w_, i, EditKind::MixedAngleDuration)});
+}
+
+void EditGestures::forgetRow(int rowIndex) {
+    const auto inRow = [&](QObject* o) {
+        const auto it = targets_.constFind(o);
+        return it != targets_.constEnd() && it->row == rowIndex;
+    };
+    if (inRow(pressedAspect_)) pressedAspect_ = nullptr;
+    if (inRow(servedLabel_)) servedLabel_ = nullptr;
+    if (inRow(chosenLabel_)) chosenLabel_ = nullptr;
+    for (int* served : {&contentRow_, &videoRow_, &audioRow_})
+        if (*served == rowIndex) *served = 0;
+    targets_.removeIf([rowIndex](const std::pair<QObject* const&, Target&>& t) {
+        return t.second.row == rowIndex;
+    });
 }
 
 void EditGestures::connectSettings() {
     for (int k = 0; k < static_cast<int>(std::size(kSettingFields)); ++k)
         watch(w_->*kSettingFields[k].field, Role::Setting, -1, k);
     watch(w_->ChbDVDPlusR, Role::DVDPlusR);
+    new SliderGestures(w_);
 
     connect(w_->DiscTypePopUp, &QComboBox::currentIndexChanged, this,
             [this](int index) { discTypeChosen(index); });
@@ -319,7 +330,8 @@ void EditGestures::fieldFocusOut(const Target& t, QLineEdit* field) {
 }
 
 void EditGestures::commitCount(int rowIndex) {
-    edits().apply(Edit::typed(EditKind::Count, rowIndex, str(row(rowIndex)->EditFieldAnzahl->text())));
+    edits().apply(
+        Edit::typed(EditKind::Count, rowIndex, str(row(rowIndex)->EditFieldAnzahl->text())));
 }
 
 void EditGestures::commitSetting(int number) {
@@ -351,59 +363,15 @@ void EditGestures::nameLeft(int rowIndex, QLineEdit* field) {
     edits().apply(Edit::typed(EditKind::Name, rowIndex, str(field->text())));
 }
 
-// --- Drag fields opened for typing --------------------------------------------------------------
+// --- Drag fields -------------------------------------------------------------------------------
 
-QLineEdit* EditGestures::dragField(int rowIndex, Role role) const {
-    AssetRow* r = row(rowIndex);
-    switch (role) {
-    case Role::Time:
-        return r->EditFieldMinute;
-    case Role::MixedAngleTime:
-        return r->EditFieldMinuteMixedAngle;
-    default:
-        return r->EditFieldAvarage;
-    }
-}
-
-void EditGestures::openForTyping(int rowIndex, Role role) {
-    QLineEdit* field = dragField(rowIndex, role);
-    if (!field->isEnabled()) return;
-    // The angle streams' duration exists only with more than one angle.
-    if (role == Role::MixedAngleTime && model().row(rowIndex).Angles <= 1) return;
-    clearKeyboardFocus();
-    model().curIndex = rowIndex;
-    field->setFocus(Qt::OtherFocusReason);
-    if (!field->hasFocus()) {
-        // The window is not active: show the typing look all the same so the click is not lost.
-        showTypingLook(rowIndex, role, true);
-    }
-    field->selectAll();
+DragField* EditGestures::dragField(int rowIndex, Role role) const {
+    const auto& fields = dragFields_[static_cast<std::size_t>(rowIndex)];
+    return fields[role == Role::Time ? 0 : role == Role::Average ? 1 : 2];
 }
 
 void EditGestures::showTypingLook(int rowIndex, Role role, bool typing) {
-    AssetRow* r = row(rowIndex);
-    QLineEdit* field = dragField(rowIndex, role);
-    PictureCanvas *left, *right, *dc;
-    if (role == Role::Time) {
-        left = r->CanvPfeilLinksMinute, right = r->CanvPfeilRechtsMinute, dc = r->DCCanvMinute;
-    } else if (role == Role::MixedAngleTime) {
-        left = r->CanvPfeilLinksMixedAngle, right = r->CanvPfeilRechtsMixedAngle,
-        dc = r->DCCanvMixedAngle;
-    } else {
-        left = r->CanvPfeilLinksAvarage, right = r->CanvPfeilRechtsAvarage, dc = r->DCCanvAvarage;
-    }
-    QPalette pal = field->palette();
-    // At rest the field shows the drag field's own background through it.
-    pal.setColor(QPalette::Base, typing ? kTypingBackground : QColor(Qt::transparent));
-    field->setPalette(pal);
-    field->setAutoFillBackground(typing);
-    const bool arrowsOn = !typing && field->isEnabled();
-    left->setPicture(arrowsOn ? "PfeilLinks" : "PfeilLinksDisable");
-    right->setPicture(arrowsOn ? "PfeilRechts" : "PfeilRechtsDisable");
-    left->setEnabled(arrowsOn);
-    right->setEnabled(arrowsOn);
-    dc->setVisible(!typing);
-    dc->setEnabled(!typing && field->isEnabled());
+    dragField(rowIndex, role)->showTypingLook(typing);
 }
 
 // --- Aspect check boxes -------------------------------------------------------------------------

@@ -10,9 +10,12 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <string>
+#include <vector>
 
 class AssetRow;
+class DragField;
 class EditController;
 class QAction;
 class QCheckBox;
@@ -37,6 +40,10 @@ class EditGestures : public QObject {
 
     // The video-type pop-up names its entries for the project's TV standard.
     void fillVideoTypePopUp();
+
+    // A row built after the window (a project with more rows) and a row about to go.
+    void connectRow(AssetRow* r);
+    void forgetRow(int rowIndex);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,7 +77,6 @@ class EditGestures : public QObject {
     ProjectModel& model() const;
     AssetRow* row(int i) const;
     void watch(QObject* o, Role role, int row = -1, int number = 0);
-    void connectRow(AssetRow* r);
     void connectSettings();
     void connectFloatingPopups();
 
@@ -87,8 +93,7 @@ class EditGestures : public QObject {
     void commitDragField(const Target& t, QLineEdit* field);
     void nameKey(int rowIndex, QLineEdit* field);
     void nameLeft(int rowIndex, QLineEdit* field);
-    QLineEdit* dragField(int rowIndex, Role role) const;
-    void openForTyping(int rowIndex, Role role);
+    DragField* dragField(int rowIndex, Role role) const;
     void showTypingLook(int rowIndex, Role role, bool typing);
 
     bool aspectMouse(const Target& t, QCheckBox* box, QEvent* event);
@@ -109,6 +114,8 @@ class EditGestures : public QObject {
 
     Window1* w_;
     QHash<QObject*, Target> targets_;
+    // Each row's duration, average-rate and mixed-angle drag fields.
+    std::vector<std::array<DragField*, 3>> dragFields_;
     QAction* paste_ = nullptr;
     QCheckBox* pressedAspect_ = nullptr; // the aspect box a press went to, until its release
     QLabel* servedLabel_ = nullptr;      // the label the floating pop-ups last served

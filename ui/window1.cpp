@@ -3,17 +3,20 @@
 #include "ui/window1.h"
 #include "ui/widgettext.h"
 
-#include "ui/assetrow.h"
 #include "engine/catalogues.h"
 #include "engine/discsettings.h"
+#include "engine/rowcontrols.h"
+#include "prefs/prefsfile.h"
+#include "print/printcommands.h"
+#include "texts/sprachmodul.h"
+#include "ui/assetrow.h"
 #include "ui/editcontroller.h"
 #include "ui/editgestures.h"
 #include "ui/fontfit.h"
+#include "ui/layerbreakpanel.h"
+#include "ui/opensave.h"
 #include "ui/picturecanvas.h"
-#include "prefs/prefsfile.h"
-#include "print/printcommands.h"
-#include "engine/rowcontrols.h"
-#include "texts/sprachmodul.h"
+#include "ui/rowwheel.h"
 #include "ui/windowpreferences.h"
 
 #include <QCheckBox>
@@ -106,6 +109,7 @@ Window1::Window1(Options options)
     setCentralWidget(content_);
     // Before the menu bar, whose Undo and Redo items follow it.
     editController_ = new EditController(*this, this);
+    openSave_ = new OpenSave(this);
     if (options_.makeMenuBar) setMenuBar(options_.makeMenuBar(this));
 
     // Creation order is stacking order: bands and headings, then the rows, then the frame that
@@ -285,8 +289,7 @@ void Window1::buildTotals() {
 
     GroupBoxTotal = groupAt(content_, QRect(20, 548, 1040, 176), "GroupBoxTotal", "Total");
     GroupBoxTotal->lower(); // the tab buttons sit on its top edge
-    GroupBoxLayerbreak =
-        groupAt(content_, QRect(20, 772, 1040, 176), "GroupBoxLayerbreak", "Layerbreak");
+    GroupBoxLayerbreak = layerBreakPanel_ = new LayerBreakPanel(this);
     GroupBoxLayerbreak->hide();
     GroupBoxLayerbreak->lower();
     QWidget* g = GroupBoxTotal;
@@ -450,8 +453,7 @@ void Window1::buildTotals() {
         }
     }
     // The layer-break group repeats the utilisation under its own bar.
-    STAuslastungProzent2 =
-        labelIn(GroupBoxLayerbreak, QRect(435, 852, 70, 12), "STAuslastungProzent2", {}, right);
+    STAuslastungProzent2 = layerBreakPanel_->STAuslastungProzent2;
 }
 
 void Window1::buildFloatingPopups() {
@@ -479,17 +481,7 @@ void Window1::buildFloatingPopups() {
 void Window1::buildRows() {
     rows_.reserve(static_cast<std::size_t>(model_.rowCount()));
     staleRows_.assign(static_cast<std::size_t>(model_.rowCount()), false);
-    const std::string lang = SprachModul::kCurLang();
-    for (int i = 0; i < model_.rowCount(); ++i) {
-        auto* r = new AssetRow(content_, i);
-        r->move(20, 220 + 100 * i);
-        r->setBackdrop(rowBackdropName(model_.row(i), i, lang));
-        connect(r, &AssetRow::helpFieldEntered, this,
-                [this](int row, QWidget* field) { updateRowHelp(row, field); });
-        connect(r, &AssetRow::labelHovered, this,
-                [this](int row, QLabel* label) { placePopupOver(row, label); });
-        rows_.push_back(r);
-    }
+    for (int i = 0; i < model_.rowCount(); ++i) addRow(i);
 }
 
 ProjectDefaults Window1::loadPreferences() {
@@ -510,6 +502,7 @@ void Window1::OpenEmptyProject() {
     buildTotals();
     buildFloatingPopups();
     editGestures_ = new EditGestures(this);
+    new RowWheel(this);
 
     {
         const QSignalBlocker b(DiscTypePopUp);

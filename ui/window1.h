@@ -20,6 +20,8 @@ class AssetRow;
 class ColourBox;
 class EditController;
 class EditGestures;
+class OpenSave;
+class LayerBreakPanel;
 class PictureCanvas;
 class QCheckBox;
 class QComboBox;
@@ -102,6 +104,9 @@ class Window1 : public QMainWindow, public ProjectView {
     void ResizingWindow();
     void BildschirmGroesseErmitteln();
     void SetBackdrop();
+    // Builds or removes rows so that the window has one for every row of its project (after
+    // the project was replaced by one with another row count).
+    void matchRowsToProject();
     void placeRows();
     void scrollRowsSideways(int h);
     void scrollGroupsSideways(int g);
@@ -116,6 +121,10 @@ class Window1 : public QMainWindow, public ProjectView {
     EditGestures* editGestures() const { return editGestures_; }
     // Every change the user makes goes through it; it keeps the undo history.
     EditController* editController() const { return editController_; }
+    // Opening, saving and closing the project (ui/opensave.h).
+    OpenSave* openSave() const { return openSave_; }
+    // The layer-break view (GroupBoxLayerbreak).
+    LayerBreakPanel* layerBreakPanel() const { return layerBreakPanel_; }
 
     // Settings bands
     QGroupBox *GroupBoxProject, *GroupBoxDisctype, *GroupBoxNN, *GroupBox2, *GroupBox1;
@@ -166,6 +175,7 @@ class Window1 : public QMainWindow, public ProjectView {
     void buildTotals();
     void buildFloatingPopups();
     void buildRows();
+    AssetRow* addRow(int i);
     void OpenEmptyProject();
     void updateRowHelp(int rowIndex, QWidget* field);
     void placePopupOver(int rowIndex, QLabel* label);
@@ -181,6 +191,8 @@ class Window1 : public QMainWindow, public ProjectView {
     friend class EditGestures;
     EditGestures* editGestures_ = nullptr; // the gesture handlers, a child of the window
     EditController* editController_ = nullptr;
+    OpenSave* openSave_ = nullptr;
+    LayerBreakPanel* layerBreakPanel_ = nullptr;
     std::vector<bool> staleRows_; // rows out of view whose display is behind the model
     // The row label each floating pop-up was last put over.
     std::array<QLabel*, 3> popupLabels_{};

@@ -3,10 +3,11 @@
 
 #include "ui/window1.h"
 
-#include "ui/assetrow.h"
-#include "ui/picturecanvas.h"
 #include "engine/rowcontrols.h"
 #include "texts/sprachmodul.h"
+#include "ui/assetrow.h"
+#include "ui/doubleclick.h"
+#include "ui/picturecanvas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -93,7 +94,7 @@ void Window1::ResizingWindow() {
     StrichSenkrechtRechts->move(w - 35, StrichSenkrechtRechts->y());
     GroupBoxTotal->move(GroupBoxTotal->x(), h - 202);
     GroupBoxLayerbreak->move(GroupBoxLayerbreak->x(),
-                             GroupBoxLayerbreak->isVisible() ? h - 202 : h + 22);
+                             GroupBoxLayerbreak->isHidden() ? h + 22 : h - 202);
     BBTabFakeLayerbreak->move(BBTabFakeLayerbreak->x(), h - 203);
     BBTabFakeTotal->move(BBTabFakeTotal->x(), h - 203);
     GlobalScrollBarWaagerecht->move(GlobalScrollBarWaagerecht->x(), h - 15);

@@ -4,14 +4,15 @@
 #include "ui/widgettext.h"
 #include "ui/window1.h"
 
-#include "ui/assetrow.h"
 #include "engine/discsettings.h"
 #include "engine/rowcontrols.h"
+#include "engine/summary.h"
 #include "texts/sprachmodul.h"
+#include "ui/assetrow.h"
 #include "ui/editgestures.h"
 #include "ui/fontfit.h"
+#include "ui/layerbreakpanel.h"
 #include "ui/picturecanvas.h"
-#include "engine/summary.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -119,6 +120,7 @@ void Window1::showTotals() {
     }
     setTextIfChanged(STAuslastungProzent, s.utilisationText);
     setTextIfChanged(STAuslastungProzent2, s.utilisationText);
+    layerBreakPanel_->CheckLayerbreakSettings();
 }
 
 void Window1::showSettings() {

@@ -121,7 +121,7 @@ TEST(Calculation, SubpictureWarningByDisplayForms) {
         bool warning;
     };
     const Case cases[] = {
-        {true, true, true, 2, true}, {true, true, true, 3, false}, {true, true, false, 1, true},
+        {true, true, true, 2, true},   {true, true, true, 3, false},  {true, true, false, 1, true},
         {true, true, false, 2, false}, {true, true, false, 0, false},
     };
     for (const Case& c : cases) {
@@ -153,7 +153,8 @@ TEST(Calculation, MenuGigabyteLimit) {
     berechneContent(m);
     EXPECT_TRUE(m.row(0).display.CanvasStop16zu9);
     EXPECT_TRUE(m.row(1).display.CanvasStop16zu9);
-    EXPECT_EQ(m.row(1).Achtung16zu9Menu, "The 1Gigabyte-Limit for 16:9 Menu is overshoot! Check your Menu-Properties.");
+    EXPECT_EQ(m.row(1).Achtung16zu9Menu,
+              "The 1Gigabyte-Limit for 16:9 Menu is overshoot! Check your Menu-Properties.");
     EXPECT_FALSE(m.row(2).display.CanvasStop4zu3);
     EXPECT_FALSE(m.row(2).display.CanvasStop16zu9);
 

@@ -31,9 +31,10 @@ TEST(Catalogues, VideoTypesAndAngleMaximum) {
         int type, angles;
         double max;
     };
-    const Case cases[] = {{0, 9, 1.85}, {1, 1, 9.8}, {1, 2, 8.0}, {1, 5, 8.0}, {1, 6, 7.5},
+    const Case cases[] = {{0, 9, 1.85}, {1, 1, 9.8}, {1, 2, 8.0},  {1, 5, 8.0},  {1, 6, 7.5},
                           {1, 8, 7.5},  {1, 9, 7.0}, {3, 1, 29.4}, {8, 2, 24.0}, {4, 9, 24.0}};
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(maxDataRate(c.type, c.angles), c.max) << c.type << "/" << c.angles;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(maxDataRate(c.type, c.angles), c.max) << c.type << "/" << c.angles;
 }
 
 TEST(Catalogues, AudioFormats) {

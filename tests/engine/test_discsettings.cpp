@@ -1,8 +1,12 @@
+#include "engine/catalogues.h"
 #include "engine/discsettings.h"
+#include "engine/edit.h"
 #include "engine/projectmodel.h"
 #include "testutil.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -86,6 +90,12 @@ TEST(DiscSettings, SlidersAndKnobs) {
     EXPECT_EQ(knobLeftForPointer(100, 36), 95);
 }
 
+// A knob dragged onto any pixel of its track stands there again once the value is shown.
+TEST(DiscSettings, KnobComesBackToTheDraggedPixel) {
+    for (int left = 36; left <= 186; ++left)
+        EXPECT_EQ(knobLeftForPercent(36, percentForKnobLeft(left, 36)), left) << left;
+}
+
 TEST(DiscSettings, SideTwoRomAcrossDiscTypes) {
     ProjectModel m = testutil::newProject();
     testutil::chooseDisc(m, 8); // DVD-18
@@ -100,8 +110,8 @@ TEST(DiscSettings, SideTwoRomAcrossDiscTypes) {
     m.controls.RomDataValue2 = "9000";
     ROMFieldChange2(m);
     testutil::chooseDisc(m, 2); // DVD-3: per side 11680: cut to the limit
-    // The limit is taken before the headroom follows the new disc: 11680 less DVD-10's 3008.
-    EXPECT_DOUBLE_EQ(m.myROMMBit2, 11680 - 3008);
+    // The limit is the new disc's own: 11680 less DVD-3's headroom of 934.4.
+    EXPECT_DOUBLE_EQ(m.myROMMBit2, 11680 - 934.4);
 
     testutil::chooseDisc(m, 5); // DVD-9: single-sided
     EXPECT_EQ(m.myROMMBit2, 0);
@@ -122,7 +132,8 @@ TEST(DiscSettings, DvdPlusRFollowsTheDiscType) {
     EXPECT_FALSE(m.myDVDplusR);
     EXPECT_FALSE(m.controls.ChbDVDPlusRChecked);
     EXPECT_FALSE(m.controls.ChbDVDPlusREnabled);
-    for (int i = 0; i <= m.maxIndex; ++i) EXPECT_DOUBLE_EQ(m.row(i).MaxDataRateDVDPlusR, m.row(i).MaxDataRate);
+    for (int i = 0; i <= m.maxIndex; ++i)
+        EXPECT_DOUBLE_EQ(m.row(i).MaxDataRateDVDPlusR, m.row(i).MaxDataRate);
     EXPECT_DOUBLE_EQ(m.row(0).MaxAvarageDataRate, 9.8);
 }
 
@@ -137,6 +148,88 @@ TEST(DiscSettings, HeadroomOverHalfTheDiscKeepsRomAtZero) {
     EXPECT_EQ(m.controls.KnobRomData, 0);
 }
 
+// A headroom that grows cuts the ROM data of both sides back to the per-side limit less the
+// headroom, whichever way it is set; ROM data that still fit stay as typed.
+TEST(DiscSettings, GrowingHeadroomCutsRomDataOfBothSides) {
+    enum class Change { Percent, Megabits, Slider };
+    struct Case {
+        int disc;
+        const char* rom1;
+        const char* rom2; // none on a single-sided disc
+        Change change;
+        const char* typed; // the percent or megabits typed, or the slider's p
+        double expected1;
+        double expected2;
+        const char* shown1;
+        const char* shown2;
+    };
+    const Case cases[] = {
+        {4, "4512", nullptr, Change::Percent, "10", 33840, 0, "4230.00", "0"},
+        {4, "4512", nullptr, Change::Megabits, "37599", 1, 0, nullptr, "0"},
+        {4, "4512", nullptr, Change::Slider, "50", 18800, 0, "2350.00", "0"},
+        {4, "4000", nullptr, Change::Percent, "1", 32000, 0, "4000.00", "0"},
+        {8, "7000", "7000", Change::Percent, "20", 40992, 40992, "5124.00", "5124.00"},
+        {8, "1000", "7000", Change::Megabits, "30000", 8000, 38320, "1000.00", "4790.00"},
+    };
+    for (const Case& c : cases) {
+        ProjectModel m = testutil::newProject();
+        testutil::chooseDisc(m, c.disc);
+        m.controls.RomDataValue = c.rom1;
+        ROMFieldChange(m);
+        if (c.rom2 != nullptr) {
+            m.controls.RomDataValue2 = c.rom2;
+            ROMFieldChange2(m);
+        }
+        switch (c.change) {
+        case Change::Percent:
+            m.controls.DiscHeadroomProzent = c.typed;
+            HeadroomGlobalDiscProzentChange(m);
+            break;
+        case Change::Megabits:
+            m.controls.DiscHeadroomMbit = c.typed;
+            HeadroomGlobalDiscFieldChange(m);
+            break;
+        case Change::Slider:
+            HeadroomGlobalDiscSliderChange(m, std::stod(c.typed));
+            break;
+        }
+        EXPECT_DOUBLE_EQ(m.myROMMBit1, c.expected1) << c.rom1 << " " << c.typed;
+        EXPECT_DOUBLE_EQ(m.myROMMBit2, c.expected2) << c.typed;
+        if (c.shown1 != nullptr) {
+            EXPECT_EQ(m.controls.RomDataValue, c.shown1);
+        }
+        EXPECT_EQ(m.controls.RomDataValue2, c.shown2);
+        EXPECT_LE(m.summary.used, m.maxDiscSpaceMbit) << "headroom and ROM data overfill the disc";
+    }
+}
+
+// Changing between double-sided discs cuts the side-2 ROM data against the new disc's per-side
+// limit less the new disc's own headroom (4 %), not the old one's.
+TEST(DiscSettings, SideTwoRomIsCutAgainstTheNewDiscsHeadroom) {
+    struct Case {
+        int from;
+        const char* rom2;
+        int to;
+        double expected;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {8, "5000", 6, 37600 - 3008, "4324.00"},  // DVD-18 to DVD-10: cut
+        {8, "1000", 6, 8000, "1000.00"},          // fits: kept
+        {6, "4324", 2, 11680 - 934.4, "1343.20"}, // DVD-10 to DVD-3
+        {2, "1000", 7, 8000, "1000.00"},          // DVD-3 to DVD-14: room grows, value kept
+    };
+    for (const Case& c : cases) {
+        ProjectModel m = testutil::newProject();
+        testutil::chooseDisc(m, c.from);
+        m.controls.RomDataValue2 = c.rom2;
+        ROMFieldChange2(m);
+        testutil::chooseDisc(m, c.to);
+        EXPECT_DOUBLE_EQ(m.myROMMBit2, c.expected) << c.from << " to " << c.to;
+        EXPECT_EQ(m.controls.RomDataValue2, c.shown) << c.from << " to " << c.to;
+    }
+}
+
 TEST(DiscSettings, ResetSilencesRecalculation) {
     ProjectModel m = testutil::newProject();
     m.myReset = true;
@@ -146,6 +239,27 @@ TEST(DiscSettings, ResetSilencesRecalculation) {
     m.myReset = false;
     DiscTypePopUpChanged(m, 5);
     EXPECT_DOUBLE_EQ(m.summary.used, 6832);
+}
+
+// The show-layer-break box takes a change only on discs with a layer break to show, and a
+// single-layer disc clears it.
+TEST(DiscSettings, ShowLayerbreakByDiscType) {
+    // Layers per disc type: 1 = single-layer, 3 = DVD-14, whose break is not analysed.
+    for (int id = 0; id < catalog::kDiscTypeCount; ++id) {
+        ProjectModel m = testutil::newProject();
+        applyEdit(m, Edit::discType(id));
+        applyEdit(m, Edit::check(EditKind::ShowLayerbreak, -1, true));
+        const int layers = catalog::discType(id).layers;
+        EXPECT_EQ(m.controls.ChbShowLayerbreakChecked, layers == 2 || layers == 4) << id;
+    }
+    ProjectModel m = testutil::newProject();
+    applyEdit(m, Edit::discType(8)); // DVD-18
+    applyEdit(m, Edit::check(EditKind::ShowLayerbreak, -1, true));
+    applyEdit(m, Edit::discType(7)); // DVD-14 keeps the state
+    EXPECT_TRUE(m.controls.ChbShowLayerbreakChecked);
+    applyEdit(m, Edit::discType(9)); // HD-15 clears it
+    EXPECT_FALSE(m.controls.ChbShowLayerbreakChecked);
+    EXPECT_EQ(editName(EditKind::ShowLayerbreak), "Show Layerbreak");
 }
 
 } // namespace

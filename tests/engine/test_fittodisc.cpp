@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <random>
-#include <sstream>
 
 using testutil::RowSetup;
 
@@ -116,21 +116,6 @@ ProjectModel menusOnly() {
     return m;
 }
 
-// What a fit must leave alone when it fails: every text, rate and result the user sees.
-std::string snapshot(const ProjectModel& m) {
-    std::ostringstream s;
-    s.precision(17);
-    for (int i = 0; i <= m.maxIndex; ++i) {
-        const Row& r = m.row(i);
-        s << r.EditFieldAvarage << '|' << r.AvarageDataRate << '|' << r.MaxAvarageDataRate << '|'
-          << r.myContentMBitVideo << '|' << r.myContentMBitTotal << '|'
-          << r.display.StaticTextTotalTrackValue << '\n';
-    }
-    s << m.summary.used << '|' << m.summary.free << '|' << m.summary.usedLabels.mbit << '|'
-      << m.DiscTypeID << '|' << m.maxDiscSpaceMbit;
-    return s.str();
-}
-
 using L = FitLimit;
 
 struct FitCase {
@@ -234,7 +219,7 @@ class FitToDiscCase : public ::testing::TestWithParam<FitCase> {};
 TEST_P(FitToDiscCase, WorkedByHand) {
     const FitCase& c = GetParam();
     ProjectModel m = c.build();
-    const std::string before = snapshot(m);
+    const ProjectModel before = m;
     const FitResult r = fitToDisc(m, c.onlyRow);
     ASSERT_EQ(r.outcome, c.outcome);
     ASSERT_EQ(r.rows.size(), c.texts.size());
@@ -253,10 +238,10 @@ TEST_P(FitToDiscCase, WorkedByHand) {
         break;
     case FitOutcome::DoesNotFit:
         EXPECT_NEAR(r.overMbit, c.used, 1e-6);
-        EXPECT_EQ(snapshot(m), before);
+        EXPECT_TRUE(m == before);
         break;
     case FitOutcome::NothingToFit:
-        EXPECT_EQ(snapshot(m), before);
+        EXPECT_TRUE(m == before);
         break;
     }
 }
@@ -394,11 +379,11 @@ TEST(FitToDisc, RuleHoldsOnRandomProjects) {
 
         if (r.outcome == FitOutcome::NothingToFit) {
             EXPECT_TRUE(parts.empty());
-            EXPECT_EQ(snapshot(m), snapshot(before));
+            EXPECT_TRUE(m == before);
             continue;
         }
         if (r.outcome == FitOutcome::DoesNotFit) {
-            EXPECT_EQ(snapshot(m), snapshot(before));
+            EXPECT_TRUE(m == before);
             long long lowest = 0, highest = 0;
             for (std::size_t k = 0; k < parts.size(); ++k) {
                 const double min = before.row(parts[k]).MinDataRate;
@@ -418,7 +403,7 @@ TEST(FitToDisc, RuleHoldsOnRandomProjects) {
         for (int i : parts) h.push_back(hundredthsOf(m.row(i).EditFieldAvarage));
         ProjectModel once;
         EXPECT_TRUE(greenWith(before, parts, h, &once));
-        EXPECT_EQ(snapshot(once), snapshot(m));
+        EXPECT_TRUE(once == m);
         for (int i = 0; i <= m.maxIndex; ++i)
             if (!takesPart(before.row(i))) {
                 EXPECT_EQ(m.row(i).EditFieldAvarage, once.row(i).EditFieldAvarage);
@@ -457,9 +442,9 @@ TEST(FitToDisc, RuleHoldsOnRandomProjects) {
 
 TEST(CompareDiscs, EveryDiscAsChoosingItWouldShowAndItsFitRate) {
     const ProjectModel m = sampleBudget();
-    const std::string before = snapshot(m);
+    const ProjectModel before = m;
     const std::vector<DiscComparison> discs = compareDiscs(m);
-    EXPECT_EQ(snapshot(m), before);
+    EXPECT_TRUE(m == before);
     ASSERT_EQ(discs.size(), static_cast<std::size_t>(catalog::kDiscTypeCount));
     for (int id = 0; id < catalog::kDiscTypeCount; ++id) {
         SCOPED_TRACE("disc " + std::to_string(id));

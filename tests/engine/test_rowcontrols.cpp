@@ -1,6 +1,6 @@
 #include "engine/rowcontrols.h"
-#include "texts/sprachmodul.h"
 #include "testutil.h"
+#include "texts/sprachmodul.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,9 @@ TEST(RowControls, StatesByContentType) {
         bool averageDrag, angles, audio2, subs;
     };
     const Case cases[] = {
-        {0, true, true, true, true},    {1, true, false, false, false}, {2, false, false, false, false},
-        {3, false, false, false, false}, {4, true, true, true, true},
+        {0, true, true, true, true},     {1, true, false, false, false},
+        {2, false, false, false, false}, {3, false, false, false, false},
+        {4, true, true, true, true},
     };
     for (const Case& c : cases) {
         ProjectModel m = testutil::newProject();
@@ -77,7 +78,8 @@ TEST(RowControls, HelpTexts) {
     ProjectModel m = testutil::newProject();
     Row& r = m.row(0);
     EXPECT_EQ(countFieldHelp(r), "Number of Video");
-    EXPECT_EQ(timeFieldHelp(r), "Time Video-Stream V1\nTime Audio-Stream A1 - A8\nTime Subtitle-Stream S1 - S32");
+    EXPECT_EQ(timeFieldHelp(r),
+              "Time Video-Stream V1\nTime Audio-Stream A1 - A8\nTime Subtitle-Stream S1 - S32");
     EXPECT_EQ(mixedAngleFieldHelp(r, "old"), "Time Video-Streams V2 - V8");
     r.ContentTypeBez = "Still-Menu";
     EXPECT_EQ(countFieldHelp(r), "Quantity Still-Menus");
@@ -93,8 +95,9 @@ TEST(RowControls, CountAndNameRules) {
         const char* shown;
         int value;
     };
-    const Case cases[] = {{"", "1", 1}, {"05", "1", 1}, {"0", "1", 1}, {"1", "1", 1},
-                          {"10", "10", 10}, {"99999", "99999", 99999}, {"2", "2", 2}};
+    const Case cases[] = {{"", "1", 1},  {"05", "1", 1},   {"0", "1", 1},
+                          {"1", "1", 1}, {"10", "10", 10}, {"99999", "99999", 99999},
+                          {"2", "2", 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(normalizedCountText(c.typed), c.shown) << c.typed;
         EXPECT_EQ(countValue(c.typed), c.value) << c.typed;

@@ -9,4 +9,5 @@ quorvex_gtest(test_engine
     engine/test_summary.cpp
     engine/test_rowcontrols.cpp
     engine/test_fittodisc.cpp
+    engine/test_dragstep.cpp
   LIBS quorvex_engine)

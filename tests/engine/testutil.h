@@ -12,10 +12,14 @@
 namespace testutil {
 
 // A new project with default preferences (20 rows, DVD-5, 4 % headroom).
-inline ProjectModel newProject(int maxIndex = 19) { return makeNewProject(maxIndex); }
+inline ProjectModel newProject(int maxIndex = 19) {
+    return makeNewProject(maxIndex);
+}
 
 // Selects a disc type through the pop-up's handler.
-inline void chooseDisc(ProjectModel& m, int id) { DiscTypePopUpChanged(m, id); }
+inline void chooseDisc(ProjectModel& m, int id) {
+    DiscTypePopUpChanged(m, id);
+}
 
 // Sets up row i as the window's handlers would, without calculating.
 struct RowSetup {

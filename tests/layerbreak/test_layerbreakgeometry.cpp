@@ -1,6 +1,7 @@
-#include "layerbreak/layerbreakgeometry.h"
-#include "layerbreaktestutil.h"
 #include "engine/edit.h"
+#include "layerbreak/layerbreakgeometry.h"
+#include "layerbreak/layerbreakhelp.h"
+#include "layerbreaktestutil.h"
 #include "texts/sprachmodul.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,33 @@ TEST(LayerBreakGeometry, DVD9DataPassLayer0RangeEndsAtTheStrip) {
     EXPECT_FALSE(off.CanvasLayerBreak0.visible);
     EXPECT_FALSE(off.ChbShowLayerbreakChecked);
     EXPECT_TRUE(off.ChbShowLayerbreakEnabled);
+}
+
+// More data than the disc holds put the minimum point past the end of layer 0: no place for the
+// break, so no marker, while the bars run on over the overflow zone.
+TEST(LayerBreakGeometry, RangePastItsFarEndIsNotDrawn) {
+    const LayerBreakGeometry g = geometryOf({kDVD9, 4, 2000.0, 0, 0, {40000, 40000}, {}});
+    EXPECT_FALSE(g.CanvasLayerBreak0.visible);
+    EXPECT_GT(g.assetBars[1].left + g.assetBars[1].width, L + W);
+    // Nothing on the disc at all: the point lies one megabit past the headroom it would end at.
+    EXPECT_FALSE(geometryOf({kDVD9, 4, 2000.0, 0, 0, {0}, {}}).CanvasLayerBreak0.visible);
+    const LayerBreakGeometry dvd18 =
+        geometryOf({kDVD18, 4, std::nullopt, 0, 0, {30000, 30000, 80000, 80000}, {}});
+    EXPECT_TRUE(dvd18.CanvasLayerBreak0.visible);
+    EXPECT_FALSE(dvd18.CanvasLayerBreak2.visible);
+}
+
+TEST(LayerBreakHelp, RangeInMegabitsAndWholeSectors) {
+    // 16 001 Mbit is 976 623.5 sectors of 16 384 bits: the break needs at least 976 624 of them;
+    // 31 000 Mbit holds 1 892 089.8, so at most 1 892 089 end by it.
+    EXPECT_EQ(sectorsReaching(16001), 976624);
+    EXPECT_EQ(sectorsEndingBy(31000), 1892089);
+    EXPECT_EQ(sectorsReaching(0.016384), 1);
+    EXPECT_EQ(sectorsEndingBy(0.016384), 1);
+    EXPECT_EQ(breakRangeHelp({16001, 31000, true}, ','),
+              "Layer break from 16001,00 to 31000,00 MBit\nafter 976624 to 1892089 sectors of "
+              "2048 bytes from the start of the layer");
+    EXPECT_EQ(headroomBarHelp(1366.4, '.'), "Headroom: 1366.40 MBit");
 }
 
 TEST(LayerBreakGeometry, TinyAssetsDoNotMoveTheRun) {

@@ -1,8 +1,8 @@
+#include "common/version.h"
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
-#include "engine/testutil.h"
-#include "common/version.h"
 #include "engine/projectmodel.h"
+#include "engine/testutil.h"
 #include "print/reportplan.h"
 #include "texts/sprachmodul.h"
 

@@ -42,7 +42,8 @@ TEST(SprachModul, GermanTableCoversTheKeysAndKeepsTransitionNamesEqual) {
     EXPECT_NE(SprachModul::txtEmptyCalculation(), "Empty Calculation");
     EXPECT_EQ(AppTexts::kMenuQuit(), "Beenden");
     // Every key has a German entry: a lookup by key never falls back.
-#define QVX_TEXT(name, en, de) EXPECT_EQ(SprachModul::lookup("SprachModul." #name, "\x01"), de) << #name;
+#define QVX_TEXT(name, en, de)                                                                     \
+    EXPECT_EQ(SprachModul::lookup("SprachModul." #name, "\x01"), de) << #name;
 #include "texts/sprachmodul_table.inc"
 #undef QVX_TEXT
 }
@@ -64,10 +65,8 @@ TEST(SprachModul, LanguageFromEnvironmentTakesTheFirstSetVariable) {
         const char* expected;
     };
     const Case cases[] = {
-        {"de:en", "C", "en_US.UTF-8", "de"},
-        {"", "de_DE.UTF-8", "en_US", "de"},
-        {nullptr, nullptr, "de_AT.UTF-8", "de"},
-        {"en", "de_DE", "de_DE", "default"},
+        {"de:en", "C", "en_US.UTF-8", "de"},     {"", "de_DE.UTF-8", "en_US", "de"},
+        {nullptr, nullptr, "de_AT.UTF-8", "de"}, {"en", "de_DE", "de_DE", "default"},
         {nullptr, nullptr, nullptr, "default"},
     };
     for (const Case& c : cases) {

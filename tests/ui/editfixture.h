@@ -4,8 +4,9 @@
 // the way a user does.
 
 #include "app/app.h"
-#include "ui/assetrow.h"
 #include "app/menubar1.h"
+#include "ui/assetrow.h"
+#include "ui/doubleclick.h"
 #include "ui/window1.h"
 
 #include <QAbstractItemView>
@@ -14,11 +15,25 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstdint>
 #include <memory>
 
 namespace editfixture {
 
+// The double-click rule's clock, which only the tests move on.
+inline std::int64_t& fakeTicks() {
+    static std::int64_t ticks = 1000;
+    return ticks;
+}
+inline void passTicks(std::int64_t ticks) {
+    fakeTicks() += ticks;
+}
+inline void useFakeClock() {
+    doubleclick::setTickSource([] { return fakeTicks(); });
+}
+
 inline std::unique_ptr<Window1> openWindow(int maxIndex = ProjectModel::kDefaultMaxIndex) {
+    useFakeClock();
     Window1::Options o;
     o.readPreferences = false;
     o.fitToScreen = false;
@@ -78,6 +93,16 @@ inline void chooseOver(Window1& w, QLabel* label, QComboBox* popup, int index) {
 
 inline void click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, centre(w));
+}
+
+// A double click by the window's own rule: two quick clicks, with pauses around them so that
+// they start a click sequence and the next click starts another.
+inline void doubleClick(QWidget* w) {
+    passTicks(doubleclick::intervalTicks() + 1);
+    click(w);
+    passTicks(1);
+    click(w);
+    passTicks(doubleclick::intervalTicks() + 1);
 }
 
 // A check box without a caption takes clicks on its indicator only.

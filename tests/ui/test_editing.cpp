@@ -3,11 +3,11 @@
 #include "editfixture.h"
 
 #include "engine/catalogues.h"
+#include "engine/rowcontrols.h"
 #include "ui/editcontroller.h"
 #include "ui/editgestures.h"
 #include "ui/keyfilter.h"
 #include "ui/picturecanvas.h"
-#include "engine/rowcontrols.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -234,7 +234,7 @@ void TestEditing::pasteHiddenWhileTypingNumbers() {
         f->clearFocus();
         QVERIFY(paste->isVisible());
     }
-    click(w->row(0)->DCCanvMinute);
+    doubleClick(w->row(0)->DCCanvMinute);
     QVERIFY(w->row(0)->EditFieldMinute->hasFocus());
     QVERIFY(!paste->isVisible());
     QTest::keyClick(w->row(0)->EditFieldMinute, Qt::Key_Return);
@@ -283,7 +283,7 @@ void TestEditing::timeFieldTypedAsDigits() {
     auto w = openWindow();
     AssetRow* r = w->row(1);
     QLineEdit* f = r->EditFieldMinute;
-    click(r->DCCanvMinute);
+    doubleClick(r->DCCanvMinute);
     QVERIFY(f->hasFocus());
     QCOMPARE(w->model().curIndex, 1);
     QCOMPARE(baseColour(f), QColor(0x7D, 0xAC, 0xD8));
@@ -309,7 +309,7 @@ void TestEditing::timeFieldTypedAsDigits() {
 
     // Leaving by a click elsewhere commits and marks as well.
     w->editController()->markSaved();
-    click(r->DCCanvMinute);
+    doubleClick(r->DCCanvMinute);
     QTest::keyClicks(f, QStringLiteral("2"));
     w->row(0)->EditFieldAnzahl->setFocus(Qt::MouseFocusReason);
     QCOMPARE(w->model().row(1).SekundeVideo, 2);
@@ -321,13 +321,13 @@ void TestEditing::timeFieldTypedAsDigits() {
 void TestEditing::averageFieldCommitKeepsLimits() {
     auto w = openWindow();
     AssetRow* r = w->row(0);
-    click(r->DCCanvAvarage);
+    doubleClick(r->DCCanvAvarage);
     QVERIFY(r->EditFieldAvarage->hasFocus());
     QTest::keyClicks(r->EditFieldAvarage, QStringLiteral("5,5"));
     QTest::keyClick(r->EditFieldAvarage, Qt::Key_Return);
     QCOMPARE(r->EditFieldAvarage->text(), QStringLiteral("5.50"));
     QCOMPARE(w->model().row(0).AvarageDataRate, 5.5);
-    click(r->DCCanvAvarage);
+    doubleClick(r->DCCanvAvarage);
     QTest::keyClicks(r->EditFieldAvarage, QStringLiteral("99"));
     QTest::keyClick(r->EditFieldAvarage, Qt::Key_Return);
     QCOMPARE(r->EditFieldAvarage->text(), QStringLiteral("9.80"));
@@ -343,7 +343,7 @@ void TestEditing::mixedAngleFollowsAnglesAndBox() {
     w->editController()->apply(Edit::typed(EditKind::Duration, 0, "1000"));
     QVERIFY(!r->CheckBoxMixedAngle->isEnabled());
     // One angle: the mixed-angle field does not open.
-    click(r->DCCanvMixedAngle);
+    doubleClick(r->DCCanvMixedAngle);
     QVERIFY(!r->EditFieldMinuteMixedAngle->hasFocus());
 
     choose(r->PopupAngles, 2); // three angles
@@ -356,12 +356,12 @@ void TestEditing::mixedAngleFollowsAnglesAndBox() {
     QVERIFY(r->EditFieldMinuteMixedAngle->isEnabled());
 
     // A mixed-angle time longer than the video time takes the video time.
-    click(r->DCCanvMixedAngle);
+    doubleClick(r->DCCanvMixedAngle);
     QVERIFY(r->EditFieldMinuteMixedAngle->hasFocus());
     QTest::keyClicks(r->EditFieldMinuteMixedAngle, QStringLiteral("2000"));
     QTest::keyClick(r->EditFieldMinuteMixedAngle, Qt::Key_Return);
     QCOMPARE(r->EditFieldMinuteMixedAngle->text(), QStringLiteral("00:10:00"));
-    click(r->DCCanvMixedAngle);
+    doubleClick(r->DCCanvMixedAngle);
     QTest::keyClicks(r->EditFieldMinuteMixedAngle, QStringLiteral("500"));
     QTest::keyClick(r->EditFieldMinuteMixedAngle, Qt::Key_Return);
     QCOMPARE(w->model().row(0).SekundeMixedAngle2(), 300);

@@ -3,9 +3,9 @@
 
 #include "app/aboutwindow.h"
 #include "app/app.h"
-#include "ui/assetrow.h"
 #include "app/makerinfo.h"
 #include "app/menubar1.h"
+#include "ui/assetrow.h"
 #include "ui/window1.h"
 
 #include <QAction>
@@ -86,8 +86,8 @@ class TestShell : public QObject {
         // The File menu in its order, separators included.
         QStringList file;
         for (QAction* a : m->FileMenu->actions()) file << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(file, QStringList({"Quit", "New", "Open...", "Window Close", "-", "Save",
-                                    "Save As...", "-", "Printer Setup...", "Print..."}));
+        QCOMPARE(file, QStringList({"Quit", "New", "Open...", "Open Recent", "Window Close", "-",
+                                    "Save", "Save As...", "-", "Printer Setup...", "Print..."}));
     }
 
     void enablingRulesFollowTheProject() {

@@ -37,7 +37,7 @@ ProjectModel project(const Window1& w) {
 
 void typeDuration(Window1& w, int row, const QString& digits, Qt::Key commitKey) {
     AssetRow* r = w.row(row);
-    click(r->DCCanvMinute);
+    doubleClick(r->DCCanvMinute);
     QTest::keyClicks(r->EditFieldMinute, digits);
     QTest::keyClick(r->EditFieldMinute, commitKey);
 }
@@ -110,9 +110,8 @@ void TestUndo::durationCommittedWithTabMarks() {
 
 void TestUndo::undoRestoresTheWholeProject_data() {
     QTest::addColumn<std::function<void(Window1&)>>("gesture");
-    QTest::newRow("duration") << std::function<void(Window1&)>([](Window1& w) {
-        typeDuration(w, 0, QStringLiteral("13000"), Qt::Key_Return);
-    });
+    QTest::newRow("duration") << std::function<void(Window1&)>(
+        [](Window1& w) { typeDuration(w, 0, QStringLiteral("13000"), Qt::Key_Return); });
     QTest::newRow("pop-up choice") << std::function<void(Window1&)>([](Window1& w) {
         chooseOver(w, w.row(0)->STContentType, w.PopupContentType, catalog::kMotionMenu);
     });

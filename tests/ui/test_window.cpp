@@ -1,12 +1,13 @@
 // The calculation window, driven headless: what a new project shows, where rows and groups go
 // for the scroll bars and the window's size, the row backgrounds and the usage bar.
 
-#include "ui/assetrow.h"
-#include "ui/picturecanvas.h"
-#include "pictures/pictures.h"
 #include "engine/projectmodel.h"
+#include "pictures/pictures.h"
 #include "texts/sprachmodul.h"
+#include "ui/assetrow.h"
+#include "ui/doubleclick.h"
 #include "ui/editcontroller.h"
+#include "ui/picturecanvas.h"
 #include "ui/window1.h"
 
 #include <QCheckBox>

@@ -2,12 +2,21 @@
 # through their real widgets.
 if(QUORVEX_GUI)
   find_package(Qt6 REQUIRED COMPONENTS Test)
-  foreach(name test_window test_shell test_editing test_undo)
+  foreach(name test_window test_shell test_editing test_undo test_fitcommands test_opensave
+               test_savechanges test_layerbreakview test_dragging)
     add_executable(${name} ui/${name}.cpp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE quorvex_shell quorvex_ui Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "LANGUAGE=en;LC_ALL=C;QT_QPA_PLATFORM=offscreen")
+  endforeach()
+  # The open and save tests read the examples and fixtures and compare with the report tool.
+  foreach(name test_opensave test_savechanges)
+    target_compile_definitions(${name} PRIVATE
+      QUORVEX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      QUORVEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      QUORVEX_REPORT_PROGRAM="$<TARGET_FILE:quorvex-report>")
+    add_dependencies(${name} quorvex-report)
   endforeach()
 endif()

@@ -1,0 +1,37 @@
+#include "layerbreak/layerbreakhelp.h"
+
+#include "common/textutil.h"
+#include "engine/numberformat.h"
+#include "texts/sprachmodul.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kMbitPattern = "########.00";
+
+std::string mbitText(double mbit, char sep) {
+    return numfmt::format(mbit, kMbitPattern, sep);
+}
+
+} // namespace
+
+std::int64_t sectorsReaching(double mbit) {
+    return static_cast<std::int64_t>(std::ceil(mbit * 1e6 / kSectorBits));
+}
+
+std::int64_t sectorsEndingBy(double mbit) {
+    return static_cast<std::int64_t>(std::floor(mbit * 1e6 / kSectorBits));
+}
+
+std::string breakRangeHelp(const BreakRange& range, char sep) {
+    std::string text = AppTexts::kHelpBreakRange();
+    text = textutil::replaceAll(text, "%1", mbitText(range.start, sep));
+    text = textutil::replaceAll(text, "%2", mbitText(range.end, sep));
+    text = textutil::replaceAll(text, "%3", std::to_string(sectorsReaching(range.start)));
+    return textutil::replaceAll(text, "%4", std::to_string(sectorsEndingBy(range.end)));
+}
+
+std::string headroomBarHelp(double mbit, char sep) {
+    return textutil::replaceAll(AppTexts::kHelpHeadroomBar(), "%1", mbitText(mbit, sep));
+}
