@@ -207,9 +207,10 @@ bool OpenSave::saveAs() {
 bool OpenSave::write(const QString& path, bool saveAs) {
     using namespace OpenSaveProject;
     const SaveKind kind = saveAs ? SaveKind::SaveAs : SaveKind::Save;
-    // The writer fills in what the file holds for blanks (a missing author, unused tracks); a
-    // copy takes that, so a failed save leaves the calculation as it was.
+    // A copy takes what the file holds for blanks (a missing author, unused tracks), so a failed
+    // save leaves the calculation as it was.
     ProjectModel saved = window_->model();
+    prepareForSaving(saved);
     std::optional<std::string> error;
     if (!fileVariantFor(QFileInfo(path).fileName().toStdString())) {
         // An ending that names no form: the message, and nothing is written.
