@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace {
 
 const QColor kWindowBackground(0xAB, 0xB1, 0xBE);
