@@ -10,4 +10,5 @@ quorvex_gtest(test_engine
     engine/test_rowcontrols.cpp
     engine/test_fittodisc.cpp
     engine/test_dragstep.cpp
+    engine/test_rowlist.cpp
   LIBS quorvex_engine)
