@@ -90,7 +90,8 @@ TEST(ProjectReader, AcceptsEveryLineEndAndTheProjectForm) {
         ASSERT_TRUE(r.ok()) << r.error.oneLine();
         EXPECT_EQ(fingerprint(*r.model), want);
     }
-    const LoadResult form = readProjectText(*projectFormText(cr), ProjectModel{});
+    const LoadResult form =
+        readProjectText(projectFormText(fixture::referenceProject(), "DATE"), ProjectModel{});
     ASSERT_TRUE(form.ok()) << form.error.oneLine();
     EXPECT_EQ(fingerprint(*form.model), want);
 }
