@@ -1,11 +1,38 @@
 #include "common/textutil.h"
 
+#include <array>
 #include <cstdio>
 
 namespace textutil {
 
+namespace {
+
+// The bytes that may start a character XML 1.0 forbids: the C0 controls but TAB, LF and CR, and
+// 0xEF (U+FFFE and U+FFFF begin with it).
+constexpr std::array<unsigned char, 256> kMayBeForbidden = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 0x20; ++c)
+        t[static_cast<std::size_t>(c)] = c != '\t' && c != '\n' && c != '\r';
+    t[0xEF] = 1;
+    return t;
+}();
+
+} // namespace
+
 bool hasForbiddenXmlChars(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i)
+    // Every file read passes here whole: blocks of bytes are looked up without a branch, and
+    // only a block with a suspect byte is looked at closely.
+    constexpr std::size_t kBlock = 64;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t i = 0;
+    for (; i + kBlock <= text.size(); i += kBlock) {
+        unsigned char suspect = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) suspect |= kMayBeForbidden[bytes[i + k]];
+        if (!suspect) continue;
+        for (std::size_t k = i; k < i + kBlock; ++k)
+            if (forbiddenXmlCharAt(text, k)) return true;
+    }
+    for (; i < text.size(); ++i)
         if (forbiddenXmlCharAt(text, i)) return true;
     return false;
 }

@@ -74,6 +74,18 @@ TEST(ProjectReader, ReplacesTheRatesButKeepsTheCallersPreferences) {
     EXPECT_EQ(r.model->row(0).EditFieldAvarage.find('.'), std::string::npos);
 }
 
+// Only the rows the file holds are built; without a calculation of the caller's the read is
+// the same as from a new one with the built-in preferences.
+TEST(ProjectReader, BuildsOnlyTheRowsTheFileHolds) {
+    const LoadResult fromNew = readProjectText(referenceText(), ProjectModel{});
+    const LoadResult alone = readProjectText(referenceText());
+    ASSERT_TRUE(fromNew.ok() && alone.ok());
+    EXPECT_TRUE(*alone.model == *fromNew.model);
+    const ProjectModel& m = *alone.model;
+    ASSERT_EQ(m.maxIndex, 5);
+    for (int i = 6; i < ProjectModel::kRowCapacity; ++i) EXPECT_TRUE(m.row(i) == Row{}) << i;
+}
+
 TEST(ProjectReader, AcceptsEveryLineEndAndTheProjectForm) {
     const std::string cr = referenceText();
     std::string lf = cr, crlf;
