@@ -430,16 +430,22 @@ LoadResult readText(std::string_view text, const Carried& carried,
 
 LoadResult readFile(const std::string& path, const Carried& carried,
                     const ProgressCallback& progress) {
-    const fileio::ReadResult file = fileio::readRegularFile(path, kMaxProjectFileBytes);
-    if (!file.text) {
+    auto text = readProjectFileText(path);
+    if (auto* error = std::get_if<LoadError>(&text)) {
         LoadResult result;
-        result.error = elementError("", file.reason);
+        result.error = std::move(*error);
         return result;
     }
-    return readText(*file.text, carried, progress);
+    return readText(std::get<std::string>(text), carried, progress);
 }
 
 } // namespace
+
+std::variant<std::string, LoadError> readProjectFileText(const std::string& path) {
+    fileio::ReadResult file = fileio::readRegularFile(path, kMaxProjectFileBytes);
+    if (!file.text) return elementError("", file.reason);
+    return std::move(*file.text);
+}
 
 LoadResult readProjectText(std::string_view text, const ProjectModel& current,
                            const ProgressCallback& progress) {
