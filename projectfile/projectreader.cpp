@@ -389,8 +389,8 @@ Carried carriedFrom(const ProjectModel& current) {
 LoadResult loadIntoVariables(const ProjectDocument& doc, const Carried& carried,
                              const ProgressCallback& progress) {
     LoadResult result;
-    // The fresh model starts with the caller's preferences; its rows are built as the file gives
-    // them (default initialisation: the rows it will not use are not filled twice).
+    // The fresh model starts with the caller's preferences (default-initialised: not zero-filled
+    // first); the reader fills in only the rows the file holds.
     std::unique_ptr<ProjectModel> fresh(new ProjectModel);
     applyProjectDefaults(*fresh, carried.defaults);
     fresh->RawPrf = carried.RawPrf;

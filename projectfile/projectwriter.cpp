@@ -183,8 +183,6 @@ class TreeWriter {
         plainElement(tabs, name, b ? std::string_view("True") : std::string_view("False"));
     }
 
-    std::string& out() { return s_; }
-
   private:
     void indent(int tabs) { s_.append(static_cast<std::size_t>(tabs), '\t'); }
     void startTag(int tabs, std::string_view name) {
@@ -207,7 +205,7 @@ class TreeWriter {
     }
 
     // Most elements of a file need no markup: each is put together on the stack and appended at
-    // once, which makes writing a file about twice as fast as appending piece by piece.
+    // once, which costs much less than appending it piece by piece.
     template <typename Value> void plainElement(int tabs, std::string_view name, Value value) {
         char buf[160];
         const auto tabCount = static_cast<std::size_t>(tabs);
