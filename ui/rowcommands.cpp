@@ -59,7 +59,8 @@ RowCommands::RowCommands(Window1* window) : QObject(window), window_(window) {
     appendRowItem = item(this, "editAppendRow", kMenuAppendRow(), QKeySequence("Ctrl+Shift+A"));
     deleteRowItem = item(this, "editDeleteRow", kMenuDeleteRow(), QKeySequence("Ctrl+Shift+Del"));
     moveUpItem = item(this, "editMoveRowUp", kMenuMoveRowUp(), QKeySequence("Alt+Shift+Up"));
-    moveDownItem = item(this, "editMoveRowDown", kMenuMoveRowDown(), QKeySequence("Alt+Shift+Down"));
+    moveDownItem =
+        item(this, "editMoveRowDown", kMenuMoveRowDown(), QKeySequence("Alt+Shift+Down"));
     // The keys work wherever the focus is in the window, also in its fields.
     for (QAction* a : {insertRowItem, appendRowItem, deleteRowItem, moveUpItem, moveDownItem}) {
         a->setShortcutContext(Qt::WindowShortcut);
@@ -126,7 +127,8 @@ bool RowCommands::change(const std::string& stepName,
 
 void RowCommands::insertRow() {
     const int at = window_->model().curIndex;
-    if (change(AppTexts::kStepInsertRow(), [at](ProjectModel& m) { return rowlist::insert(m, at); }))
+    if (change(AppTexts::kStepInsertRow(),
+               [at](ProjectModel& m) { return rowlist::insert(m, at); }))
         focusName();
 }
 

@@ -148,7 +148,8 @@ class TestRowCommands : public QObject {
         QCOMPARE(stack->count(), 1);
         QVERIFY(w->isWindowModified());
         QCOMPARE(shownNames(*w), modelNames(w->model()));
-        QCOMPARE(w->usedLabels[0]->text(), QString::fromStdString(w->model().summary.usedLabels.mbit));
+        QCOMPARE(w->usedLabels[0]->text(),
+                 QString::fromStdString(w->model().summary.usedLabels.mbit));
         const QByteArray changed = saveAs(*w, "changed.qvxproj");
         QVERIFY(changed != saved);
 
@@ -225,7 +226,8 @@ class TestRowCommands : public QObject {
             QVERIFY(commands(*w)->appendRowItem->isEnabled());
             commands(*w)->appendRowItem->trigger();
             QCOMPARE(w->rowCount(), 100);
-            // "Name 100" is the name of the row before it now; the new row takes the first free one.
+            // "Name 100" is the name of the row before it now; the new row takes the first free
+            // one.
             QCOMPARE(w->model().row(99).ContentName, std::string("Name 1"));
         }
         {
@@ -246,7 +248,8 @@ class TestRowCommands : public QObject {
             emit menus(*w)->editMenu->aboutToHide();
             // Out of the menu the keys stay on, for whatever row is current when pressed.
             QVERIFY(commands(*w)->moveUpItem->isEnabled());
-            QTest::keyClick(w->row(0)->EditFieldName, Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier);
+            QTest::keyClick(w->row(0)->EditFieldName, Qt::Key_Up,
+                            Qt::AltModifier | Qt::ShiftModifier);
             QCOMPARE(w->editController()->undoStack()->count(), 0);
         }
     }
@@ -308,8 +311,8 @@ class TestRowCommands : public QObject {
         commands(*w)->insertRowItem->trigger();
         menu->hide();
         QCOMPARE(w->rowCount(), 6);
-        QCOMPARE(shownNames(*w), (QStringList{"Name 1", "Name 2", "Name 3", "Name 4", "Name 6",
-                                              "Name 5"}));
+        QCOMPARE(shownNames(*w),
+                 (QStringList{"Name 1", "Name 2", "Name 3", "Name 4", "Name 6", "Name 5"}));
     }
 
     void aLockedRowMovesAndIsDeletedToo() {
