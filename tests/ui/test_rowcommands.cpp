@@ -191,9 +191,10 @@ class TestRowCommands : public QObject {
     void deleteAsksOnlyForARowWithData() {
         auto w = openWindow(4);
         QUndoStack* stack = w->editController()->undoStack();
-        // A fresh row goes without a question.
+        // A fresh row goes without a question, here by its keys from inside a field.
         focusField(w->row(2)->EditFieldName);
-        commands(*w)->deleteRowItem->trigger();
+        QTest::keyClick(w->row(2)->EditFieldName, Qt::Key_Delete,
+                        Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(deletes().asked, QStringList());
         QCOMPARE(w->rowCount(), 4);
 
