@@ -138,8 +138,8 @@ std::string discSection(const ProjectModel& m) {
     s += line(kStandard(), m.PAL ? "PAL" : "NTSC");
     s += line(kCapacity(), std::to_string(m.maxDiscSpaceMbit) + " MBit (" +
                                fixed2(catalog::gigabytes(m.maxDiscSpaceMbit)) + " GB)");
-    s += line(kHeadroom(), fixed2(m.myGBLDiscHeadroomProzent) + " % = " +
-                               fixed2(m.DiscHeadroomValue) + " MBit");
+    s += line(kHeadroom(),
+              fixed2(m.myGBLDiscHeadroomProzent) + " % = " + fixed2(m.DiscHeadroomValue) + " MBit");
     s += line(kDataRateHeadroom(), fixed2(m.myGlobalHeadroomValue) + " MBit/s");
     std::string rom = fixed2(catalog::megabytes(m.myROMMBit1)) + " MB";
     if (m.controls.GroupBoxROMData2Enabled)
@@ -166,8 +166,8 @@ std::string totalsSection(const ProjectModel& m) {
     collect(u.usedLabels);
     collect(u.freeLabels);
     mbit.push_back(number(u.utilisationText));
-    const TotalsColumns c{nameWidth + 2, numberColumn(14, "MBit", mbit),
-                          numberColumn(14, "MB", mb), numberColumn(10, "GB", gb)};
+    const TotalsColumns c{nameWidth + 2, numberColumn(14, "MBit", mbit), numberColumn(14, "MB", mb),
+                          numberColumn(10, "GB", gb)};
 
     std::string s = padRight(kTotals(), 2 + c.name) + padLeft("MBit", c.mbit) +
                     padLeft("MB", c.mb) + padLeft("GB", c.gb) + "\n";
@@ -206,9 +206,8 @@ std::string rowsSection(const ProjectModel& m) {
         averages.push_back(r.EditFieldAvarage);
         maxima.push_back(r.display.EditFieldMaxDataRate);
         const std::string& total = r.display.StaticTextTotalTrackValue;
-        megabits.push_back(number(total.empty()
-                                      ? numfmt::format(r.myContentMBitTotal, "######.00")
-                                      : total));
+        megabits.push_back(
+            number(total.empty() ? numfmt::format(r.myContentMBitTotal, "######.00") : total));
     }
     std::size_t kindWidth = std::max<std::size_t>(12, widthOf(kColKind()) + 1);
     for (const std::string& k : kinds) kindWidth = std::max(kindWidth, widthOf(k) + 1);
@@ -219,8 +218,7 @@ std::string rowsSection(const ProjectModel& m) {
     std::string s = kRows() + "\n";
     s += "  " + padLeft("#", 3) + "  " + padRight(kColName(), nameWidth) + "  " +
          padRight(kColKind(), kindWidth) + padLeft(kColAverage(), avgWidth) +
-         padLeft(kColMaximum(), maxWidth) + padLeft("MBit", mbitWidth) + "  " + kColNotes() +
-         "\n";
+         padLeft(kColMaximum(), maxWidth) + padLeft("MBit", mbitWidth) + "  " + kColNotes() + "\n";
     for (int i = 0; i <= m.maxIndex; ++i) {
         const Row& r = m.row(i);
         const auto k = static_cast<std::size_t>(i);
