@@ -8,6 +8,7 @@
 #include "print/reportwriter.h"
 #include "texts/sprachmodul.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -109,6 +110,13 @@ std::string pictureNote(const ProjectModel& m, const Row& r) {
     return {};
 }
 
+// A rate as plain number text, with the report's decimal separator.
+std::string plainNumber(double v, char sep) {
+    std::string s = numfmt::shortestNumber(v);
+    std::replace(s.begin(), s.end(), '.', sep);
+    return s;
+}
+
 // The note at 75 on the sub-picture total: streams and the rate of one stream. Video and
 // transition rows print the rate their sub-picture total was calculated with.
 std::string subpictureNote(const ProjectModel& m, const Row& r) {
@@ -122,9 +130,9 @@ std::string subpictureNote(const ProjectModel& m, const Row& r) {
         return head + numfmt::format(m.prf.subVideo(*cls), "########.0000", m.decimalSeparator) +
                " MBit/s";
     case catalog::kMotionMenu:
-        return head + numfmt::shortestNumber(m.prf.subMotionMenu(*cls)) + " MBit/s";
+        return head + plainNumber(m.prf.subMotionMenu(*cls), m.decimalSeparator) + " MBit/s";
     case catalog::kStillMenu:
-        return head + numfmt::shortestNumber(m.prf.subStillMenu(*cls)) + " MBit";
+        return head + plainNumber(m.prf.subStillMenu(*cls), m.decimalSeparator) + " MBit";
     default:
         return {};
     }

@@ -90,7 +90,7 @@ void drawSummary(ReportWriter& w, const ProjectModel& m) {
     const Patterns signedSmall{"-###.00", "-######.00", "-########.00"};
     const Patterns signedWide{"-###.00", "-########.00", "-########.00"};
 
-    valueRow(prntTxtDiscSpace(), "100,00", C, plain, kBlack, true);
+    valueRow(prntTxtDiscSpace(), pct(100, "###.00"), C, plain, kBlack, true);
 
     const double headroomShown = headroomOnBothSides(m.controls.DiscTypePopUp) ? 2 * H : H;
     valueRow(prntTxtHeadroomSide(), pct(m.myGBLDiscHeadroomProzent, signedSmall.percent),

@@ -111,7 +111,8 @@ TEST(TextReport, GermanHeadingsMarksAndNotes) {
     std::string german;
     {
         GermanGuard guard;
-        german = report::textReport(m, "concert-hd30.qvxproj") + report::discsReport(m, compareDiscs(m), "x");
+        german = report::textReport(m, "concert-hd30.qvxproj") +
+                 report::discsReport(m, compareDiscs(m), "x");
     }
     struct Case {
         const char* english;

@@ -181,7 +181,7 @@ TEST(ReportPlan, HeaderAndSummaryCoordinates) {
         const TextOp percentHead = findText(page, "Percent");
         EXPECT_EQ(percentHead.x, static_cast<int>(x0 + 123 - 35 / 2.0)); // fraction dropped
         EXPECT_EQ(percentHead.colour, kGrey);
-        EXPECT_EQ(textAt(page, 87, 144).text, "100,00 %");
+        EXPECT_EQ(textAt(page, 87, 144).text, "100.00 %");
         EXPECT_EQ(textAt(page, 87, 470).text, "37600.00 MBit");
         EXPECT_EQ(textAt(page, 87, 246).text, "4.38 GB");
         EXPECT_EQ(textAt(page, 87, 360).text, "4700.00 MB");
@@ -666,6 +666,58 @@ TEST(ReportPlan, GermanTexts) {
     EXPECT_EQ(endOf(findText(page, "\xC3\x9C"
                                    "bergang")),
               x0 + 497);
+}
+
+} // namespace
+
+namespace {
+
+// The number a text of the report shows: the whole text less its unit, or the rate after the
+// "@" of a note; empty for texts that are no number.
+std::string numberIn(const std::string& text) {
+    std::string t = text;
+    if (const auto at = t.find("@ "); at != std::string::npos) {
+        t = t.substr(at + 2);
+        t = t.substr(0, t.find(' '));
+    } else {
+        for (const char* unit : {" MBit/s", " MBit", " MB", " GB", " %"})
+            if (t.ends_with(unit)) {
+                t.resize(t.size() - std::string(unit).size());
+                break;
+            }
+    }
+    const bool numeric = !t.empty() && t.find_first_not_of("-0123456789.,") == std::string::npos &&
+                         t.find_first_of("0123456789") != std::string::npos;
+    return numeric ? t : std::string();
+}
+
+// Every number of the report, in the summary, the asset blocks and their notes, carries the
+// model's decimal separator: the window's, which follows the user's locale.
+TEST(ReportPlan, EveryNumberCarriesTheDecimalSeparator) {
+    RowSetup still;
+    still.contentType = 2;
+    RowSetup motion = video(60);
+    motion.contentType = 1;
+    RowSetup slideshow;
+    slideshow.contentType = 3;
+    slideshow.count = 10;
+    RowSetup subs = video(600);
+    subs.subpictures = 2;
+    for (const char sep : {'.', ','}) {
+        SCOPED_TRACE(std::string("separator ") + sep);
+        ProjectModel m = projectWith({still, motion, slideshow, subs});
+        m.decimalSeparator = sep;
+        const char other = sep == '.' ? ',' : '.';
+        int withFraction = 0;
+        for (const ReportPage& page : plan(m).pages)
+            for (const TextOp& t : texts(page)) {
+                const std::string n = numberIn(t.text);
+                EXPECT_EQ(n.find(other), std::string::npos) << t.text;
+                withFraction += n.find(sep) != std::string::npos;
+            }
+        EXPECT_GT(withFraction, 60);
+        EXPECT_TRUE(findTextOpt(plan(m).pages[0], std::string("100") + sep + "00 %"));
+    }
 }
 
 } // namespace
