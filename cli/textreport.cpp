@@ -284,19 +284,32 @@ std::string fitSection(const ProjectModel& m, const FitResult& fit) {
 
 std::string discsReport(const ProjectModel& m, const std::vector<DiscComparison>& discs,
                         const std::string& title) {
-    const std::size_t fitsWidth = widest({kColFits(), kYes(), kNo()});
-    std::string s = heading(m, filled(kDiscComparisonOf(), {title})) + "\n";
-    s += "     " + padRight(kColDiscType(), 20) + padLeft(kColCapacity(), 15) +
-         padLeft(kColUsed(), 13) + padLeft(kColFree(), 13) + padLeft(kColUse(), 9) + "  " +
-         padRight(kColFits(), fitsWidth) + padLeft(kColFitRate(), 12) + "\n";
+    std::vector<std::string> capacity, used, free, use, rate;
     for (const DiscComparison& d : discs) {
-        const std::string rate = !d.fitRate          ? "-"
-                                 : d.fitAllAtMaximum ? kMaximum()
-                                                     : fixed2(*d.fitRate);
+        capacity.push_back(std::to_string(d.capacityMbit));
+        used.push_back(fixed2(d.used));
+        free.push_back(fixed2(d.free));
+        use.push_back(fixed2(d.utilisation));
+        rate.push_back(!d.fitRate ? "-" : d.fitAllAtMaximum ? kMaximum() : fixed2(*d.fitRate));
+    }
+    const std::size_t capacityWidth = numberColumn(15, kColCapacity(), capacity);
+    const std::size_t usedWidth = numberColumn(13, kColUsed(), used);
+    const std::size_t freeWidth = numberColumn(13, kColFree(), free);
+    const std::size_t useWidth = numberColumn(9, kColUse(), use);
+    const std::size_t fitsWidth = widest({kColFits(), kYes(), kNo()});
+    const std::size_t rateWidth = numberColumn(12, kColFitRate(), rate);
+
+    std::string s = heading(m, filled(kDiscComparisonOf(), {title})) + "\n";
+    s += "     " + padRight(kColDiscType(), 20) + padLeft(kColCapacity(), capacityWidth) +
+         padLeft(kColUsed(), usedWidth) + padLeft(kColFree(), freeWidth) +
+         padLeft(kColUse(), useWidth) + "  " + padRight(kColFits(), fitsWidth) +
+         padLeft(kColFitRate(), rateWidth) + "\n";
+    for (std::size_t i = 0; i < discs.size(); ++i) {
+        const DiscComparison& d = discs[i];
         s += std::string(d.current ? "  *  " : "     ") + padRight(collapseBlanks(d.name), 20) +
-             padLeft(std::to_string(d.capacityMbit), 15) + padLeft(fixed2(d.used), 13) +
-             padLeft(fixed2(d.free), 13) + padLeft(fixed2(d.utilisation), 9) + "  " +
-             padRight(d.fits ? kYes() : kNo(), fitsWidth) + padLeft(rate, 12) + "\n";
+             padLeft(capacity[i], capacityWidth) + padLeft(used[i], usedWidth) +
+             padLeft(free[i], freeWidth) + padLeft(use[i], useWidth) + "  " +
+             padRight(d.fits ? kYes() : kNo(), fitsWidth) + padLeft(rate[i], rateWidth) + "\n";
     }
     s += "\n" + kDiscsFootnote() + "\n";
     return s;

@@ -160,7 +160,7 @@ TEST(TextReport, LanguageComesFromTheEnvironment) {
 }
 
 // Megabit values of ten and more digits widen their columns instead of running into the one
-// before, in the rows and in the totals.
+// before, in the rows, the totals and the disc comparison.
 TEST(TextReport, LargeValuesKeepTheirColumnsApart) {
     struct Case {
         const char* what;
@@ -186,6 +186,11 @@ TEST(TextReport, LargeValuesKeepTheirColumnsApart) {
         // The utilisation line, last, has a percentage only.
         const std::string sizes = totals.substr(0, totals.rfind('\n', totals.size() - 2) + 1);
         expectColumnsKeepApart(sizes, 0, {"MB", "GB"});
+        const std::string discs = report::discsReport(m, compareDiscs(m), "x");
+        const auto table = discs.find("     Disc type");
+        const std::string rows = discs.substr(table, discs.find("\n\n", table) + 1 - table);
+        expectColumnsKeepApart(rows, 0,
+                               {"Capacity MBit", "Used MBit", "Free MBit", "Use %", "Fit MBit/s"});
     }
 }
 
