@@ -47,9 +47,9 @@ std::string LoadError::oneLine() const {
 
 namespace {
 
-// No rate, size or percent of a disc plan comes near this; larger values in a file can only
-// be damage and would overflow the sums. The preferences carried in a file have ranges of their
-// own, the same that the preferences reader holds to.
+// No rate, size or percent of a disc plan comes near this; larger values in a file are kept at
+// it, so that the sums stay finite. The preferences carried in a file have ranges of their own,
+// the same that the preferences reader holds to.
 constexpr ValueRange kAnyReal{-1e9, 1e9};
 
 // Carries the first failure out of the nested reading steps; it never leaves this file.
