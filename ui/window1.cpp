@@ -25,7 +25,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -500,10 +499,7 @@ ProjectDefaults Window1::loadPreferences() {
 
 void Window1::OpenEmptyProject() {
     ProjectDefaults prefs = loadPreferences();
-    const QString point = QLocale().decimalPoint();
-    prefs.decimalSeparator = point.size() == 1 && point.at(0).unicode() < 128
-                                 ? static_cast<char>(point.at(0).unicode())
-                                 : '.';
+    prefs.decimalSeparator = report::localeDecimalSeparator();
     model_ = makeNewProject(prefs);
 
     buildRows();
