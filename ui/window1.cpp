@@ -477,9 +477,9 @@ void Window1::buildFloatingPopups() {
     for (int k = 0; k < catalog::kContentTypeCount; ++k)
         PopupContentType->addItem(qs(catalog::contentTypeName(k)));
     fitComboBox(PopupContentType, comboTexts(PopupContentType));
-    // A little wider than the design's 173, up to the duration field, so that the longest video
-    // types keep the window's font.
-    PopUpVideoType = make("PopUpVideoType", 184);
+    // A little wider than the design's 173, so that the longest video types keep the window's
+    // font; parked at -180 it still lies wholly out of view.
+    PopUpVideoType = make("PopUpVideoType", 180);
     QStringList videoTexts;
     for (int k = 0; k < catalog::kVideoTypeCount; ++k) {
         if (k == catalog::kVideoSeparatorIndex) {

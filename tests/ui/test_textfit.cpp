@@ -145,6 +145,9 @@ class TestTextFit : public QObject {
             for (const QString& s : textroom::misfits(root)) cut << state + ": " + s;
         };
         check(w->content(), QStringLiteral("new project"));
+        // Parked, the floating pop-ups lie wholly out of view, however wide they are.
+        for (const QComboBox* p : {w->PopupContentType, w->PopUpVideoType, w->PopUpAudioType})
+            QVERIFY2(p->geometry().right() < 0, qPrintable(p->objectName()));
         for (int d = 0; d < catalog::kDiscTypeCount; ++d) {
             c.apply(Edit::discType(d));
             const QString state = QStringLiteral("disc %1").arg(d);
