@@ -19,6 +19,10 @@ Row initialRow(int index) {
     return r;
 }
 
+std::string newCalculationRowName(int position) {
+    return "Name " + std::to_string(position + 1);
+}
+
 } // namespace
 
 int clampMaxIndex(int maxIndex) {
@@ -49,7 +53,7 @@ void OpenEmptyProject(ProjectModel& m) {
     m.maxIndex = clampMaxIndex(m.maxIndex);
     for (int i = 0; i <= m.maxIndex; ++i) {
         Row& r = m.row(i);
-        r.ContentName = "Name " + std::to_string(i + 1);
+        r.ContentName = newCalculationRowName(i);
         r.EditFieldName = r.ContentName;
     }
     BuildVideoTypePopUp(m);
@@ -58,6 +62,15 @@ void OpenEmptyProject(ProjectModel& m) {
     berechneContent(m);
     m.myReset = false;
     m.myModified = false;
+}
+
+Row newCalculationRow(const ProjectModel& m, int position) {
+    Row r = initialRow(position);
+    r.ContentName = newCalculationRowName(position);
+    r.EditFieldName = r.ContentName;
+    r.EditFieldAvarage = numfmt::format(r.AvarageDataRate, "######.00", m.decimalSeparator);
+    r.VideoTypeBez = std::string(catalog::videoTypeText(r.VideoTypeIndex, m.PAL));
+    return r;
 }
 
 ProjectModel makeNewProject(const ProjectDefaults& defaults) {

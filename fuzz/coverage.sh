@@ -6,9 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build-fuzz-cov
+mkdir -p "$out"
 cmake -S fuzz -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUORVEX_FUZZ_COVERAGE=ON >"$out.log" 2>&1
-cmake --build "$out" --parallel 2 >>"$out.log" 2>&1
+  -DQUORVEX_FUZZ_COVERAGE=ON >"$out/build.log" 2>&1
+cmake --build "$out" --parallel 2 >>"$out/build.log" 2>&1
 
 run() {
   local target=$1

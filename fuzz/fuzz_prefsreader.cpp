@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProjectDefaults d;
     PrefsState state;
     const auto error = PrefsSearch(d, state);
-    if ((kind == Kind::Fifo || kind == Kind::Folder) && !error)
-        finding("a path that is no regular file was read", file.string());
+    if ((kind == Kind::Fifo || kind == Kind::Folder || kind == Kind::Oversized) && !error)
+        finding("a path that is no readable file was read", file.string());
     // A link that points nowhere is where the file is created with the built-in defaults.
     if (kind == Kind::Dangling && (error || !std::filesystem::is_symlink(file)))
         finding("the file was not created behind its link", error.value_or(file.string()));

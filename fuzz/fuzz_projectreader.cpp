@@ -25,8 +25,12 @@ void saveAndReopen(const ProjectModel& m, const ProjectModel& start, const std::
         const std::filesystem::path target = folder / name;
         const std::string old = "old";
         fuzzfiles::Scratch::present(target, old, kind);
-        const auto error = OpenSaveProject::saveProjectFile(
-            m, target.string(), OpenSaveProject::SaveKind::SaveAs, "date");
+        std::optional<std::string> error;
+        {
+            const fuzzfiles::DiscFullWhile full(kind == Kind::DiscFull);
+            error = OpenSaveProject::saveProjectFile(m, target.string(),
+                                                     OpenSaveProject::SaveKind::SaveAs, "date");
+        }
         fuzzfiles::Scratch::checkAfterSave(target, kind, old);
         if (fuzzfiles::Scratch::saveSucceeds(kind) == bool(error))
             finding("a save succeeded or failed against its target", error.value_or("saved"));
@@ -51,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzfiles::Scratch::present(input, text, kind);
 
     OpenSaveProject::LoadResult first = OpenSaveProject::readProjectFile(input.string(), start);
-    if (kind == Kind::Fifo || kind == Kind::Folder || kind == Kind::Dangling) {
-        if (first.ok()) finding("a path that is no regular file was read", input.string());
+    if (fuzzfiles::readFails(kind)) {
+        if (first.ok()) finding("a path that is no readable file was read", input.string());
         return 0;
     }
     if (!first.ok()) {

@@ -173,8 +173,9 @@ void DragField::showTypingLook(bool typing) {
 bool DragField::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Wheel) return wheel(event);
-    if (watched == left_ || watched == right_)
-        return arrowEvent(static_cast<PictureCanvas*>(watched), event);
+    // The stored pointers, not a cast of `watched`: an arrow being destroyed is no longer one.
+    if (watched == left_) return arrowEvent(left_, event);
+    if (watched == right_) return arrowEvent(right_, event);
     if (watched != dc_) return false;
     if (type == QEvent::Enter) entered();
     if (type == QEvent::KeyPress) {

@@ -19,6 +19,7 @@
 #include "ui/rowwheel.h"
 #include "ui/windowpreferences.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -28,6 +29,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <utility>
 
 namespace {
 
@@ -145,7 +148,13 @@ Window1::Window1(Options options)
     OpenEmptyProject();
 }
 
-Window1::~Window1() = default;
+Window1::~Window1() {
+    // While Qt takes the children apart, a focus-out and the undo stack's last signals would
+    // reach the gestures and the menu bar through a window that is no longer one: end both first.
+    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) f->clearFocus();
+    delete std::exchange(editGestures_, nullptr);
+    delete std::exchange(editController_, nullptr);
+}
 
 void Window1::buildSettingsBands() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +32,18 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     const auto at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// The text with the value of every element that holds one, but the version, replaced.
+std::string withEveryValue(std::string text, const std::string& value) {
+    for (std::size_t end = text.find("</Pref"); end != std::string::npos;
+         end = text.find("</Pref", end + 1)) {
+        const std::size_t start = text.rfind('>', end) + 1;
+        if (text.find_first_not_of(" \t\r\n", start) >= end) continue; // a block, not a value
+        text.replace(start, end - start, value);
+        end = start + value.size();
+    }
+    return text;
 }
 
 // Every test gets its own configuration folder and its own version text.
@@ -233,6 +245,21 @@ TEST_F(PrefsFile, ReadFailuresKeepWhatWasReadBefore) {
     }
 }
 
+TEST_F(PrefsFile, WhatIsNotARegularFileIsRefusedAndTheDefaultsStay) {
+    // A FIFO used to block the start for ever; the test's time limit catches a relapse.
+    fs::create_directories(file().parent_path());
+    ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+    ProjectDefaults d;
+    PrefsState state;
+    EXPECT_EQ(PrefsSearch(d, state), "Error while reading Preferences.\nnot a regular file");
+    EXPECT_EQ(d, ProjectDefaults{});
+    EXPECT_TRUE(fs::is_fifo(file()));
+
+    fs::remove(file());
+    fs::create_directory(file());
+    EXPECT_EQ(PrefsSearch(d, state), "Error while reading Preferences.\nIs a directory");
+}
+
 TEST_F(PrefsFile, FolderThatCannotBeCreatedIsAReadError) {
     writeFile(config_ / "quorvex", "a file where the folder belongs");
     ProjectDefaults m;
@@ -270,8 +297,7 @@ TEST_F(PrefsFile, ExtremePreferencesGiveCalculationsThatSaveAndOpenAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
-        writeFile(file(), std::regex_replace(defaultText(), std::regex(">[^<\\s]+</Pref"),
-                                             std::string(">") + c.number + "</Pref"));
+        writeFile(file(), withEveryValue(defaultText(), c.number));
         ProjectDefaults d;
         PrefsState state;
         const auto error = PrefsSearch(d, state);
