@@ -13,11 +13,10 @@
 void setRowTabOrder(AssetRow* r) {
     for (QLabel* l : {r->STContentType, r->STVideoType}) l->setFocusPolicy(Qt::TabFocus);
     for (QLabel* l : r->STAudio) l->setFocusPolicy(Qt::TabFocus);
-    std::vector<QWidget*> order = {r->EditFieldAnzahl,    r->EditFieldName,
-                                   r->STContentType,      r->STVideoType,
-                                   r->EditFieldMinute,    r->EditFieldAvarage,
-                                   r->PopupAngles,        r->CheckBoxMixedAngle,
-                                   r->EditFieldMinuteMixedAngle};
+    std::vector<QWidget*> order = {
+        r->EditFieldAnzahl, r->EditFieldName,      r->STContentType,
+        r->STVideoType,     r->EditFieldMinute,    r->EditFieldAvarage,
+        r->PopupAngles,     r->CheckBoxMixedAngle, r->EditFieldMinuteMixedAngle};
     order.insert(order.end(), r->STAudio.begin(), r->STAudio.end());
     order.push_back(r->PopupSubs);
     for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);

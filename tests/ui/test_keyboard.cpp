@@ -86,8 +86,12 @@ class TestKeyboard : public QObject {
                       {{Qt::Key_Left}, {Qt::Key_Home, shift}},
                       "4",
                       "43"},
-                 Case{"rate: Shift+Left", "EditFieldAvarage", "9.80", {{Qt::Key_Left, shift}},
-                      "5", "9.85"},
+                 Case{"rate: Shift+Left",
+                      "EditFieldAvarage",
+                      "9.80",
+                      {{Qt::Key_Left, shift}},
+                      "5",
+                      "9.85"},
                  Case{"rate: Ctrl+A", "EditFieldAvarage", "9.80", {{Qt::Key_A, ctrl}}, "7", "7"},
                  Case{"time: Home, Shift+Right twice",
                       "EditFieldMinute",
@@ -95,12 +99,24 @@ class TestKeyboard : public QObject {
                       {{Qt::Key_Home}, {Qt::Key_Right, shift}, {Qt::Key_Right, shift}},
                       "12",
                       "12:00:00"},
-                 Case{"time: Shift+Home", "EditFieldMinute", "00:00:00", {{Qt::Key_Home, shift}},
-                      "130", "130"},
-                 Case{"mixed-angle time: Ctrl+A", "EditFieldMinuteMixedAngle", "00:00:00",
-                      {{Qt::Key_A, ctrl}}, "5", "5"},
-                 Case{"setting: Ctrl+A", "DiscHeadroomMbit", "1504.00", {{Qt::Key_A, ctrl}},
-                      "99", "99"},
+                 Case{"time: Shift+Home",
+                      "EditFieldMinute",
+                      "00:00:00",
+                      {{Qt::Key_Home, shift}},
+                      "130",
+                      "130"},
+                 Case{"mixed-angle time: Ctrl+A",
+                      "EditFieldMinuteMixedAngle",
+                      "00:00:00",
+                      {{Qt::Key_A, ctrl}},
+                      "5",
+                      "5"},
+                 Case{"setting: Ctrl+A",
+                      "DiscHeadroomMbit",
+                      "1504.00",
+                      {{Qt::Key_A, ctrl}},
+                      "99",
+                      "99"},
                  Case{"setting: Shift+End after Home",
                       "RomDataValue",
                       "250",
@@ -108,8 +124,12 @@ class TestKeyboard : public QObject {
                       "1",
                       "1"},
                  // Keys that would change the text other than by typing digits stay out.
-                 Case{"count: Ctrl+V is no paste", "EditFieldAnzahl", "123", {{Qt::Key_V, ctrl}},
-                      "4", "1234"},
+                 Case{"count: Ctrl+V is no paste",
+                      "EditFieldAnzahl",
+                      "123",
+                      {{Qt::Key_V, ctrl}},
+                      "4",
+                      "1234"},
              })
             QTest::newRow(c.name) << c.field << c.start << c.keys << c.typed << c.expected;
     }
@@ -141,13 +161,19 @@ class TestKeyboard : public QObject {
     void labelsStandInTheRowsTabOrder_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("name to content type") << "EditFieldName" << "STContentType";
-        QTest::newRow("content type to video type") << "STContentType" << "STVideoType";
-        QTest::newRow("video type to duration") << "STVideoType" << "EditFieldMinute";
+        QTest::newRow("name to content type") << "EditFieldName"
+                                              << "STContentType";
+        QTest::newRow("content type to video type") << "STContentType"
+                                                    << "STVideoType";
+        QTest::newRow("video type to duration") << "STVideoType"
+                                                << "EditFieldMinute";
         // With one angle the mixed-angle controls are disabled and skipped.
-        QTest::newRow("angles to audio 1") << "PopupAngles" << "STAudio1";
-        QTest::newRow("audio 4 to audio 5") << "STAudio4" << "STAudio5";
-        QTest::newRow("audio 8 to subtitles") << "STAudio8" << "PopupSubs";
+        QTest::newRow("angles to audio 1") << "PopupAngles"
+                                           << "STAudio1";
+        QTest::newRow("audio 4 to audio 5") << "STAudio4"
+                                            << "STAudio5";
+        QTest::newRow("audio 8 to subtitles") << "STAudio8"
+                                              << "PopupSubs";
     }
 
     void labelsStandInTheRowsTabOrder() {
@@ -188,14 +214,12 @@ class TestKeyboard : public QObject {
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("choice");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("content type, Space")
-            << "STContentType" << 0 << int(Qt::Key_Space) << 0 << int(catalog::kMotionMenu)
-            << "Motion-Menu";
+        QTest::newRow("content type, Space") << "STContentType" << 0 << int(Qt::Key_Space) << 0
+                                             << int(catalog::kMotionMenu) << "Motion-Menu";
         QTest::newRow("video type, Return")
             << "STVideoType" << 1 << int(Qt::Key_Return) << 0 << 8 << "HD MPEG-2 1920 x 1080i";
-        QTest::newRow("audio 1, Alt+Down")
-            << "STAudio1" << 0 << int(Qt::Key_Down) << int(Qt::AltModifier) << 1
-            << "MPEG-1  64 kBit/s";
+        QTest::newRow("audio 1, Alt+Down") << "STAudio1" << 0 << int(Qt::Key_Down)
+                                           << int(Qt::AltModifier) << 1 << "MPEG-1  64 kBit/s";
         QTest::newRow("audio 6, keypad Enter")
             << "STAudio6" << 2 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 11
             << "AC-3  448 kBit/s";

@@ -124,6 +124,8 @@ class TestTextFit : public QObject {
                            .arg(width)
                            .arg(textroom::room(l));
         }
+        // Whatever else the window shows then fits too.
+        cut << textroom::misfits(w->content());
         QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
     }
 
