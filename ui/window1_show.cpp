@@ -133,8 +133,8 @@ void Window1::showTotals() {
             setLabelColour(l, colour);
         }
     }
-    setTextIfChanged(STAuslastungProzent, s.utilisationText);
-    setTextIfChanged(STAuslastungProzent2, s.utilisationText);
+    setFittedText(STAuslastungProzent, qs(s.utilisationText));
+    setFittedText(STAuslastungProzent2, qs(s.utilisationText));
     layerBreakPanel_->CheckLayerbreakSettings();
 }
 
