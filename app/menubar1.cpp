@@ -9,6 +9,7 @@
 #include "ui/editcontroller.h"
 #include "ui/fitcommands.h"
 #include "ui/opensave.h"
+#include "ui/rowcommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,6 +78,8 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
     editMenu->addSeparator();
     editSelectAll =
         item(editMenu, "editSelectAll", kMenuSelectAll(), QKeySequence(QStringLiteral("Ctrl+A")));
+    editMenu->addSeparator();
+    (new RowCommands(window))->addTo(editMenu);
     editMenu->addSeparator();
     (new FitCommands(window))->addTo(editMenu);
 

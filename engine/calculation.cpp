@@ -37,8 +37,8 @@ inline void setCode(std::string& text, std::string_view code) {
     text.assign(code);
 }
 
-// Pass 1: angles 3..9 copy angle 2's duration up to the angle count, the others are cleared; one
-// angle clears angle 2.
+} // namespace
+
 void angleDurations(Row& r) {
     const int n = r.Angles;
     if (n < kMinAngles || n > kMaxAngles) return;
@@ -57,6 +57,8 @@ void angleDurations(Row& r) {
         setCode(r.SekundeMixedAngleString[k], kZeroCode);
     }
 }
+
+namespace {
 
 FormatClass formatClassOf(const Row& r) {
     return isVideoTypeIndex(r.VideoTypeIndex) ? videoType(r.VideoTypeIndex).formatClass

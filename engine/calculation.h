@@ -14,6 +14,10 @@ void berechneContent(ProjectModel& m);
 // give each row, locked ones included, its results as it is read.
 void calculateRow(ProjectModel& m, int index);
 
+// Pass 1 for one row: angles 3..9 copy angle 2's duration up to the angle count, the others are
+// cleared; one angle clears angle 2.
+void angleDurations(Row& r);
+
 // The chosen average rate clamped into the row's limits (MaxAvarageDataRate, then MinDataRate),
 // as every calculation does it.
 double clampedAverageRate(const Row& r, double chosen);

@@ -88,6 +88,8 @@ RowKind rowKindFromName(std::string_view contentTypeBez);
 inline constexpr int kMinAngles = 1;
 inline constexpr int kMaxAngles = 9;
 inline constexpr int kMaxSubpictures = 32;
+// The count field takes five digits.
+inline constexpr int kMaxCount = 99999;
 
 // --- Audio formats ---------------------------------------------------------------------------
 inline constexpr int kAudioFormatCount = 29; // entry 0 is "no audio"

@@ -80,6 +80,7 @@ bool rowEditApplies(const ProjectModel& m, const Edit& e) {
 // and is not calculated, as typing it never was.
 void applyRowEdit(ProjectModel& m, const Edit& e) {
     const int i = e.row;
+    const Row before = m.row(i);
     switch (e.kind) {
     case EditKind::ContentType:
         SetContentTypePopUp(m, i, e.number);
@@ -134,6 +135,16 @@ void applyRowEdit(ProjectModel& m, const Edit& e) {
     default:
         return;
     }
+    // A commit of what the row already holds (a field left as it was) runs no calculation: a
+    // clamped rate read back from its two-decimal field would move in its last digit and make
+    // an undo step out of nothing. The angle durations are compared as the calculation leaves
+    // them.
+    Row settled = m.row(i);
+    angleDurations(settled);
+    if (settled == before) {
+        m.row(i) = before;
+        return;
+    }
     berechneContent(m);
 }
 
@@ -174,6 +185,8 @@ void applyEdit(ProjectModel& m, const Edit& e) {
     }
     for (const SettingField& f : kSettingFields)
         if (f.kind == e.kind) {
+            // The field left with the text it shows changes nothing (as for a row's fields).
+            if (m.controls.*f.text == e.text) return;
             m.controls.*f.text = e.text;
             f.commit(m);
             return;

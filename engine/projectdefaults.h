@@ -20,8 +20,7 @@ struct ProjectDefaults {
 
 // The ranges of the preferences, which both file readers hold to so that whatever the program
 // saves opens again: the preferences window's ranges, widened to hold the built-in defaults and
-// the 0 that a text without a number reads as. The preferences reader keeps a value within its
-// range; the project reader refuses one outside.
+// the 0 that a text without a number reads as. Both readers keep a value within its range.
 struct ValueRange {
     double lo;
     double hi;

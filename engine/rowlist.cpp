@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <string_view>
 
 namespace rowlist {
@@ -24,6 +25,19 @@ bool isGivenName(std::string_view name) {
                        [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
+// The name of a row inserted at `at`: the one a new calculation gives that place, or, when a row
+// already has it, the first such name no row has.
+std::string insertedRowName(const ProjectModel& m, int at) {
+    const auto taken = [&m](const std::string& name) {
+        for (int i = 0; i <= m.maxIndex; ++i)
+            if (m.row(i).ContentName == name) return true;
+        return false;
+    };
+    std::string name = newCalculationRow(m, at).ContentName;
+    for (int n = 1; taken(name); ++n) name = "Name " + std::to_string(n);
+    return name;
+}
+
 } // namespace
 
 bool canInsert(const ProjectModel& m) {
@@ -40,11 +54,13 @@ bool canMove(const ProjectModel& m, int from, int by) {
 
 bool insert(ProjectModel& m, int at) {
     if (!canInsert(m) || at < 0 || at > m.maxIndex + 1) return false;
+    const std::string name = insertedRowName(m, at);
     ++m.maxIndex;
     // The rows from `at` on move down by one; the spare row past the end comes round to `at`.
     const auto first = m.rows.begin() + at;
     std::rotate(first, m.rows.begin() + m.maxIndex, m.rows.begin() + m.maxIndex + 1);
-    m.row(at) = newCalculationRow(m, at);
+    Row& fresh = m.row(at) = newCalculationRow(m, at);
+    fresh.ContentName = fresh.EditFieldName = name;
     m.curIndex = at;
     berechneContent(m);
     return true;

@@ -13,8 +13,9 @@ bool canDelete(const ProjectModel& m);
 // Whether row `from` can move by `by` rows (-1 up, +1 down) and stay within the rows.
 bool canMove(const ProjectModel& m, int from, int by);
 
-// A fresh row, named as a new calculation names the row at its place, before row `at`
-// (`at` = the row count appends). Returns false and changes nothing when it cannot.
+// A fresh row before row `at` (`at` = the row count appends), named as a new calculation names
+// the row at its place unless a row has that name already: then "Name N" with the first number
+// no row's name has. Returns false and changes nothing when it cannot.
 bool insert(ProjectModel& m, int at);
 // Removes row `at`; the rows below move up.
 bool remove(ProjectModel& m, int at);

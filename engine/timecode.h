@@ -6,7 +6,8 @@
 
 namespace timecode {
 
-inline constexpr int kMaxDragSeconds = 359999; // 99:59:59, the limit of dragging and stepping
+inline constexpr int kMaxSeconds = 359999;          // 99:59:59, the longest time code
+inline constexpr int kMaxDragSeconds = kMaxSeconds; // the limit of dragging and stepping
 
 // A typed time code to seconds: colons removed, 1 to 5 characters padded on the left with "0"
 // to 6, then hours = first two, minutes = characters 3 and 4, seconds = last two characters.

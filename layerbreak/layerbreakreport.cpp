@@ -6,7 +6,7 @@ namespace {
 
 std::optional<LayerBreakReportRange> reportRange(const std::optional<BreakRange>& range) {
     if (!range) return std::nullopt;
-    return LayerBreakReportRange{range->start, range->end};
+    return LayerBreakReportRange{range->start, range->end, range->toDataEnd};
 }
 
 } // namespace

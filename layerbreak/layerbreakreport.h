@@ -14,6 +14,9 @@ struct ProjectModel;
 struct LayerBreakReportRange {
     double start = 0; // megabits from the start of the disc line, or of the side on two-sided discs
     double end = 0;
+    // The far end is the end of the side's data (they fit its first layer), not the end of that
+    // layer: a range that then starts after its end has too few data to break.
+    bool toDataEnd = true;
 };
 
 struct LayerBreakReport {

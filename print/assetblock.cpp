@@ -8,6 +8,7 @@
 #include "print/reportwriter.h"
 #include "texts/sprachmodul.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -109,6 +110,13 @@ std::string pictureNote(const ProjectModel& m, const Row& r) {
     return {};
 }
 
+// A rate as plain number text, with the report's decimal separator.
+std::string plainNumber(double v, char sep) {
+    std::string s = numfmt::shortestNumber(v);
+    std::replace(s.begin(), s.end(), '.', sep);
+    return s;
+}
+
 // The note at 75 on the sub-picture total: streams and the rate of one stream. Video and
 // transition rows print the rate their sub-picture total was calculated with.
 std::string subpictureNote(const ProjectModel& m, const Row& r) {
@@ -122,9 +130,9 @@ std::string subpictureNote(const ProjectModel& m, const Row& r) {
         return head + numfmt::format(m.prf.subVideo(*cls), "########.0000", m.decimalSeparator) +
                " MBit/s";
     case catalog::kMotionMenu:
-        return head + numfmt::shortestNumber(m.prf.subMotionMenu(*cls)) + " MBit/s";
+        return head + plainNumber(m.prf.subMotionMenu(*cls), m.decimalSeparator) + " MBit/s";
     case catalog::kStillMenu:
-        return head + numfmt::shortestNumber(m.prf.subStillMenu(*cls)) + " MBit";
+        return head + plainNumber(m.prf.subStillMenu(*cls), m.decimalSeparator) + " MBit";
     default:
         return {};
     }
@@ -198,31 +206,38 @@ class AssetBlockDrawer {
 
     void head() {
         w_.rowFrame({}, "");
-        w_.left(3, r_.ContentName, kBlack, true);
-        w_.right(497, *printName(r_), kBlack, false, 0);
+        // The kind keeps its place at the right; the name takes the room before it.
+        const std::string& kind = *printName(r_);
+        w_.left(3, r_.ContentName, kBlack, true,
+                497 - w_.width(kind, false) - 3 - 2 * ReportWriter::kGap);
+        w_.right(497, kind, kBlack, false, 0);
     }
     void warning(const char* pictureName, const std::string& text) {
         w_.rowFrame({}, "");
         w_.picture(pictureName);
-        w_.left(14, text, kRed, true);
+        w_.left(14, text, kRed, true, 497 - 14);
+    }
+    // A text in the column from `n` to the separator at `end`.
+    void inColumn(double n, double end, const std::string& text, Colour colour, bool bold) {
+        w_.left(n, text, colour, bold, end - n - ReportWriter::kGap);
     }
     void format() {
         w_.rowFrame({98, 217, 320}, prntTxtVideoFormat());
-        w_.left(103, r_.VideoTypeBez, kBlack, false);
-        w_.left(220, prntTxtAspectRatio(), kGrey, false);
-        w_.left(325, aspectText(r_), kBlack, false);
+        inColumn(103, 217, r_.VideoTypeBez, kBlack, false);
+        inColumn(220, 320, prntTxtAspectRatio(), kGrey, false);
+        inColumn(325, 500, aspectText(r_), kBlack, false);
     }
     void rate() {
         w_.rowFrame({98, 217, 320}, "\u00D8 " + prntTxtVideoDatarate());
         w_.left(103, rateText(r_.AvarageDataRate), kBlack, true);
-        w_.left(220, "max. " + prntTxtVideoDatarate(), kGrey, false);
+        inColumn(220, 320, "max. " + prntTxtVideoDatarate(), kGrey, false);
         w_.left(325, rateText(r_.MaxAvarageDataRate), kBlack, true);
     }
     void quantity() {
         w_.rowFrame({98, 217, 320}, prntTxtCount());
         w_.left(103, std::to_string(r_.AnzahlVideo), kBlack, false);
         if (r_.Angles > 1) {
-            w_.left(220, prntTxtTrackType() + ":", kGrey, false);
+            inColumn(220, 320, prntTxtTrackType() + ":", kGrey, false);
             w_.left(325, r_.MixedAngle ? "Mixed-Angle" : "Multi-Angle", kBlack, false);
         }
     }
@@ -257,7 +272,7 @@ class AssetBlockDrawer {
             const AudioTrack& t = r_.audio(k);
             const double one = t.MBit / 1000.0 * r_.SekundeVideo;
             w_.centred(259, r_.SekundeVideoString, kBlack, false);
-            w_.centred(334, t.Bez, kBlack, false);
+            w_.centred(334, t.Bez, kBlack, false, 100 - 2 * ReportWriter::kGap);
             value(442, mbit(one), false);
             value(500, mbit(one * r_.AnzahlVideo), true);
         }
@@ -268,14 +283,24 @@ class AssetBlockDrawer {
         value(186, mbit(angleTotal), true);
     }
     void total(const std::string& label, double megabits, const std::string& note) {
-        // A long note (many streams, a translated label) may reach past the next column; the
-        // separators it covers are left out rather than struck through the text.
+        // A long label (a translated one) or note (many streams) may reach past the next column:
+        // the note then starts after the label, and the separators the texts cover are left out
+        // rather than struck through them. Both end before the value's column at 442.
+        constexpr double gap = ReportWriter::kGap;
+        const std::string shownLabel = w_.fitted(label, false, 200);
+        const double labelEnd = 3 + w_.width(shownLabel, false);
+        const double noteStart = std::max(75.0, labelEnd + gap);
+        const std::string shownNote =
+            note.empty() ? note : w_.fitted(note, false, 442 - gap - noteStart);
+        const double noteEnd = shownNote.empty() ? 0 : noteStart + w_.width(shownNote, false);
         std::vector<double> separators;
-        const double noteEnd = note.empty() ? 0 : 75 + w_.width(note, false) + 2;
-        for (double s : {70.0, 234.0, 284.0, 384.0, 442.0})
-            if (s < 75 || s > noteEnd) separators.push_back(s);
-        w_.rowFrame(separators, label);
-        if (!note.empty()) w_.left(75, note, kBlack, false);
+        for (double s : {70.0, 234.0, 284.0, 384.0, 442.0}) {
+            const bool underLabel = s < labelEnd + gap;
+            const bool underNote = s > noteStart - gap && s < noteEnd + gap;
+            if (!underLabel && !underNote) separators.push_back(s);
+        }
+        w_.rowFrame(separators, shownLabel);
+        if (!shownNote.empty()) w_.left(noteStart, shownNote, kBlack, false);
         value(500, mbit(megabits), true);
     }
 

@@ -23,13 +23,16 @@ void drawHeader(ReportWriter& w, const ProjectModel& m, const std::string& dateT
     w.K = 0;
     const std::initializer_list<double> seps{45};
 
+    // The date keeps its place at the right; the name takes the room before it.
     w.rowFrame(seps, prntTxtProject());
-    w.left(50, m.NameEFProjet, kBlack, true);
-    w.right(497, dateText, kBlack, false, 0);
+    const std::string date = w.fitted(dateText, false, 497 - 50);
+    const double dateStart = 497 - w.width(date, false);
+    w.left(50, m.NameEFProjet, kBlack, true, dateStart - 50 - 2 * ReportWriter::kGap);
+    w.right(497, date, kBlack, false, 0);
     w.nextRow();
 
     w.rowFrame(seps, prntTxtAuthor());
-    w.left(50, m.NameEFAuthor, kBlack, false);
+    w.left(50, m.NameEFAuthor, kBlack, false, 497 - 50);
     w.nextRow();
 
     w.closeBlock(BlockExtent::Kind::Header, -1, 2 * kRowHeight);
@@ -72,7 +75,7 @@ void drawSummary(ReportWriter& w, const ProjectModel& m) {
 
     w.D = w.K + 12;
     w.rowFrame(narrow, prntTxtDiscType());
-    w.left(75, m.DiscType, kBlack, true);
+    w.left(75, m.DiscType, kBlack, true, 497 - 75);
     w.nextRow();
 
     w.rowFrame(narrow, prntTxtVideostandard());
@@ -90,7 +93,7 @@ void drawSummary(ReportWriter& w, const ProjectModel& m) {
     const Patterns signedSmall{"-###.00", "-######.00", "-########.00"};
     const Patterns signedWide{"-###.00", "-########.00", "-########.00"};
 
-    valueRow(prntTxtDiscSpace(), "100,00", C, plain, kBlack, true);
+    valueRow(prntTxtDiscSpace(), pct(100, "###.00"), C, plain, kBlack, true);
 
     const double headroomShown = headroomOnBothSides(m.controls.DiscTypePopUp) ? 2 * H : H;
     valueRow(prntTxtHeadroomSide(), pct(m.myGBLDiscHeadroomProzent, signedSmall.percent),
@@ -118,7 +121,7 @@ void drawSummary(ReportWriter& w, const ProjectModel& m) {
     if (full) {
         w.rowFrame({}, "");
         w.picture("Achtung_01");
-        w.left(14, prntTxtDiscIsFull(), kRed, true);
+        w.left(14, prntTxtDiscIsFull(), kRed, true, 497 - 14);
         w.nextRow();
         ++rows;
     }

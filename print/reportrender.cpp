@@ -1,5 +1,6 @@
 #include "print/reportrender.h"
 
+#include "engine/projectmodel.h"
 #include "pictures/pictures.h"
 
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 #include <type_traits>
 
 namespace report {
@@ -73,6 +75,13 @@ std::string reportDateText() {
         .toStdString();
 }
 
+char localeDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 128
+               ? static_cast<char>(point.at(0).unicode())
+               : '.';
+}
+
 void renderPage(QPainter& painter, const ReportPage& page, const PictureSource& pictures) {
     const QPaintDevice& device = *painter.device();
     const double s = unitsToDevice(device);
@@ -116,8 +125,15 @@ void renderPage(QPainter& painter, const ReportPage& page, const PictureSource& 
 
 int printReport(QPagedPaintDevice& device, const ProjectModel& m, const std::string& dateText,
                 const PictureSource& pictures) {
-    const ReportPlan plan =
-        buildReportPlan(m, printableHeightOf(device), dateText, textMeasureFor(device));
+    // A model read without a window (quorvex-report) carries the files' "."; the report still
+    // speaks the user's locale, as printing from the window does.
+    std::optional<ProjectModel> localised;
+    if (const char sep = localeDecimalSeparator(); m.decimalSeparator != sep) {
+        localised.emplace(m);
+        localised->decimalSeparator = sep;
+    }
+    const ReportPlan plan = buildReportPlan(localised ? *localised : m, printableHeightOf(device),
+                                            dateText, textMeasureFor(device));
     QPainter painter;
     if (!painter.begin(&device)) return 0;
     int drawn = 0;

@@ -33,11 +33,16 @@ int printableHeightOf(const QPaintDevice& device);
 // The date text of the header: the user's short date, " - ", the long time.
 std::string reportDateText();
 
+// The decimal separator of the user's locale, with which the window shows numbers and every
+// report prints them; "." where the locale's is not a single ASCII character.
+char localeDecimalSeparator();
+
 // Draws one page of a plan; `painter` is active on a device whose origin is the printable area.
 void renderPage(QPainter& painter, const ReportPage& page, const PictureSource& pictures);
 
-// Plans the report for the device and draws every page. Returns the number of pages drawn, or 0
-// when the painter could not start on the device.
+// Plans the report for the device and draws every page, its numbers with the locale's decimal
+// separator whatever `m` carries. Returns the number of pages drawn, or 0 when the painter could
+// not start on the device.
 int printReport(QPagedPaintDevice& device, const ProjectModel& m, const std::string& dateText,
                 const PictureSource& pictures = defaultPicture);
 

@@ -2,6 +2,7 @@
 
 #include "texts/sprachmodul.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace report {
@@ -21,8 +22,37 @@ void ReportWriter::rowFrame(std::initializer_list<double> separators, const std:
 
 void ReportWriter::rowFrame(const std::vector<double>& separators, const std::string& label) {
     add(LineOp{kLeft, D, kLeft + kLineWidth, D, kGrey});
-    for (double s : separators) add(LineOp{kLeft + s, D - kRowHeight, kLeft + s, D, kGrey});
-    if (!label.empty()) left(3, label, kGrey, false);
+    double labelEnd = kLineWidth;
+    for (double s : separators) {
+        add(LineOp{kLeft + s, D - kRowHeight, kLeft + s, D, kGrey});
+        if (s > 3) labelEnd = std::min(labelEnd, s);
+    }
+    if (!label.empty()) left(3, label, kGrey, false, labelEnd - 3 - kGap);
+}
+
+std::string ReportWriter::fitted(const std::string& t, bool bold, double maxWidth) const {
+    if (measure_(t, bold) <= maxWidth) return t;
+    static const std::string kEllipsis = "\u2026";
+    // Cut only between characters: the starts of the UTF-8 sequences.
+    std::vector<std::size_t> cuts;
+    for (std::size_t i = 1; i < t.size(); ++i)
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) cuts.push_back(i);
+    auto shortened = [&](std::size_t k) {
+        std::string s = t.substr(0, k == 0 ? 0 : cuts[k - 1]);
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        return s + kEllipsis;
+    };
+    // The longest start that fits with the ellipsis after it.
+    std::size_t lo = 0, hi = cuts.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        if (measure_(shortened(mid), bold) <= maxWidth)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const std::string s = shortened(lo);
+    return measure_(s, bold) <= maxWidth ? s : std::string();
 }
 
 void ReportWriter::text(double x, double baseline, const std::string& t, Colour colour, bool bold,
@@ -30,19 +60,23 @@ void ReportWriter::text(double x, double baseline, const std::string& t, Colour 
     add(TextOp{x, baseline, t, bold, colour, align, anchor});
 }
 
-void ReportWriter::left(double n, const std::string& t, Colour colour, bool bold) {
-    text(kLeft + n, D - 2, t, colour, bold, Align::Left, kLeft + n);
+void ReportWriter::left(double n, const std::string& t, Colour colour, bool bold, double maxWidth) {
+    text(kLeft + n, D - 2, fitted(t, bold, maxWidth), colour, bold, Align::Left, kLeft + n);
 }
 
-void ReportWriter::centred(double n, const std::string& t, Colour colour, bool bold) {
+void ReportWriter::centred(double n, const std::string& t, Colour colour, bool bold,
+                           double maxWidth) {
+    const std::string shown = fitted(t, bold, maxWidth);
     // Whole units, as the drawing surface takes them: the fraction is dropped.
-    const double x = std::trunc(kLeft + n - measure_(t, bold) / 2);
-    text(x, D - 2, t, colour, bold, Align::Centre, kLeft + n);
+    const double x = std::trunc(kLeft + n - measure_(shown, bold) / 2);
+    text(x, D - 2, shown, colour, bold, Align::Centre, kLeft + n);
 }
 
-void ReportWriter::right(double n, const std::string& t, Colour colour, bool bold, double inset) {
+void ReportWriter::right(double n, const std::string& t, Colour colour, bool bold, double inset,
+                         double maxWidth) {
+    const std::string shown = fitted(t, bold, maxWidth);
     const double anchor = kLeft + n;
-    text(anchor - inset - measure_(t, bold), D - 2, t, colour, bold, Align::Right, anchor);
+    text(anchor - inset - measure_(shown, bold), D - 2, shown, colour, bold, Align::Right, anchor);
 }
 
 void ReportWriter::picture(const std::string& name) {

@@ -22,17 +22,27 @@ class ReportWriter {
     bool beganPage = true; // the current block opened its page (page 1 counts as opened)
     int printableHeight() const { return h_; }
 
-    // A row's bottom line, its separators and its grey label at 3.
+    // A row's bottom line, its separators and its grey label at 3, cut to end before the first
+    // separator.
     void rowFrame(std::initializer_list<double> separators, const std::string& label);
     void rowFrame(const std::vector<double>& separators, const std::string& label);
     double width(const std::string& text, bool bold) const { return measure_(text, bold); }
     void nextRow() { D += kRowHeight; }
 
+    // The text, or as much of it as fits `maxWidth` followed by "…".
+    std::string fitted(const std::string& text, bool bold, double maxWidth) const;
+
     // Texts on the current row's baseline; positions relative to x0. `inset` is how far before
-    // its anchor a right-aligned text ends.
-    void left(double n, const std::string& text, Colour colour, bool bold);
-    void centred(double n, const std::string& text, Colour colour, bool bold);
-    void right(double n, const std::string& text, Colour colour, bool bold, double inset);
+    // its anchor a right-aligned text ends. A text wider than `maxWidth` is cut to it.
+    void left(double n, const std::string& text, Colour colour, bool bold,
+              double maxWidth = kNoLimit);
+    void centred(double n, const std::string& text, Colour colour, bool bold,
+                 double maxWidth = kNoLimit);
+    void right(double n, const std::string& text, Colour colour, bool bold, double inset,
+               double maxWidth = kNoLimit);
+    static constexpr double kNoLimit = 1e9;
+    // Room kept between a text and a separator or the next text.
+    static constexpr double kGap = 2;
     // A warning sign in the current row.
     void picture(const std::string& name);
 

@@ -6,11 +6,13 @@
 #include "engine/discsettings.h"
 #include "engine/numberformat.h"
 #include "engine/rowoperations.h"
+#include "engine/timecode.h"
 #include "projectfile/elementnames.h"
 #include "projectfile/internal/strictxml.h"
 #include "projectfile/projectwriter.h"
 #include "texts/sprachmodul.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -45,9 +47,9 @@ std::string LoadError::oneLine() const {
 
 namespace {
 
-// No rate, size or percent of a disc plan comes near this; larger values in a file can only
-// be damage and would overflow the sums. The preferences carried in a file have ranges of their
-// own, the same that the preferences reader holds to.
+// No rate, size or percent of a disc plan comes near this; larger values in a file are kept at
+// it, so that the sums stay finite. The preferences carried in a file have ranges of their own,
+// the same that the preferences reader holds to.
 constexpr ValueRange kAnyReal{-1e9, 1e9};
 
 // Carries the first failure out of the nested reading steps; it never leaves this file.
@@ -101,20 +103,23 @@ class BlockReader {
         if (!v || !*v) fail(pos, "is empty");
         return v;
     }
+    // Numbers out of their range are forced into it, as typing them into their fields would;
+    // only a text whose number lies beyond a double has no value to force.
     double real(pugi::xml_node n, int pos, const ValueRange& range = kAnyReal) {
-        const std::string_view t = text(n, pos);
-        const double v = numfmt::parseLeadingNumber(t);
-        if (startsNonFinite(t) || !std::isfinite(v) || !range.contains(v))
-            fail(pos, "holds a number out of range");
-        return v;
+        return range.clamp(finite(n, pos));
     }
-    int whole(pugi::xml_node n, int pos, long long lo = INT_MIN, long long hi = INT_MAX) {
-        const std::string_view t = text(n, pos);
-        const double v = numfmt::parseLeadingNumber(t);
-        if (startsNonFinite(t) || !std::isfinite(v)) fail(pos, "holds a number out of range");
-        const double w = std::trunc(v);
-        if (w < static_cast<double>(lo) || w > static_cast<double>(hi))
-            fail(pos, "holds a number out of range");
+    // `clamped`, when given, tells whether the file's number lay outside lo .. hi.
+    int whole(pugi::xml_node n, int pos, int lo = INT_MIN, int hi = INT_MAX,
+              bool* clamped = nullptr) {
+        const double w = std::trunc(finite(n, pos));
+        const double kept = std::clamp(w, static_cast<double>(lo), static_cast<double>(hi));
+        if (clamped) *clamped = kept != w;
+        return static_cast<int>(kept);
+    }
+    // A catalogue entry or the row count: a number outside lo .. hi names nothing.
+    int choice(pugi::xml_node n, int pos, int lo, int hi) {
+        const double w = std::trunc(finite(n, pos));
+        if (w < lo || w > hi) fail(pos, "holds a number out of range");
         return static_cast<int>(w);
     }
     bool flag(pugi::xml_node n, int pos) {
@@ -126,6 +131,13 @@ class BlockReader {
     }
 
   private:
+    double finite(pugi::xml_node n, int pos) {
+        const std::string_view t = text(n, pos);
+        const double v = numfmt::parseLeadingNumber(t);
+        if (startsNonFinite(t) || !std::isfinite(v)) fail(pos, "holds no finite number");
+        return v;
+    }
+
     std::function<std::string(int)> where_;
 };
 
@@ -205,7 +217,7 @@ class ProjectReader {
         m_.NameEFBeschreibung = unescapeName(br.text(at(kProjectNotes), kProjectNotes));
         m_.PAL = br.flag(at(kStandardPAL), kStandardPAL);
         m_.DiscTypeID =
-            br.whole(at(kProjectDiscTypeID), kProjectDiscTypeID, 0, catalog::kDiscTypeCount - 1);
+            br.choice(at(kProjectDiscTypeID), kProjectDiscTypeID, 0, catalog::kDiscTypeCount - 1);
         m_.DiscType = std::string(br.text(at(kProjectDiscTypeName), kProjectDiscTypeName));
         m_.maxDiscSpaceMbit = br.whole(at(kProjectDiscMaxMBit), kProjectDiscMaxMBit);
         m_.prfDVDplusRProzent =
@@ -216,8 +228,8 @@ class ProjectReader {
         m_.myGlobalHeadroomValue = br.real(at(kProjectDataRateHeadroom), kProjectDataRateHeadroom);
         m_.myROMMBit1 = br.real(at(kProjectRomData1), kProjectRomData1);
         m_.myROMMBit2 = br.real(at(kProjectRomData2), kProjectRomData2);
-        const int rows = br.whole(at(kProjectNumberOfContent), kProjectNumberOfContent, 1,
-                                  ProjectModel::kMaxRowIndex + 1);
+        const int rows = br.choice(at(kProjectNumberOfContent), kProjectNumberOfContent, 1,
+                                   ProjectModel::kMaxRowIndex + 1);
         m_.maxIndex = rows - 1;
     }
 
@@ -277,13 +289,13 @@ class ProjectReader {
         r.ContentName = unescapeName(br.text(at(kContentName), kContentName));
         r.ContentBerechne = br.flag(at(kContentComputing), kContentComputing);
         r.ContentOpen = br.flag(at(kContentOpen), kContentOpen);
-        r.AnzahlVideo = br.whole(at(kContentCount), kContentCount, 0);
-        r.ContentTypeIndex = br.whole(at(kContentContentTypeID), kContentContentTypeID, 0,
-                                      catalog::kContentTypeCount - 1);
+        r.AnzahlVideo = br.whole(at(kContentCount), kContentCount, 0, catalog::kMaxCount);
+        r.ContentTypeIndex = br.choice(at(kContentContentTypeID), kContentContentTypeID, 0,
+                                       catalog::kContentTypeCount - 1);
         r.ContentTypeBez =
             std::string(br.text(at(kContentContentTypeName), kContentContentTypeName));
-        r.VideoTypeIndex =
-            br.whole(at(kContentVideoTypeID), kContentVideoTypeID, 0, catalog::kVideoTypeCount - 1);
+        r.VideoTypeIndex = br.choice(at(kContentVideoTypeID), kContentVideoTypeID, 0,
+                                     catalog::kVideoTypeCount - 1);
         if (!catalog::isVideoTypeIndex(r.VideoTypeIndex))
             br.fail(kContentVideoTypeID, "holds a number out of range");
         r.VideoTypeBez = std::string(br.text(at(kContentVideoTypeName), kContentVideoTypeName));
@@ -295,24 +307,33 @@ class ProjectReader {
         r.Angles =
             br.whole(at(kContentAngles), kContentAngles, catalog::kMinAngles, catalog::kMaxAngles);
         r.MixedAngle = br.flag(at(kMixedAngles), kMixedAngles);
-        r.SekundeVideo = br.whole(at(angleSecondsPos(1)), angleSecondsPos(1), 0);
-        r.SekundeVideoString = std::string(br.text(at(angleCodePos(1)), angleCodePos(1)));
+        // A duration forced into its range gets the time code that shows it.
+        auto duration = [&](int secondsPos, int codePos, int& seconds, std::string& code) {
+            bool clamped = false;
+            seconds = br.whole(at(secondsPos), secondsPos, 0, timecode::kMaxSeconds, &clamped);
+            code = std::string(br.text(at(codePos), codePos));
+            if (clamped) code = timecode::fromSeconds(seconds);
+        };
+        duration(angleSecondsPos(1), angleCodePos(1), r.SekundeVideo, r.SekundeVideoString);
         for (int k = 2; k <= catalog::kMaxAngles; ++k) {
-            r.SekundeMixedAngle[k] = br.whole(at(angleSecondsPos(k)), angleSecondsPos(k), 0);
-            r.SekundeMixedAngleString[k] =
-                std::string(br.text(at(angleCodePos(k)), angleCodePos(k)));
+            int& seconds = r.SekundeMixedAngle[static_cast<std::size_t>(k)];
+            std::string& code = r.SekundeMixedAngleString[static_cast<std::size_t>(k)];
+            duration(angleSecondsPos(k), angleCodePos(k), seconds, code);
+            // The mixed-angle part lies within the video, and is all of it when switched off.
+            if (seconds > r.SekundeVideo || !r.MixedAngle) {
+                seconds = r.SekundeVideo;
+                code = r.SekundeVideoString;
+            }
         }
         for (int k = 1; k <= catalog::kAudioTracks; ++k) {
             AudioTrack& t = r.audio(k);
-            t.Index = br.whole(at(audioPos(k, kAudioIndex)), audioPos(k, kAudioIndex), 0,
-                               catalog::kAudioFormatCount - 1);
+            t.Index = br.choice(at(audioPos(k, kAudioIndex)), audioPos(k, kAudioIndex), 0,
+                                catalog::kAudioFormatCount - 1);
             t.Bez = std::string(br.text(at(audioPos(k, kAudioName)), audioPos(k, kAudioName)));
             // The eight rates are added up as whole numbers.
             t.MBit = br.whole(at(audioPos(k, kAudioKBit)), audioPos(k, kAudioKBit), 0,
                               INT_MAX / catalog::kAudioTracks);
-            t.Sec = br.whole(at(audioPos(k, kAudioSec)), audioPos(k, kAudioSec), 0);
-            t.SecString = std::string(
-                br.text(at(audioPos(k, kAudioSecString)), audioPos(k, kAudioSecString)));
+            duration(audioPos(k, kAudioSec), audioPos(k, kAudioSecString), t.Sec, t.SecString);
         }
         r.SechzehnZuNeun = br.flag(at(kContentSubs16to9), kContentSubs16to9);
         r.SechzehnZuNeunLetterbox = br.flag(at(kContentSubsLetterbox), kContentSubsLetterbox);

@@ -27,6 +27,9 @@ const std::unordered_map<std::string_view, std::string_view>& germanTable() {
 #define QVX_APP_TEXT(name, en, de) {"App." #name, de},
 #include "texts/app_texts_table.inc"
 #undef QVX_APP_TEXT
+#define QVX_REPORT_TEXT(name, en, de) {"Report." #name, de},
+#include "texts/report_texts_table.inc"
+#undef QVX_REPORT_TEXT
     };
     return table;
 }
@@ -99,3 +102,13 @@ namespace AppTexts {
 #include "texts/app_texts_table.inc"
 #undef QVX_APP_TEXT
 } // namespace AppTexts
+
+namespace ReportTexts {
+#define QVX_REPORT_TEXT(name, en, de)                                                              \
+    const std::string& name() {                                                                    \
+        static SprachModul::Slot slot;                                                             \
+        return SprachModul::fetch(slot, "Report." #name, en);                                      \
+    }
+#include "texts/report_texts_table.inc"
+#undef QVX_REPORT_TEXT
+} // namespace ReportTexts

@@ -36,3 +36,10 @@ namespace AppTexts {
 #include "texts/app_texts_table.inc"
 #undef QVX_APP_TEXT
 } // namespace AppTexts
+
+// The texts of the command-line report.
+namespace ReportTexts {
+#define QVX_REPORT_TEXT(name, en, de) const std::string& name();
+#include "texts/report_texts_table.inc"
+#undef QVX_REPORT_TEXT
+} // namespace ReportTexts

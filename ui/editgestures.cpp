@@ -8,6 +8,7 @@
 #include "ui/dragfield.h"
 #include "ui/editcontroller.h"
 #include "ui/keyfilter.h"
+#include "ui/labelkeys.h"
 #include "ui/picturecanvas.h"
 #include "ui/slider.h"
 #include "ui/window1.h"
@@ -96,6 +97,7 @@ void EditGestures::connectRow(AssetRow* r) {
     watch(r->STVideoType, Role::VideoLabel, i);
     for (int k = 1; k <= catalog::kAudioTracks; ++k)
         watch(r->audioLabel(k), Role::AudioLabel, i, k);
+    setRowTabOrder(r);
     watch(r->PopupAngles, Role::RowPopup, i);
     watch(r->PopupSubs, Role::RowPopup, i);
     watch(r->EditFieldMaxDataRate, Role::MaxRate, i);
@@ -226,7 +228,13 @@ bool EditGestures::eventFilter(QObject* watched, QEvent* event) {
     case Role::VideoLabel:
     case Role::AudioLabel: {
         auto* label = static_cast<QLabel*>(watched);
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut)
+            showLabelFocus(label, type == QEvent::FocusIn);
         if (!label->isEnabled()) return false;
+        if (type == QEvent::KeyPress && opensLabelPopup(*static_cast<QKeyEvent*>(event))) {
+            openLabelPopup(t, label);
+            return true;
+        }
         if (type == QEvent::Enter) labelEntered(t, label);
         if (type == QEvent::MouseButtonPress) labelPressed(t);
         if (type == QEvent::Leave) labelLeft();
@@ -406,6 +414,20 @@ bool EditGestures::aspectMouse(const Target& t, QCheckBox* box, QEvent* event) {
 
 void EditGestures::labelEntered(const Target& t, QLabel* label) {
     if (t.role != Role::AudioLabel) clearKeyboardFocus();
+    serveLabel(t, label);
+}
+
+// The floating pop-up goes over the label as the pointer's entry puts it there, and opens; the
+// label keeps the focus, and the choice goes to the row as a click's would.
+void EditGestures::openLabelPopup(const Target& t, QLabel* label) {
+    serveLabel(t, label);
+    w_->placePopupOver(t.row, label);
+    const std::size_t k = t.role == Role::ContentLabel ? 0 : t.role == Role::VideoLabel ? 1 : 2;
+    QComboBox* popup = std::array{w_->PopupContentType, w_->PopUpVideoType, w_->PopUpAudioType}[k];
+    if (w_->popupLabels_[k] == label && popup->x() >= 0) popup->showPopup();
+}
+
+void EditGestures::serveLabel(const Target& t, QLabel* label) {
     model().curIndex = t.row;
     servePopup(t);
     if (t.role == Role::AudioLabel) myFeldname = label->objectName();

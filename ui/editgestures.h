@@ -98,6 +98,8 @@ class EditGestures : public QObject {
 
     bool aspectMouse(const Target& t, QCheckBox* box, QEvent* event);
     void labelEntered(const Target& t, QLabel* label);
+    void serveLabel(const Target& t, QLabel* label);
+    void openLabelPopup(const Target& t, QLabel* label);
     void labelPressed(const Target& t);
     void labelLeft();
     void servePopup(const Target& t);

@@ -1,8 +1,16 @@
 #include "ui/fontfit.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVariant>
+
+namespace {
+constexpr qreal kSmallestNumberPoints = 4.0;
+}
 
 QFont fittedFont(QFont base, const QString& sample, int available, qreal minPoints) {
     if (QFontMetrics(base).horizontalAdvance(sample) <= available) return base;
@@ -25,7 +33,28 @@ void setFittedText(QLabel* label, const QString& text, int margin) {
         base = label->font();
         label->setProperty("quorvexBaseFont", base);
     }
-    const QFont fitted = fittedFont(base.value<QFont>(), text, label->width() - margin, 5.0);
+    const QFont fitted =
+        fittedFont(base.value<QFont>(), text, label->width() - margin, kSmallestNumberPoints);
     if (fitted != label->font()) label->setFont(fitted);
     label->setText(text);
+}
+
+int comboTextRoom(const QComboBox* box) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    opt.frame = box->hasFrame();
+    // The label starts a pixel inside the edit field and is clipped at the field's end.
+    return box->style()
+               ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box)
+               .width() -
+           1;
+}
+
+void fitComboBox(QComboBox* box, const QStringList& texts) {
+    const QFontMetrics fm(box->font());
+    QString widest;
+    for (const QString& t : texts)
+        if (fm.horizontalAdvance(t) > fm.horizontalAdvance(widest)) widest = t;
+    box->setFont(fittedFont(box->font(), widest, comboTextRoom(box)));
 }

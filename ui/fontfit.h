@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // `base` itself when `sample` fits into `available` pixels; otherwise the condensed cut of the
 // same face, shrunk until it fits (never below `minPoints`).
@@ -15,8 +16,15 @@ class QLabel;
 // Sets a label's text unless it already shows it; a text that outgrows the label (the megabits of
 // a badly overfull disc reach eight or nine digits) is set in the fitted cut of the label's own
 // font, leaving `margin` pixels free, so that it is never clipped to a wrong-looking number.
-// Such numbers may go down to 5 pt: small, but whole.
+// Such numbers may go down to 4 pt: small, but whole (only absurd projects reach 10^13 MBit).
 void setFittedText(QLabel* label, const QString& text, int margin = 0);
+
+class QComboBox;
+
+// The width a closed pop-up menu leaves for the text of its current item.
+int comboTextRoom(const QComboBox* box);
+// Gives a pop-up menu the fitted cut in which every one of `texts` fits its closed box.
+void fitComboBox(QComboBox* box, const QStringList& texts);
 
 // The room a framed line edit leaves for its text, and an unframed one.
 inline constexpr int kFramedFieldPadding = 8;

@@ -1,6 +1,7 @@
 #include "ui/keyfilter.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace {
 
@@ -31,11 +32,17 @@ bool isEditingKey(int key) {
     }
 }
 
+// Moving the cursor and selecting change no text: Home, End, Shift with the arrows, Ctrl+A.
+bool movesOrSelects(const QKeyEvent& e) {
+    if (e.matches(QKeySequence::SelectAll)) return true;
+    return e.key() == Qt::Key_Home || e.key() == Qt::Key_End;
+}
+
 } // namespace
 
 KeyVerdict typedValueKey(const QKeyEvent& e, KeyField field, bool resetting) {
     if (resetting) return KeyVerdict::Pass;
-    if (isDigit(e)) return KeyVerdict::Pass;
+    if (isDigit(e) || movesOrSelects(e)) return KeyVerdict::Pass;
     const bool keypad = e.modifiers() & Qt::KeypadModifier;
     const int key = e.key();
     switch (field) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the window's typed-value fields do with a key: pass it to the field, commit the field
-// (Return or keypad Enter), or swallow it. Pure functions of the key event so that every rule
-// can be checked without a window. The fields test the key of the event rather than which keys
-// are held down.
+// (Return or keypad Enter), or swallow it. Keys that only move the cursor or select always pass.
+// Pure functions of the key event so that every rule can be checked without a window. The fields
+// test the key of the event rather than which keys are held down.
 
 class QKeyEvent;
 

@@ -77,7 +77,8 @@ constexpr CanvasDesign kMarkers[2] = {
 };
 constexpr QRect kScaleStart{40, 852, 60, 12};
 constexpr QRect kScaleEnd{905, 852, 60, 12};
-constexpr QRect kUtilisation{435, 852, 70, 12};
+// Reaching left over the empty scale, as in the totals group.
+constexpr QRect kUtilisation{305, 852, 200, 12};
 constexpr QRect kShowBox{40, 870, 100, 20};
 constexpr QRect kSorryNote{301, 906, 430, 20};
 

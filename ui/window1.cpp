@@ -25,7 +25,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -77,6 +76,12 @@ QLabel* fittedLabelIn(QWidget* group, const QRect& windowRect, const char* name,
     QLabel* l = labelIn(group, windowRect, name, text, align);
     l->setFont(fittedFont(l->font(), widest, windowRect.width()));
     return l;
+}
+
+QStringList comboTexts(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    return texts;
 }
 
 QGroupBox* groupAt(QWidget* parent, const QRect& r, const char* name, const QString& title) {
@@ -169,11 +174,12 @@ void Window1::buildSettingsBands() {
     for (int id = 0; id < catalog::kDiscTypeCount; ++id)
         DiscTypePopUp->addItem(qs(std::string(catalog::discType(id).name)));
     ChbDVDPlusR = checkBoxIn(GroupBoxDisctype, QRect(482, 41, 60, 20), "ChbDVDPlusR", "DVD +R");
-    // The megabit label is left-aligned and the gigabyte label right-aligned: the first may run
-    // on into the second's rectangle, where the second's text never reaches.
-    STMaxMbit = fittedLabelIn(GroupBoxDisctype, QRect(301, 69, 92, 14), "STMaxMbit", {},
+    fitComboBox(DiscTypePopUp, comboTexts(DiscTypePopUp));
+    // The capacities take the line below the pop-up and the DVD+R box, the gigabytes ending
+    // under the box: six-digit megabits and the gigabytes never meet.
+    STMaxMbit = fittedLabelIn(GroupBoxDisctype, QRect(301, 69, 112, 14), "STMaxMbit", {},
                               "max: 240000 MBit");
-    STMaxGigabyte = fittedLabelIn(GroupBoxDisctype, QRect(391, 69, 80, 14), "STMaxGigabyte", {},
+    STMaxGigabyte = fittedLabelIn(GroupBoxDisctype, QRect(421, 69, 120, 14), "STMaxGigabyte", {},
                                   "max: 99.999 GB", right);
 
     GroupBoxNN = groupAt(content_, QRect(558, 15, 162, 82), "GroupBoxNN", "Videostandard");
@@ -194,10 +200,11 @@ void Window1::buildSettingsBands() {
     StaticText25 = labelIn(GroupBoxDiscHeadroom, QRect(218, 121, 94, 14), "StaticText25",
                            qs(SprachModul::WinStaticText25()), right);
     StaticText25->setFont(withSize(font(), 9, true));
-    STNutzbarGB = labelIn(GroupBoxDiscHeadroom, QRect(218, 137, 94, 14), "STNutzbarGB", {}, right);
-    STnutzbarMB = labelIn(GroupBoxDiscHeadroom, QRect(218, 153, 94, 14), "STnutzbarMB", {}, right);
+    // Reaching a little further left than the design, where "240000.00 MBit" needs it.
+    STNutzbarGB = labelIn(GroupBoxDiscHeadroom, QRect(214, 137, 98, 14), "STNutzbarGB", {}, right);
+    STnutzbarMB = labelIn(GroupBoxDiscHeadroom, QRect(214, 153, 98, 14), "STnutzbarMB", {}, right);
     STnutzbarMbit =
-        labelIn(GroupBoxDiscHeadroom, QRect(218, 169, 94, 14), "STnutzbarMbit", {}, right);
+        labelIn(GroupBoxDiscHeadroom, QRect(214, 169, 98, 14), "STnutzbarMbit", {}, right);
 
     GroupBoxDatarateHeadroom = groupAt(content_, QRect(330, 106, 190, 82),
                                        "GroupBoxDatarateHeadroom", "Datarate-Headroom");
@@ -335,8 +342,10 @@ void Window1::buildTotals() {
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     labelIn(g, QRect(40, 628, 60, 14), "StaticText2", "0 %");
+    // Right-aligned where the design puts it, reaching left over the empty scale so that the
+    // utilisation of an absurdly overfull disc keeps every digit.
     STAuslastungProzent =
-        labelIn(g, QRect(435, 628, 70, 14), "STAuslastungProzent", "xx % ", right);
+        labelIn(g, QRect(305, 628, 200, 14), "STAuslastungProzent", "xx % ", right);
     labelIn(g, QRect(905, 628, 60, 14), "StaticText3", "100 %");
     auto* sep1 = placeIn(new QFrame, g, QRect(32, 645, 1010, 2), "Separator1");
     sep1->setFrameShape(QFrame::HLine);
@@ -475,16 +484,25 @@ void Window1::buildFloatingPopups() {
     PopupContentType = make("PopupContentType", 120);
     for (int k = 0; k < catalog::kContentTypeCount; ++k)
         PopupContentType->addItem(qs(catalog::contentTypeName(k)));
-    PopUpVideoType = make("PopUpVideoType", 173);
+    fitComboBox(PopupContentType, comboTexts(PopupContentType));
+    // A little wider than the design's 173, so that the longest video types keep the window's
+    // font; parked at -180 it still lies wholly out of view.
+    PopUpVideoType = make("PopUpVideoType", 180);
+    QStringList videoTexts;
     for (int k = 0; k < catalog::kVideoTypeCount; ++k) {
-        if (k == catalog::kVideoSeparatorIndex)
+        if (k == catalog::kVideoSeparatorIndex) {
             PopUpVideoType->insertSeparator(k);
-        else
-            PopUpVideoType->addItem(qs(std::string(catalog::videoTypeText(k, model_.PAL))));
+            continue;
+        }
+        PopUpVideoType->addItem(qs(std::string(catalog::videoTypeText(k, model_.PAL))));
+        for (bool pal : {true, false})
+            videoTexts << qs(std::string(catalog::videoTypeText(k, pal)));
     }
+    fitComboBox(PopUpVideoType, videoTexts);
     PopUpAudioType = make("PopUpAudioType", 120);
     for (int k = 0; k < catalog::kAudioFormatCount; ++k)
         PopUpAudioType->addItem(qs(catalog::audioDisplayText(k)));
+    fitComboBox(PopUpAudioType, comboTexts(PopUpAudioType));
 }
 
 void Window1::buildRows() {
@@ -500,10 +518,7 @@ ProjectDefaults Window1::loadPreferences() {
 
 void Window1::OpenEmptyProject() {
     ProjectDefaults prefs = loadPreferences();
-    const QString point = QLocale().decimalPoint();
-    prefs.decimalSeparator = point.size() == 1 && point.at(0).unicode() < 128
-                                 ? static_cast<char>(point.at(0).unicode())
-                                 : '.';
+    prefs.decimalSeparator = report::localeDecimalSeparator();
     model_ = makeNewProject(prefs);
 
     buildRows();

@@ -111,6 +111,8 @@ class Window1 : public QMainWindow, public ProjectView {
     // the project was replaced by one with another row count).
     void matchRowsToProject();
     void placeRows();
+    // Scrolls the row area so that row `i` is wholly in view.
+    void revealRow(int i);
     void scrollRowsSideways(int h);
     void scrollGroupsSideways(int g);
     void parkPopups();
@@ -162,6 +164,10 @@ class Window1 : public QMainWindow, public ProjectView {
 
     // The floating pop-ups
     QComboBox *PopupContentType, *PopUpVideoType, *PopUpAudioType;
+
+  signals:
+    // A right click on the panel of row `row` (not on one of its fields).
+    void rowMenuRequested(int row, const QPoint& globalPos);
 
   public slots:
     // Printing: filled by the printing module.

@@ -69,6 +69,17 @@ void Window1::placeRows() {
     }
 }
 
+void Window1::revealRow(int i) {
+    const auto area = rowAreaForHeight(content_->height());
+    if (!area || i < 0 || i >= rowCount()) return;
+    // Row i stands in view for scroll values from i + 2 - rows to i + 1.
+    const int v = ScrollBarVertical->value();
+    if (i + 1 < v)
+        ScrollBarVertical->setValue(i + 1);
+    else if (i + 2 - area->rows > v)
+        ScrollBarVertical->setValue(i + 2 - area->rows);
+}
+
 void Window1::ResizingWindow() {
     parkPopups();
     const int w = content_->width();

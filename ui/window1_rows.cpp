@@ -21,6 +21,10 @@ AssetRow* Window1::addRow(int i) {
             [this](int row, QWidget* field) { updateRowHelp(row, field); });
     connect(r, &AssetRow::labelHovered, this,
             [this](int row, QLabel* label) { placePopupOver(row, label); });
+    r->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(r, &QWidget::customContextMenuRequested, this, [this, r](const QPoint& pos) {
+        emit rowMenuRequested(r->index(), r->mapToGlobal(pos));
+    });
     rows_.push_back(r);
     return r;
 }
@@ -50,5 +54,6 @@ void Window1::matchRowsToProject() {
         if (auto* wheel = findChild<RowWheel*>(QString(), Qt::FindDirectChildrenOnly))
             wheel->watchRow(r);
     }
-    staleRows_.assign(static_cast<std::size_t>(wanted), false);
+    // Rows kept stay behind the model where they were; the caller shows the rows built.
+    staleRows_.resize(static_cast<std::size_t>(wanted), false);
 }

@@ -49,12 +49,27 @@ void Window1::showRow(int i) {
 }
 
 void Window1::showChanges(const EditChanges& changes) {
-    for (int i = 0; i < rowCount(); ++i) {
-        if (!changes.rows.test(static_cast<std::size_t>(i))) continue;
-        if (row(i)->isHidden())
-            staleRows_[static_cast<std::size_t>(i)] = true;
-        else
-            showRow(i);
+    const auto showChanged = [&](int from, int to, bool all) {
+        for (int i = from; i < to; ++i) {
+            if (!all && !changes.rows.test(static_cast<std::size_t>(i))) continue;
+            if (row(i)->isHidden())
+                staleRows_[static_cast<std::size_t>(i)] = true;
+            else
+                showRow(i);
+        }
+    };
+    // Rows inserted or deleted (or brought back by undo): the rows kept show their project rows
+    // first, so that a field losing the focus while the row area follows the row count commits
+    // the text of the row it shows, which changes nothing. Rows built show theirs whatever the
+    // step changed.
+    const int built = rowCount();
+    const int wanted = model_.rowCount();
+    showChanged(0, std::min(built, wanted), false);
+    if (built != wanted) {
+        matchRowsToProject();
+        ResizingWindow();
+        placeRows();
+        showChanged(built, wanted, true);
     }
     showSettings();
     showTotals();
@@ -118,8 +133,8 @@ void Window1::showTotals() {
             setLabelColour(l, colour);
         }
     }
-    setTextIfChanged(STAuslastungProzent, s.utilisationText);
-    setTextIfChanged(STAuslastungProzent2, s.utilisationText);
+    setFittedText(STAuslastungProzent, qs(s.utilisationText));
+    setFittedText(STAuslastungProzent2, qs(s.utilisationText));
     layerBreakPanel_->CheckLayerbreakSettings();
 }
 

@@ -40,12 +40,26 @@ TEST(RowList, InsertedRowIsTheRowANewCalculationHasThere) {
 
     EXPECT_EQ(m.rowCount(), before.rowCount() + 1);
     EXPECT_EQ(m.curIndex, 2);
-    EXPECT_EQ(m.row(2), makeNewProject(m.maxIndex).row(2));
-    EXPECT_EQ(m.row(2).ContentName, "Name 3");
+    // "Name 3" is taken: the new row has the first name no row has.
+    Row fresh = makeNewProject(m.maxIndex).row(2);
+    fresh.ContentName = fresh.EditFieldName = "Name 2";
+    EXPECT_EQ(m.row(2), fresh);
     for (int i = 0; i <= before.maxIndex; ++i)
         EXPECT_EQ(m.row(i < 2 ? i : i + 1), before.row(i)) << "row " << i;
     // A fresh row takes nothing: the disc is used as before.
     EXPECT_EQ(m.summary, before.summary);
+}
+
+TEST(RowList, InsertedRowTakesANameNoRowHas) {
+    ProjectModel m = newProject(4); // Name 1 .. Name 5
+    ASSERT_TRUE(rowlist::insert(m, 1));
+    EXPECT_EQ(m.row(1).ContentName, "Name 6");
+    m.row(0).ContentName = "Intro";
+    ASSERT_TRUE(rowlist::insert(m, 0));
+    EXPECT_EQ(m.row(0).ContentName, "Name 1");
+    ASSERT_TRUE(rowlist::insert(m, 0));
+    EXPECT_EQ(m.row(0).ContentName, "Name 7");
+    EXPECT_EQ(m.row(0).EditFieldName, "Name 7");
 }
 
 TEST(RowList, AppendedRowComesLast) {
@@ -139,13 +153,12 @@ TEST(RowList, HoldsDataWhenTheUserEnteredSomething) {
         {"a fresh row moved elsewhere", [](ProjectModel& m) { rowlist::move(m, 2, -1); }, false},
         {"an inserted row", [](ProjectModel& m) { rowlist::insert(m, 2); }, false},
         {"a name of its own",
-         [](ProjectModel& m) { m.row(2).ContentName = m.row(2).EditFieldName = "Trailer"; },
-         true},
+         [](ProjectModel& m) { m.row(2).ContentName = m.row(2).EditFieldName = "Trailer"; }, true},
         {"a duration", [](ProjectModel& m) { setRow(m, 2, {.seconds = 60}); }, true},
         {"an audio track", [](ProjectModel& m) { setRow(m, 2, {.audio = {3}}); }, true},
-        {"a menu", [](ProjectModel& m) { setRow(m, 2, {.contentType = catalog::kMotionMenu}); }, true},
-        {"left out of the totals", [](ProjectModel& m) { m.row(2).ContentBerechne = false; },
+        {"a menu", [](ProjectModel& m) { setRow(m, 2, {.contentType = catalog::kMotionMenu}); },
          true},
+        {"left out of the totals", [](ProjectModel& m) { m.row(2).ContentBerechne = false; }, true},
     };
     for (const Case& c : cases) {
         ProjectModel m = newProject(4);

@@ -11,4 +11,5 @@ quorvex_gtest(test_engine
     engine/test_fittodisc.cpp
     engine/test_dragstep.cpp
     engine/test_rowlist.cpp
+    engine/test_edit.cpp
   LIBS quorvex_engine)

@@ -181,7 +181,7 @@ TEST(ReportPlan, HeaderAndSummaryCoordinates) {
         const TextOp percentHead = findText(page, "Percent");
         EXPECT_EQ(percentHead.x, static_cast<int>(x0 + 123 - 35 / 2.0)); // fraction dropped
         EXPECT_EQ(percentHead.colour, kGrey);
-        EXPECT_EQ(textAt(page, 87, 144).text, "100,00 %");
+        EXPECT_EQ(textAt(page, 87, 144).text, "100.00 %");
         EXPECT_EQ(textAt(page, 87, 470).text, "37600.00 MBit");
         EXPECT_EQ(textAt(page, 87, 246).text, "4.38 GB");
         EXPECT_EQ(textAt(page, 87, 360).text, "4700.00 MB");
@@ -604,12 +604,17 @@ TEST(ReportPlan, NotesAt75) {
         std::vector<std::string> got;
         for (const TextOp& t : notes) got.push_back(t.text);
         EXPECT_EQ(got, expected);
-        // No separator is struck through a note; those beyond it stay.
+        // No separator is struck through a note or its label (this font's "Sub-Pic. total"
+        // reaches past 70); those beyond them stay.
         for (const TextOp& t : notes) {
             const std::vector<double> seps = separatorsOfRow(page, t.baseline + 2);
-            EXPECT_EQ(seps.front(), 70);
+            const TextOp label = textAt(page, t.baseline, 3);
+            std::vector<double> kept;
+            for (double sep : {70.0, 234.0, 284.0, 384.0, 442.0})
+                if (x0 + sep > endOf(label) + 2 && (sep < 75 || x0 + sep > endOf(t) + 2))
+                    kept.push_back(sep);
+            EXPECT_EQ(seps, kept);
             EXPECT_EQ(seps.back(), 442);
-            for (double sep : seps) EXPECT_FALSE(sep > 75 && x0 + sep < endOf(t) + 2) << sep;
         }
         if (c.videoNote) {
             EXPECT_EQ(textAt(page, notes.front().baseline, 3).text, "Video total");
@@ -669,3 +674,132 @@ TEST(ReportPlan, GermanTexts) {
 }
 
 } // namespace
+
+namespace {
+
+// The number a text of the report shows: the whole text less its unit, or the rate after the
+// "@" of a note; empty for texts that are no number.
+std::string numberIn(const std::string& text) {
+    std::string t = text;
+    if (const auto at = t.find("@ "); at != std::string::npos) {
+        t = t.substr(at + 2);
+        t = t.substr(0, t.find(' '));
+    } else {
+        for (const char* unit : {" MBit/s", " MBit", " MB", " GB", " %"})
+            if (t.ends_with(unit)) {
+                t.resize(t.size() - std::string(unit).size());
+                break;
+            }
+    }
+    const bool numeric = !t.empty() && t.find_first_not_of("-0123456789.,") == std::string::npos &&
+                         t.find_first_of("0123456789") != std::string::npos;
+    return numeric ? t : std::string();
+}
+
+// Every number of the report, in the summary, the asset blocks and their notes, carries the
+// model's decimal separator: the window's, which follows the user's locale.
+TEST(ReportPlan, EveryNumberCarriesTheDecimalSeparator) {
+    RowSetup still;
+    still.contentType = 2;
+    RowSetup motion = video(60);
+    motion.contentType = 1;
+    RowSetup slideshow;
+    slideshow.contentType = 3;
+    slideshow.count = 10;
+    RowSetup subs = video(600);
+    subs.subpictures = 2;
+    for (const char sep : {'.', ','}) {
+        SCOPED_TRACE(std::string("separator ") + sep);
+        ProjectModel m = projectWith({still, motion, slideshow, subs});
+        m.decimalSeparator = sep;
+        const char other = sep == '.' ? ',' : '.';
+        int withFraction = 0;
+        for (const ReportPage& page : plan(m).pages)
+            for (const TextOp& t : texts(page)) {
+                const std::string n = numberIn(t.text);
+                EXPECT_EQ(n.find(other), std::string::npos) << t.text;
+                withFraction += n.find(sep) != std::string::npos;
+            }
+        EXPECT_GT(withFraction, 60);
+        EXPECT_TRUE(findTextOpt(plan(m).pages[0], std::string("100") + sep + "00 %"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Widths near those of Arial at 9 points, so that the value columns fit as on paper.
+double arialLike(const std::string& text, bool bold) {
+    double w = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) == 0x80) continue; // the rest of a letter of several bytes
+        w += c >= '0' && c <= '9'               ? 5
+             : c == ' ' || c == '.' || c == ',' ? 2.5
+             : c >= 'A' && c <= 'Z'             ? 6.5
+             : c >= 'a' && c <= 'z'             ? 4.5
+                                                : 5;
+    }
+    return bold ? w * 1.1 : w;
+}
+
+// Checks that every text of a page keeps to its place: within the frame, across no separator of
+// its row, and clear of the other texts on its baseline.
+void expectTextsKeepApart(const ReportPage& page) {
+    const std::vector<TextOp> all = texts(page);
+    auto endOf = [](const TextOp& t) { return t.x + arialLike(t.text, t.bold); };
+    for (const TextOp& t : all) {
+        SCOPED_TRACE(t.text);
+        EXPECT_LE(endOf(t), x0 + 500);
+        for (const DrawOp& op : page.ops)
+            if (const auto* l = std::get_if<LineOp>(&op);
+                l && l->x1 == l->x2 && l->y1 < t.baseline && l->y2 > t.baseline) {
+                EXPECT_FALSE(l->x1 > t.x && l->x1 < endOf(t)) << "separator at " << l->x1 - x0;
+            }
+        for (const TextOp& o : all)
+            if (&o != &t && o.baseline == t.baseline && o.x >= t.x) {
+                EXPECT_LE(endOf(t), o.x) << "runs into " << o.text;
+            }
+    }
+}
+
+} // namespace
+
+// Every text fits its column or is cut to it with "…": a project name of 128 characters before
+// the date, a long row name before the row's kind, German labels before their notes.
+TEST(ReportPlan, EveryTextFitsItsColumn) {
+    const std::string longName(128, 'W');
+    RowSetup still;
+    still.contentType = 2;
+    RowSetup subs = video(600);
+    subs.subpictures = 2;
+    subs.angles = 2;
+    subs.mixedAngle = true;
+    RowSetup transition = video(5);
+    transition.contentType = 4;
+    for (const char* language : {"default", "de"}) {
+        SCOPED_TRACE(language);
+        SprachModul::setLanguage(language);
+        ProjectModel m = projectWith({subs, still, transition});
+        m.NameEFProjet = longName;
+        m.NameEFAuthor = longName;
+        m.row(0).ContentName = longName;
+        m.row(1).ContentName = "Hauptmen\xC3\xBC mit \xC3\xBC" + longName; // cut between letters
+        berechneContent(m);
+        const ReportPlan p = buildReportPlan(m, kA4Height, "12/13/26 - 18:00:00", arialLike);
+        SprachModul::setLanguage("default");
+        for (const ReportPage& page : p.pages) expectTextsKeepApart(page);
+
+        const ReportPage& page = p.pages.at(0);
+        const TextOp date = findText(page, "12/13/26 - 18:00:00");
+        std::vector<TextOp> cut;
+        for (const TextOp& t : texts(page))
+            if (t.text.ends_with("W\u2026")) cut.push_back(t);
+        ASSERT_EQ(cut.size(), 4u); // the project name, the author and the two row names
+        EXPECT_EQ(cut[0].baseline, date.baseline);
+        const double nameEnd = cut[0].x + arialLike(cut[0].text, true);
+        EXPECT_LE(nameEnd, date.x - 2);
+        EXPECT_GT(nameEnd, date.x - 12); // as much of the name as fits
+        for (const TextOp& t : cut) EXPECT_EQ(t.text.find("\xC3\u2026"), std::string::npos);
+    }
+}

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 using namespace OpenSaveProject;
@@ -157,16 +160,12 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
         {"content type out of range",
          fixture::replacedInRow(good, 3, "<ContentContentTypeID>3<", "<ContentContentTypeID>5<"),
          load, "ContentContentTypeID"},
+        {"content type -1",
+         fixture::replacedInRow(good, 3, "<ContentContentTypeID>3<", "<ContentContentTypeID>-1<"),
+         load, "ContentContentTypeID (position 5) holds a number out of range"},
         {"video type separator",
          fixture::replacedInRow(good, 0, "<ContentVideoTypeID>1<", "<ContentVideoTypeID>2<"), load,
          "ContentVideoTypeID"},
-        {"angles 0", fixture::replacedInRow(good, 0, "<ContentAngles>3<", "<ContentAngles>0<"),
-         load, "ContentAngles"},
-        {"angles 10", fixture::replacedInRow(good, 0, "<ContentAngles>3<", "<ContentAngles>10<"),
-         load, "ContentAngles"},
-        {"33 subpictures",
-         fixture::replacedInRow(good, 0, "<ContentSubsCount>3<", "<ContentSubsCount>33<"), load,
-         "ContentSubsCount"},
         {"audio index 29",
          fixture::replacedInRow(good, 0, "<ContentIndexA4>28<", "<ContentIndexA4>29<"), load,
          "ContentIndexA4 (position 50)"},
@@ -183,23 +182,6 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
         {"infinite rate",
          fixture::replaced(good, "<PrefSubVideo576i>0.01<", "<PrefSubVideo576i>-inf<"), load,
          "PrefSubVideo576i"},
-        {"1e308 rate",
-         fixture::replacedInRow(good, 0, "<ContentVideoTypeMinMBit>2<",
-                                "<ContentVideoTypeMinMBit>1e308<"),
-         load, "ContentVideoTypeMinMBit"},
-        {"1e308 count",
-         fixture::replacedInRow(good, 3, "<ContentCount>30<", "<ContentCount>1e308<"), load,
-         "ContentCount"},
-        // Preferences that the preferences reader would never give.
-        {"subpicture rate above its range",
-         fixture::replaced(good, "<PrefSubVideo576i>0.01<", "<PrefSubVideo576i>3.37<"), load,
-         "PrefSubVideo576i (position 1) holds a number out of range"},
-        {"negative picture size",
-         fixture::replaced(good, "<PrefMenuPicMBit288i>0.585<", "<PrefMenuPicMBit288i>-1<"), load,
-         "PrefMenuPicMBit288i"},
-        {"DVD+R percent below its range",
-         fixture::replaced(good, "<ProjectDVDplusRPercent>81.63<", "<ProjectDVDplusRPercent>0.3<"),
-         load, "ProjectDVDplusRPercent"},
         // Not well-formed, although the XML library alone would take it.
         {"text after the root", good + "\rjunk", load, "line 609: text outside the root element"},
         {"second root", good + "<quorvexProject/>", load, ": a second root element"},
@@ -219,15 +201,6 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
         {"malformed character reference",
          fixture::replaced(good, "<ProjectAuthor>Unknown<", "<ProjectAuthor>&#x110000;<"), load,
          "a malformed character reference &#x110000;"},
-        {"negative count",
-         fixture::replacedInRow(good, 3, "<ContentCount>30<", "<ContentCount>-3<"), load,
-         "ContentCount"},
-        {"negative seconds",
-         fixture::replacedInRow(good, 3, "<ContentSecV1>5<", "<ContentSecV1>-5<"), load,
-         "ContentSecV1"},
-        {"seconds beyond int",
-         fixture::replacedInRow(good, 3, "<ContentSecV1>5<", "<ContentSecV1>2147483648<"), load,
-         "ContentSecV1"},
         {"non-UTF-8 bytes",
          fixture::replacedInRow(good, 1, "<ContentName>Main Menu<", "<ContentName>Men\xfc<"), load,
          "not valid UTF-8"},
@@ -246,6 +219,110 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
     }
     EXPECT_EQ(fingerprint(current), before);
     EXPECT_TRUE(current.myModified);
+}
+
+// A hand-edited number out of its range is forced into it and the file opens; the time code of a
+// forced duration shows the duration kept.
+TEST(ProjectReader, OutOfRangeNumbersAreForcedIntoTheirRanges) {
+    const std::string good = referenceText();
+    using Check = std::function<void(const ProjectModel&)>;
+    struct Case {
+        const char* what;
+        std::string text;
+        Check check;
+    };
+    auto inRow = [&](int i, const std::string& from, const std::string& to) {
+        return fixture::replacedInRow(good, i, from, to);
+    };
+    const std::vector<Case> cases = {
+        {"angles 0", inRow(0, "<ContentAngles>3<", "<ContentAngles>0<"),
+         [](const ProjectModel& m) {
+             EXPECT_EQ(m.row(0).Angles, 1);
+             EXPECT_EQ(m.row(0).myContentMBitVideoAngle, 0);
+         }},
+        {"angles 10", inRow(0, "<ContentAngles>3<", "<ContentAngles>10<"),
+         [](const ProjectModel& m) { EXPECT_EQ(m.row(0).Angles, 9); }},
+        {"33 subpictures", inRow(0, "<ContentSubsCount>3<", "<ContentSubsCount>33<"),
+         [](const ProjectModel& m) { EXPECT_EQ(m.row(0).Subpictures, 32); }},
+        {"-1 subpictures", inRow(0, "<ContentSubsCount>3<", "<ContentSubsCount>-1<"),
+         [](const ProjectModel& m) { EXPECT_EQ(m.row(0).Subpictures, 0); }},
+        {"negative count", inRow(3, "<ContentCount>30<", "<ContentCount>-3<"),
+         [](const ProjectModel& m) {
+             EXPECT_EQ(m.row(3).AnzahlVideo, 0);
+             EXPECT_EQ(m.row(3).EditFieldAnzahl, "0");
+         }},
+        {"1e308 count", inRow(3, "<ContentCount>30<", "<ContentCount>1e308<"),
+         [](const ProjectModel& m) {
+             EXPECT_EQ(m.row(3).AnzahlVideo, 99999);
+             EXPECT_EQ(m.row(3).EditFieldAnzahl, "99999");
+         }},
+        {"negative seconds", inRow(3, "<ContentSecV1>5<", "<ContentSecV1>-5<"),
+         [](const ProjectModel& m) {
+             EXPECT_EQ(m.row(3).SekundeVideo, 0);
+             EXPECT_EQ(m.row(3).SekundeVideoString, "00:00:00");
+         }},
+        {"seconds beyond int", inRow(3, "<ContentSecV1>5<", "<ContentSecV1>2147483648<"),
+         [](const ProjectModel& m) {
+             EXPECT_EQ(m.row(3).SekundeVideo, 359999);
+             EXPECT_EQ(m.row(3).SekundeVideoString, "99:59:59");
+         }},
+        {"mixed angle longer than the video", inRow(0, "<ContentSecV2>600<", "<ContentSecV2>9000<"),
+         [](const ProjectModel& m) {
+             EXPECT_EQ(m.row(0).SekundeMixedAngle2(), 5400);
+             EXPECT_EQ(m.row(0).SekundeMixedAngleString2(), "01:30:00");
+             EXPECT_EQ(m.row(0).SekundeMixedAngle[3], 5400); // the extra angles share angle 2's
+         }},
+        {"negative mixed angle", inRow(0, "<ContentSecV2>600<", "<ContentSecV2>-600<"),
+         [](const ProjectModel& m) {
+             EXPECT_EQ(m.row(0).SekundeMixedAngle2(), 0);
+             EXPECT_EQ(m.row(0).SekundeMixedAngleString2(), "00:00:00");
+         }},
+        {"mixed angle off", inRow(0, "<MixedAngles>True<", "<MixedAngles>False<"),
+         [](const ProjectModel& m) {
+             EXPECT_FALSE(m.row(0).MixedAngle);
+             EXPECT_EQ(m.row(0).SekundeMixedAngle2(), 5400);
+             EXPECT_EQ(m.row(0).SekundeMixedAngleString2(), "01:30:00");
+         }},
+        {"negative audio seconds", inRow(0, "<ContentSecA1>5400<", "<ContentSecA1>-1<"),
+         [](const ProjectModel& m) {
+             EXPECT_EQ(m.row(0).audio(1).Sec, 0);
+             EXPECT_EQ(m.row(0).audio(1).SecString, "00:00:00");
+         }},
+        {"huge audio rate", inRow(0, "<ContentKBitA1>448<", "<ContentKBitA1>1e12<"),
+         [](const ProjectModel& m) { EXPECT_EQ(m.row(0).audio(1).MBit, INT_MAX / 8); }},
+        {"1e308 minimum rate",
+         inRow(0, "<ContentVideoTypeMinMBit>2<", "<ContentVideoTypeMinMBit>1e308<"),
+         [](const ProjectModel& m) {
+             EXPECT_DOUBLE_EQ(m.row(0).MinDataRate, 1e9);
+             EXPECT_TRUE(std::isfinite(m.summary.used));
+         }},
+        // The preferences a file carries, kept within the ranges the preferences reader keeps.
+        {"subpicture rate above its range",
+         fixture::replaced(good, "<PrefSubVideo576i>0.01<", "<PrefSubVideo576i>3.37<"),
+         [](const ProjectModel& m) { EXPECT_DOUBLE_EQ(m.prf.prfSubVideo4zu3, 3.36); }},
+        {"negative picture size",
+         fixture::replaced(good, "<PrefMenuPicMBit288i>0.585<", "<PrefMenuPicMBit288i>-1<"),
+         [](const ProjectModel& m) { EXPECT_DOUBLE_EQ(m.prf.prfMenuBildMBit288i, 0); }},
+        {"DVD+R percent below its range",
+         fixture::replaced(good, "<ProjectDVDplusRPercent>81.63<", "<ProjectDVDplusRPercent>0.3<"),
+         [](const ProjectModel& m) { EXPECT_DOUBLE_EQ(m.prfDVDplusRProzent, 0.4); }},
+        {"headroom percent 1e12",
+         fixture::replaced(good, "<ProjectDiscHeadroomPercent>4<",
+                           "<ProjectDiscHeadroomPercent>1e12<"),
+         [](const ProjectModel& m) { EXPECT_LE(m.myGBLDiscHeadroomProzent, 99.99); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.text.find("(fixture text not found"), std::string::npos);
+        const LoadResult r = readProjectText(c.text, ProjectModel{});
+        ASSERT_TRUE(r.ok()) << r.error.oneLine();
+        c.check(*r.model);
+        // What opened saves and opens again as it is.
+        ProjectModel saved = *r.model;
+        const LoadResult again = readProjectText(bCreateStringProject(saved, "d"), ProjectModel{});
+        ASSERT_TRUE(again.ok()) << again.error.oneLine();
+        EXPECT_EQ(fingerprint(*again.model), fingerprint(*r.model));
+    }
 }
 
 TEST(ProjectReader, HugeFileIsRefusedBeforeParsing) {

@@ -48,6 +48,24 @@ TEST(SprachModul, GermanTableCoversTheKeysAndKeepsTransitionNamesEqual) {
 #undef QVX_TEXT
 }
 
+// The command-line report's texts: each in German, with the places of its values kept.
+TEST(SprachModul, ReportTextsHaveGermanWithTheirPlaceholders) {
+    LanguageGuard guard;
+    SprachModul::setLanguage("de");
+    EXPECT_EQ(ReportTexts::kLocked(), "[gesperrt]");
+    auto placeholders = [](std::string_view t) {
+        return std::pair{t.find("%1") != std::string_view::npos,
+                         t.find("%2") != std::string_view::npos};
+    };
+#define QVX_REPORT_TEXT(name, en, de)                                                              \
+    EXPECT_EQ(SprachModul::lookup("Report." #name, "\x01"), de) << #name;                          \
+    EXPECT_EQ(placeholders(en), placeholders(de)) << #name;
+#include "texts/report_texts_table.inc"
+#undef QVX_REPORT_TEXT
+    SprachModul::setLanguage("default");
+    EXPECT_EQ(ReportTexts::kLocked(), "[locked]");
+}
+
 TEST(SprachModul, UnknownLanguageAndUnknownKeyFallBackToEnglish) {
     LanguageGuard guard;
     SprachModul::setLanguage("fr");

@@ -100,7 +100,11 @@ void TestEditing::keyFilterTable_data() {
              Case{"return in time", time, Qt::Key_Return, 0, "\r", commit},
              Case{"comma in average", average, Qt::Key_Comma, 0, ",", pass},
              Case{"letter in average", average, Qt::Key_Q, 0, "q", swallow},
-             Case{"home in average", average, Qt::Key_Home, 0, "", swallow},
+             Case{"home in average", average, Qt::Key_Home, 0, "", pass},
+             Case{"end in count", count, Qt::Key_End, 0, "", pass},
+             Case{"ctrl+a in time", time, Qt::Key_A, int(Qt::ControlModifier), "\x01", pass},
+             Case{"shift+end in setting", setting, Qt::Key_End, int(Qt::ShiftModifier), "", pass},
+             Case{"ctrl+v in count", count, Qt::Key_V, int(Qt::ControlModifier), "\x16", swallow},
          })
         QTest::newRow(c.name) << c.field << c.key << c.modifiers << QString::fromLatin1(c.text)
                               << c.verdict;

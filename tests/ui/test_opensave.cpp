@@ -173,6 +173,46 @@ class TestOpenSave : public QObject {
         checkSameState(WindowState::of(*w), before);
     }
 
+    // Hand-edited numbers out of their ranges open kept within them, in the window as in the
+    // windowless report: both read through the one reader.
+    void outOfRangeNumbersOpenWithinTheirRanges() {
+        const QString edited = copyInto(
+            folder(), example("concert-hd30.qvxproj"), "edited.qvxproj", [](QByteArray& t) {
+                t.replace("<ContentAngles>4<", "<ContentAngles>12<");
+                t.replace("<ContentSecV2>990<", "<ContentSecV2>99999<");
+                t.replace("<ContentSubsCount>2<", "<ContentSubsCount>33<");
+                t.replace("<ContentCount>60<", "<ContentCount>-60<");
+                t.replace("<ContentCount>12<", "<ContentCount>1234567<");
+            });
+        const QJsonObject report = reportOf(edited);
+        QVERIFY2(!report.isEmpty(), "quorvex-report --json refused the file");
+        auto w = openWindow();
+        QVERIFY(openThroughMenu(*w, edited));
+        QCOMPARE(script().messages, QStringList());
+
+        const Row& concert = w->model().row(0);
+        QCOMPARE(concert.Angles, 9);
+        QCOMPARE(concert.Subpictures, 32);
+        QCOMPARE(concert.SekundeMixedAngle2(), concert.SekundeVideo);
+        QCOMPARE(w->row(0)->PopupAngles->currentText(), QStringLiteral("9"));
+        QCOMPARE(w->row(0)->EditFieldMinuteMixedAngle->text(), QStringLiteral("01:45:00"));
+        QCOMPARE(w->model().row(4).AnzahlVideo, 0);
+        QCOMPARE(w->model().row(6).AnzahlVideo, 99999);
+        QCOMPARE(w->row(6)->EditFieldAnzahl->text(), QStringLiteral("99999"));
+
+        const QJsonArray rows = report.value(QStringLiteral("rows")).toArray();
+        QCOMPARE(int(rows.size()), w->rowCount());
+        for (int i = 0; i < w->rowCount(); ++i) {
+            const QJsonObject r = rows[i].toObject();
+            const Row& m = w->model().row(i);
+            QCOMPARE(m.Angles, r["Angles"].toInt());
+            QCOMPARE(m.Subpictures, r["Subpictures"].toInt());
+            QCOMPARE(m.AnzahlVideo, r["AnzahlVideo"].toInt());
+            QCOMPARE(m.SekundeMixedAngle2(), r["SekundeMixedAngle2"].toInt());
+            QCOMPARE(m.myContentMBitTotal, r["myContentMBitTotal"].toDouble());
+        }
+    }
+
     void rowsFollowTheFile() {
         auto w = openWindow();
         QCOMPARE(w->rowCount(), 20);

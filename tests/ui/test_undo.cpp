@@ -106,6 +106,21 @@ void TestUndo::durationCommittedWithTabMarks() {
     QVERIFY(!w->model().myModified);
     QVERIFY(!w->editController()->undoStack()->canRedo());
     QCOMPARE(w->editController()->undoStack()->count(), 1);
+
+    // Also where a data-rate headroom clamps the rates (9.60 shown for 9.6000000000000014): the
+    // same duration, or a count field left as it was, leaves no step and no mark.
+    typeInto(w->HeadroomDataRateMbit, QStringLiteral("0.2"));
+    QTest::keyClick(w->HeadroomDataRateMbit, Qt::Key_Tab);
+    QCOMPARE(w->row(1)->EditFieldAvarage->text(), QStringLiteral("9.60"));
+    w->editController()->markSaved();
+    const int steps = w->editController()->undoStack()->count();
+    typeDuration(*w, 1, QStringLiteral("130"), Qt::Key_Tab);
+    focusField(w->row(1)->EditFieldAnzahl);
+    QTest::keyClick(w->row(1)->EditFieldAnzahl, Qt::Key_Tab);
+    focusField(w->HeadroomDataRateMbit);
+    QTest::keyClick(w->HeadroomDataRateMbit, Qt::Key_Tab);
+    QCOMPARE(w->editController()->undoStack()->count(), steps);
+    QVERIFY(!w->isWindowModified());
 }
 
 void TestUndo::undoRestoresTheWholeProject_data() {
