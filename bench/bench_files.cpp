@@ -1,5 +1,6 @@
-// Reading and writing a 100-row project, in both forms. `bench_files --write-sample FILE` writes
-// that project (formatted form) for the whole-process comparison in report-vs-xmllint.sh.
+// Reading and writing project files, in both forms. `bench_files --write-sample FILE [ROWS]`
+// writes the sample project of ROWS rows (default 100; the ending of FILE chooses the form) for
+// the whole-process comparison in report-vs-xmllint.sh.
 #include "sampleproject.h"
 
 #include "projectfile/projectreader.h"
@@ -8,15 +9,20 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <malloc.h>
 
 namespace {
 
-std::string sampleText() {
-    ProjectModel m = sampleProject100();
-    return OpenSaveProject::bCreateStringProject(m, "12/13/26-12:00:00");
+constexpr const char* kDate = "12/13/26-12:00:00";
+
+std::string sampleText(int rows) {
+    return OpenSaveProject::bCreateStringProject(sampleProject(rows), kDate);
+}
+
+std::string sampleForm(int rows) {
+    return OpenSaveProject::projectFormText(sampleProject(rows), kDate);
 }
 
 void BM_WriteFormatted100Rows(benchmark::State& state) {
@@ -34,9 +40,8 @@ BENCHMARK(BM_WriteFormatted100Rows)
 void BM_WriteProjectForm100Rows(benchmark::State& state) {
     ProjectModel m = sampleProject100();
     for (auto _ : state) {
-        auto text =
-            OpenSaveProject::projectFormText(OpenSaveProject::bCreateStringProject(m, "date"));
-        benchmark::DoNotOptimize(text->data());
+        std::string text = OpenSaveProject::projectFormText(m, "date");
+        benchmark::DoNotOptimize(text.data());
     }
 }
 BENCHMARK(BM_WriteProjectForm100Rows)
@@ -45,7 +50,7 @@ BENCHMARK(BM_WriteProjectForm100Rows)
     ->ReportAggregatesOnly(true);
 
 void BM_ReadFormatted100Rows(benchmark::State& state) {
-    const std::string text = sampleText();
+    const std::string text = sampleText(100);
     const ProjectModel current;
     for (auto _ : state) {
         auto r = OpenSaveProject::readProjectText(text, current);
@@ -57,15 +62,20 @@ BENCHMARK(BM_ReadFormatted100Rows)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-void BM_ReadProjectForm100Rows(benchmark::State& state) {
-    const std::string text = *OpenSaveProject::projectFormText(sampleText());
+// Reading the project form of a file of 1, 10 and 100 rows.
+void BM_ReadProjectForm(benchmark::State& state) {
+    const std::string text = sampleForm(static_cast<int>(state.range(0)));
     const ProjectModel current;
     for (auto _ : state) {
         auto r = OpenSaveProject::readProjectText(text, current);
         benchmark::DoNotOptimize(r.model.get());
     }
 }
-BENCHMARK(BM_ReadProjectForm100Rows)
+BENCHMARK(BM_ReadProjectForm)
+    ->ArgName("rows")
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -73,10 +83,17 @@ BENCHMARK(BM_ReadProjectForm100Rows)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--write-sample") == 0) {
-        std::ofstream out(argv[2], std::ios::binary);
-        out << sampleText();
-        return out ? 0 : 1;
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--write-sample") == 0) {
+        const int rows = argc == 4 ? std::atoi(argv[3]) : 100;
+        if (rows < 1 || rows > ProjectModel::kMaxRowIndex + 1) {
+            std::fprintf(stderr, "rows: 1 to %d\n", ProjectModel::kMaxRowIndex + 1);
+            return 64;
+        }
+        const ProjectModel m = sampleProject(rows);
+        const auto error =
+            OpenSaveProject::saveProjectFile(m, argv[2], OpenSaveProject::SaveKind::SaveAs, kDate);
+        if (error) std::fprintf(stderr, "%s\n", error->c_str());
+        return error ? 1 : 0;
     }
     // Keep freed heap memory mapped between iterations, as the heap of a running program stays:
     // otherwise glibc hands it back after every read and each iteration pays the first-touch

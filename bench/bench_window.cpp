@@ -1,9 +1,11 @@
 // The calculation window: building a window of 100 rows, and start-up to the first painted
-// window (splash, preferences, rows, totals, show, first paint). `bench_window --cold-start`
-// measures one start of a fresh process instead; run it a few times for a median.
+// window (splash, preferences, rows, totals, show, first paint). `bench_window --cold-start
+// [RUNS]` measures whole processes instead, from exec to the first paint, for 20 and 100 rows.
 
 #include "app/app.h"
+#include "prefs/prefsfile.h"
 #include "sampleproject.h"
+#include "samples.h"
 #include "ui/editcontroller.h"
 #include "ui/window1.h"
 
@@ -15,8 +17,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <spawn.h>
+#include <string>
 #include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -104,26 +116,91 @@ BENCHMARK(BM_LayerbreakTabAndBack100Rows)
 
 } // namespace
 
-// One cold start, as the program makes it: from main() to the first paint of the window.
-int coldStart(int argc, char** argv, QElapsedTimer& timer) {
+// Start-up of the whole process, from exec to the first paint of the window: the parent notes
+// the time, starts this program again as a child, and the child reports the moment of its first
+// paint (both on the monotonic clock) through a pipe. The child does what the program's main()
+// does before the event loop: the application, the window with the preferences file's row count.
+int coldChild(int argc, char** argv, int reportFd) {
     App app(argc, argv);
     Window1* w = app.openWindow();
     FirstPaint probe;
     w->content()->installEventFilter(&probe);
     while (!probe.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    std::printf("start-up to first painted window: %.1f ms\n", timer.nsecsElapsed() / 1e6);
+    timespec painted{};
+    clock_gettime(CLOCK_MONOTONIC, &painted);
+    const std::int64_t ns =
+        static_cast<std::int64_t>(painted.tv_sec) * 1000000000 + painted.tv_nsec;
+    return write(reportFd, &ns, sizeof ns) == sizeof ns ? 0 : 1;
+}
+
+namespace {
+
+// One start of `self` as a child; its time to the first paint in ms, or a negative number.
+double timedStart(const char* self) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const std::string fd = std::to_string(fds[1]);
+    char child[] = "--cold-child";
+    std::vector<char*> argv{const_cast<char*>(self), child, const_cast<char*>(fd.c_str()), nullptr};
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, self, nullptr, nullptr, argv.data(), environ);
+    close(fds[1]);
+    std::int64_t painted = 0;
+    const bool reported = error == 0 && read(fds[0], &painted, sizeof painted) == sizeof painted;
+    close(fds[0]);
+    int status = 0;
+    if (error == 0) waitpid(pid, &status, 0);
+    if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    const std::int64_t started =
+        static_cast<std::int64_t>(start.tv_sec) * 1000000000 + start.tv_nsec;
+    return static_cast<double>(painted - started) / 1e6;
+}
+
+// The preferences file of the benchmark, in a private folder, asks for `rows` rows.
+bool preferRows(int rows) {
+    ProjectDefaults d;
+    PrefsState state;
+    return !PrefsSearch(d, state) && !PrefsSetStartValues(rows - 1, d.prfDVDplusRProzent, state) &&
+           !PrefsUpdate(d.prf, state);
+}
+
+int coldStarts(const char* self, int runs) {
+    std::printf("start-up, exec to first painted window, %d starts each:\n", runs);
+    for (int rows : {20, 100}) {
+        if (!preferRows(rows)) {
+            std::fprintf(stderr, "cannot write the preferences file\n");
+            return 1;
+        }
+        timedStart(self); // the first start after a change fills the caches
+        std::vector<double> times;
+        for (int run = 0; run < runs; ++run) {
+            const double ms = timedStart(self);
+            if (ms < 0) {
+                std::fprintf(stderr, "a start failed\n");
+                return 1;
+            }
+            times.push_back(ms);
+        }
+        std::printf("  %3d rows: median %s ms\n", rows, spreadText(spreadOf(times), 1).c_str());
+    }
     return 0;
 }
 
+} // namespace
+
 int main(int argc, char** argv) {
-    QElapsedTimer timer;
-    timer.start();
+    if (argc == 3 && std::string_view(argv[1]) == "--cold-child")
+        return coldChild(argc, argv, std::atoi(argv[2]));
     // The preferences file of the benchmark lives in a private folder.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && std::string_view(argv[1]) == "--cold-start")
-        return coldStart(argc, argv, timer);
+    if (argc >= 2 && std::string_view(argv[1]) == "--cold-start")
+        return coldStarts(argv[0], argc >= 3 ? std::atoi(argv[2]) : 21);
+    QElapsedTimer timer;
+    timer.start();
     App app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     std::printf("application object created in %.1f ms\n", timer.nsecsElapsed() / 1e6);

@@ -1,29 +1,26 @@
 #!/usr/bin/env bash
-# Whole-process timing: `quorvex-report --json` against `xmllint --noout` on the same 100-row
-# project, RUNS times each (default 100); prints the medians in milliseconds.
-#   bench/report-vs-xmllint.sh [BUILD_DIR] [RUNS]
+# Whole-process timing of `quorvex-report --json` against `xmllint --noout` on the same project
+# file, for files of 1, 10 and 100 rows. Each report run is paired with one xmllint run
+# (bench_pairs), and the median of the per-pair ratios is printed with its quartiles and range.
+#   bench/report-vs-xmllint.sh [BUILD_DIR] [PAIRS] [ENDING]
+# PAIRS defaults to 200; ENDING ("qvxproj", the default, or "xml") chooses the form of the files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-runs=${2:-100}
+pairs=${2:-200}
+ending=${3:-qvxproj}
 command -v xmllint >/dev/null || { echo "xmllint is missing (package libxml2-utils)" >&2; exit 1; }
-sample=$(mktemp --suffix=.xml)
-trap 'rm -f "$sample"' EXIT
-"$build/bin/bench_files" --write-sample "$sample"
+for program in quorvex-report bench_files bench_pairs; do
+  [ -x "$build/bin/$program" ] || { echo "$build/bin/$program is missing: build it first" >&2; exit 1; }
+done
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
 
-median_ms() {
-  local times=() i start end
-  for ((i = 0; i < runs; i++)); do
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    times+=($((end - start)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.2f", m/1e6}'
-}
-
-report=$(median_ms "$build/bin/quorvex-report" --json "$sample")
-lint=$(median_ms xmllint --noout "$sample")
-echo "quorvex-report --json: median ${report} ms"
-echo "xmllint --noout:       median ${lint} ms"
-awk -v r="$report" -v l="$lint" 'BEGIN { printf "ratio: %.2f (target at most 2)\n", r / l }'
+echo "quorvex-report --json (A) against xmllint --noout (B), $pairs pairs, .$ending files"
+for rows in 1 10 100; do
+  sample="$folder/sample-$rows.$ending"
+  "$build/bin/bench_files" --write-sample "$sample" "$rows"
+  echo "--- $rows row(s), $(stat -c %s "$sample") bytes"
+  "$build/bin/bench_pairs" "$pairs" -- "$build/bin/quorvex-report" --json "$sample" \
+    -- xmllint --noout "$sample"
+done

@@ -1,13 +1,13 @@
 #pragma once
-// A 100-row project of every kind of row, for the benchmarks.
+// A project of every kind of row (100 rows unless asked otherwise), for the benchmarks.
 
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
 #include "engine/projectmodel.h"
 #include "engine/rowrecipe.h"
 
-inline ProjectModel sampleProject100() {
-    ProjectModel m = makeNewProject(99);
+inline ProjectModel sampleProject(int rows) {
+    ProjectModel m = makeNewProject(rows - 1);
     DiscTypePopUpChanged(m, 10); // HD-30
     for (int i = 0; i <= m.maxIndex; ++i) {
         RowRecipe r;
@@ -28,4 +28,8 @@ inline ProjectModel sampleProject100() {
     }
     berechneContent(m);
     return m;
+}
+
+inline ProjectModel sampleProject100() {
+    return sampleProject(100);
 }

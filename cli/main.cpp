@@ -4,39 +4,23 @@
 // file: everything the calculation needs comes from the project file.
 
 #include "cli/jsonreport.h"
+#include "cli/messages.h"
 #include "cli/options.h"
+#include "cli/pdfhelper.h"
 #include "cli/textreport.h"
-#include "common/textutil.h"
 #include "engine/fittodisc.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
-#ifdef QUORVEX_REPORT_PDF
-#include "print/pdfreport.h"
-#endif
 
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+using report::complain;
+
 namespace {
-
-// Names and messages may carry bytes of a hostile file or path: shown, never sent as controls.
-void complain(const std::string& subject, const std::string& message) {
-    std::cerr << "quorvex-report: "
-              << (subject.empty() ? "" : textutil::visibleControls(subject) + ": ")
-              << textutil::visibleControls(message) << "\n";
-}
-
-// A message with the reason on its next line, on one line: "Error while saving File: reason".
-std::string oneLine(std::string message) {
-    const auto lineEnd = message.find('\n');
-    if (lineEnd == std::string::npos) return message;
-    std::string first = message.substr(0, lineEnd);
-    if (!first.empty() && first.back() == '.') first.pop_back();
-    return first + ": " + textutil::replaceAll(message.substr(lineEnd + 1), "\n", " ");
-}
 
 std::string baseName(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -58,8 +42,13 @@ int main(int argc, char** argv) {
         return report::kExitOk;
     }
 
-    const ProjectModel start;
-    OpenSaveProject::LoadResult loaded = OpenSaveProject::readProjectFile(options.file, start);
+    // The text is kept: the PDF helper reads the same bytes.
+    auto text = OpenSaveProject::readProjectFileText(options.file);
+    OpenSaveProject::LoadResult loaded;
+    if (auto* error = std::get_if<OpenSaveProject::LoadError>(&text))
+        loaded.error = std::move(*error);
+    else
+        loaded = OpenSaveProject::readProjectText(std::get<std::string>(text));
     if (!loaded.ok()) {
         complain(options.file, loaded.error.oneLine());
         return report::kExitBadFile;
@@ -100,16 +89,16 @@ int main(int argc, char** argv) {
         if (const auto error = OpenSaveProject::saveProjectFile(
                 m, options.saveTo, OpenSaveProject::SaveKind::SaveAs,
                 OpenSaveProject::currentDateText())) {
-            complain(options.saveTo, oneLine(*error));
+            complain(options.saveTo, report::oneLine(*error));
             status = report::kExitOutputFailed;
         }
     }
     if (!options.pdfTo.empty()) {
 #ifdef QUORVEX_REPORT_PDF
-        // Only this path starts Qt; the text and JSON reports run without it.
-        const report::PdfResult pdf = report::writeReportPdf(m, options.pdfTo);
-        if (!pdf.ok) {
-            complain(options.pdfTo, pdf.error);
+        // Drawn by the helper program, the only one that loads Qt.
+        const report::PdfRequest request{options.pdfTo, options.fit, !options.saveTo.empty()};
+        if (const auto failure = report::runPdfHelper(request, std::get<std::string>(text))) {
+            if (!failure->empty()) complain(options.pdfTo, *failure);
             status = report::kExitOutputFailed;
         }
 #else

@@ -29,23 +29,30 @@ int clampMaxIndex(int maxIndex) {
     return std::clamp(maxIndex, 0, ProjectModel::kMaxRowIndex);
 }
 
-void SetContentVariables(ProjectModel& m) {
+void SetContentSettings(ProjectModel& m) {
     const ProjectDefaults keep = projectDefaultsOf(m);
     const FormatRates keepRaw = m.RawPrf;
     const SummaryGeometry keepGeometry = m.summaryGeometry;
 
-    m = ProjectModel{};
+    static_cast<ProjectSettings&>(m) = ProjectSettings{};
     // What the preferences set survives, and the working copies and the bar it is shown on.
     applyProjectDefaults(m, keep);
     m.RawPrf = keepRaw;
     m.summaryGeometry = keepGeometry;
     m.DiscHeadroomValue = m.maxDiscSpaceMbit * m.myGBLDiscHeadroomProzent / 100;
     m.controls.DiscHeadroomProzent = numfmt::generalNumber(m.myGBLDiscHeadroomProzent);
-    for (int i = 0; i <= ProjectModel::kMaxRowIndex; ++i) {
-        m.row(i) = initialRow(i);
-        m.row(i).EditFieldAvarage =
-            numfmt::format(m.row(i).AvarageDataRate, "######.00", m.decimalSeparator);
-    }
+}
+
+Row initialContentRow(const ProjectModel& m, int index) {
+    Row r = initialRow(index);
+    r.EditFieldAvarage = numfmt::format(r.AvarageDataRate, "######.00", m.decimalSeparator);
+    return r;
+}
+
+void SetContentVariables(ProjectModel& m) {
+    SetContentSettings(m);
+    for (int i = 0; i <= ProjectModel::kMaxRowIndex; ++i) m.row(i) = initialContentRow(m, i);
+    m.rows.back() = Row{};
 }
 
 void OpenEmptyProject(ProjectModel& m) {

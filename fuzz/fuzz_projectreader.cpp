@@ -77,12 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (OpenSaveProject::bCreateStringProject(*third.model, "date") != twice)
         finding("saving a loaded file changes it", twice);
 
-    const auto form = OpenSaveProject::projectFormText(twice);
-    if (!form) finding("the project form cannot be built", twice);
-    OpenSaveProject::LoadResult fromForm = OpenSaveProject::readProjectText(*form, start);
+    const std::string form = OpenSaveProject::projectFormText(*second.model, "date");
+    OpenSaveProject::LoadResult fromForm = OpenSaveProject::readProjectText(form, start);
     if (!fromForm.ok()) finding("the project form does not load", fromForm.error.oneLine());
     if (OpenSaveProject::bCreateStringProject(*fromForm.model, "date") != twice)
-        finding("the project form reads differently", *form);
+        finding("the project form reads differently", form);
 
     saveAndReopen(*second.model, start, twice, size, folder);
     return 0;

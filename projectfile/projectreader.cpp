@@ -158,6 +158,8 @@ class ProjectReader {
         rootReader.text(top[0], 0); // the version is read but neither compared nor used
         readRates(top[1]);
         readSettings(top[2]);
+        // Only the rows the file holds are built, before the disc settings look at them.
+        for (int i = 0; i <= m_.maxIndex; ++i) m_.row(i) = initialContentRow(m_, i);
         refreshDiscSettings();
         report(50, "Content");
         readRows(top[3]);
@@ -390,37 +392,31 @@ std::optional<LoadError> ProjectDocument::parse(std::string_view text) {
     return std::nullopt;
 }
 
-LoadResult readProjectText(std::string_view text, const ProjectModel& current,
-                           const ProgressCallback& progress) {
-    ProjectDocument doc;
-    if (auto error = doc.parse(text)) {
-        LoadResult result;
-        result.error = std::move(*error);
-        return result;
-    }
-    return cCheckLoadedDocument(doc, current, progress);
+namespace {
+
+// What a read takes over from the caller's calculation: the preferences, the preferences
+// window's working copies and the bar the summary is laid out on. As constructed, what a new
+// calculation with the built-in preferences carries.
+struct Carried {
+    ProjectDefaults defaults;
+    FormatRates RawPrf;
+    SummaryGeometry summaryGeometry;
+};
+
+Carried carriedFrom(const ProjectModel& current) {
+    return {projectDefaultsOf(current), current.RawPrf, current.summaryGeometry};
 }
 
-LoadResult cCheckLoadedDocument(const ProjectDocument& doc, const ProjectModel& current,
-                                const ProgressCallback& progress) {
-    if (!textutil::equalsIgnoreCase(ProjectDocumentAccess::root(doc).name(), "quorvexProject")) {
-        LoadResult result;
-        result.error.message = SprachModul::msgErrorNotAquorvexFile();
-        return result;
-    }
-    return cLoadIntoVariables(doc, current, progress);
-}
-
-LoadResult cLoadIntoVariables(const ProjectDocument& doc, const ProjectModel& current,
-                              const ProgressCallback& progress) {
+LoadResult loadIntoVariables(const ProjectDocument& doc, const Carried& carried,
+                             const ProgressCallback& progress) {
     LoadResult result;
-    // The fresh model is the caller's put back to its initial values; SetContentVariables keeps
-    // exactly these fields, so copying only them spares copying every row of the caller.
-    auto fresh = std::make_unique<ProjectModel>();
-    applyProjectDefaults(*fresh, projectDefaultsOf(current));
-    fresh->RawPrf = current.RawPrf;
-    fresh->summaryGeometry = current.summaryGeometry;
-    SetContentVariables(*fresh);
+    // The fresh model starts with the caller's preferences (default-initialised: not zero-filled
+    // first); the reader fills in only the rows the file holds.
+    std::unique_ptr<ProjectModel> fresh(new ProjectModel);
+    applyProjectDefaults(*fresh, carried.defaults);
+    fresh->RawPrf = carried.RawPrf;
+    fresh->summaryGeometry = carried.summaryGeometry;
+    SetContentSettings(*fresh);
     fresh->myReset = true;
     try {
         ProjectReader(*fresh, progress).read(ProjectDocumentAccess::root(doc));
@@ -432,15 +428,72 @@ LoadResult cLoadIntoVariables(const ProjectDocument& doc, const ProjectModel& cu
     return result;
 }
 
-LoadResult readProjectFile(const std::string& path, const ProjectModel& current,
-                           const ProgressCallback& progress) {
-    const fileio::ReadResult file = fileio::readRegularFile(path, kMaxProjectFileBytes);
-    if (!file.text) {
+LoadResult checkAndLoad(const ProjectDocument& doc, const Carried& carried,
+                        const ProgressCallback& progress) {
+    if (!textutil::equalsIgnoreCase(ProjectDocumentAccess::root(doc).name(), "quorvexProject")) {
         LoadResult result;
-        result.error = elementError("", file.reason);
+        result.error.message = SprachModul::msgErrorNotAquorvexFile();
         return result;
     }
-    return readProjectText(*file.text, current, progress);
+    return loadIntoVariables(doc, carried, progress);
+}
+
+LoadResult readText(std::string_view text, const Carried& carried,
+                    const ProgressCallback& progress) {
+    ProjectDocument doc;
+    if (auto error = doc.parse(text)) {
+        LoadResult result;
+        result.error = std::move(*error);
+        return result;
+    }
+    return checkAndLoad(doc, carried, progress);
+}
+
+LoadResult readFile(const std::string& path, const Carried& carried,
+                    const ProgressCallback& progress) {
+    auto text = readProjectFileText(path);
+    if (auto* error = std::get_if<LoadError>(&text)) {
+        LoadResult result;
+        result.error = std::move(*error);
+        return result;
+    }
+    return readText(std::get<std::string>(text), carried, progress);
+}
+
+} // namespace
+
+std::variant<std::string, LoadError> readProjectFileText(const std::string& path) {
+    fileio::ReadResult file = fileio::readRegularFile(path, kMaxProjectFileBytes);
+    if (!file.text) return elementError("", file.reason);
+    return std::move(*file.text);
+}
+
+LoadResult readProjectText(std::string_view text, const ProjectModel& current,
+                           const ProgressCallback& progress) {
+    return readText(text, carriedFrom(current), progress);
+}
+
+LoadResult readProjectText(std::string_view text) {
+    return readText(text, Carried{}, {});
+}
+
+LoadResult cCheckLoadedDocument(const ProjectDocument& doc, const ProjectModel& current,
+                                const ProgressCallback& progress) {
+    return checkAndLoad(doc, carriedFrom(current), progress);
+}
+
+LoadResult cLoadIntoVariables(const ProjectDocument& doc, const ProjectModel& current,
+                              const ProgressCallback& progress) {
+    return loadIntoVariables(doc, carriedFrom(current), progress);
+}
+
+LoadResult readProjectFile(const std::string& path, const ProjectModel& current,
+                           const ProgressCallback& progress) {
+    return readFile(path, carriedFrom(current), progress);
+}
+
+LoadResult readProjectFile(const std::string& path) {
+    return readFile(path, Carried{}, {});
 }
 
 } // namespace OpenSaveProject

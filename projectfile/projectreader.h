@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace OpenSaveProject {
 
@@ -47,6 +48,13 @@ LoadResult readProjectText(std::string_view text, const ProjectModel& current,
                            const ProgressCallback& progress = {});
 LoadResult readProjectFile(const std::string& path, const ProjectModel& current,
                            const ProgressCallback& progress = {});
+// The same as from a new calculation with the built-in preferences, without building one (the
+// command-line report).
+LoadResult readProjectText(std::string_view text);
+LoadResult readProjectFile(const std::string& path);
+// The text of a project file as readProjectFile reads it, or the error that read gives (not a
+// regular file, larger than the limit, the system's reason).
+std::variant<std::string, LoadError> readProjectFileText(const std::string& path);
 
 // A parsed project file, for a caller that parses first and reads later (the open workflow shows
 // the file's name in between). Opaque: the XML library stays inside this module.

@@ -10,14 +10,15 @@
 #include "projectfile/elementnames.h"
 #include "texts/sprachmodul.h"
 
-#include <pugixml.hpp>
-
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <ctime>
+#include <type_traits>
 
 namespace OpenSaveProject {
 namespace {
 
-constexpr char CR = '\r';
 const std::string kNotSet = "Not set";
 const std::string kZeroCode = "00:00:00";
 
@@ -36,9 +37,9 @@ bool needsMarkup(std::string_view t) {
     return allBlank; // a blank-only text would be dropped by the reader as whitespace
 }
 
-// Line ends inside a text are written as references (the formatted form has no LF, and a raw CR
-// would come back as LF); characters that XML 1.0 forbids never reach the file.
-void appendText(std::string& out, std::string_view t) {
+// The formatted form: line ends inside a text are written as references (the form has no LF,
+// and a raw CR would come back as LF); characters that XML 1.0 forbids never reach the file.
+void appendFormattedText(std::string& out, std::string_view t) {
     if (!needsMarkup(t)) {
         out.append(t);
         return;
@@ -72,42 +73,185 @@ void appendText(std::string& out, std::string_view t) {
     }
 }
 
-// One element line without indentation: <name>value</name> and CR.
-void element(std::string& out, int tabs, std::string_view name, std::string_view value) {
-    out.append(static_cast<std::size_t>(tabs), '\t');
-    out += '<';
-    out += name;
-    out += '>';
-    appendText(out, value);
-    out += "</";
-    out += name;
-    out += '>';
-    out += CR;
+// The bytes the project form does not copy as they are: "&", "<", ">", control characters
+// other than TAB and LF, and the first byte of U+FFFE and U+FFFF.
+constexpr std::array<bool, 256> kProjectFormSpecial = [] {
+    std::array<bool, 256> special{};
+    for (int c = 0; c < 0x20; ++c) special[static_cast<std::size_t>(c)] = c != '\t' && c != '\n';
+    special['&'] = special['<'] = special['>'] = special[0xEF] = true;
+    return special;
+}();
+
+bool hasProjectSpecial(std::string_view t) {
+    for (char c : t)
+        if (kProjectFormSpecial[static_cast<unsigned char>(c)]) return true;
+    return false;
 }
 
-std::string flag(bool b) {
-    return b ? "True" : "False";
-}
-std::string real(double v) {
-    return numfmt::shortestNumber(v);
-}
-std::string whole(int v) {
-    return std::to_string(v);
+// The project form, as an XML library prints the tree of the formatted form: the text as read
+// back from there, with "&", "<", ">" as entities and a CR as a reference (a reader would turn a
+// raw one into LF); LF, TAB and blanks stay as they are.
+void appendProjectText(std::string& out, std::string_view t) {
+    std::size_t plain = 0; // start of the run not yet copied
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (!kProjectFormSpecial[static_cast<unsigned char>(c)]) continue;
+        const std::size_t forbidden = textutil::forbiddenXmlCharAt(t, i);
+        if (static_cast<unsigned char>(c) == 0xEF && !forbidden) continue;
+        out.append(t.substr(plain, i - plain));
+        if (forbidden) {
+            out += textutil::kReplacementCharacter;
+            i += forbidden - 1;
+        } else if (c == '&') {
+            out += "&amp;";
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else {
+            out += "&#13;";
+        }
+        plain = i + 1;
+    }
+    out.append(t.substr(plain));
 }
 
-std::string notSetBlock(std::string_view block, std::string_view child) {
-    std::string s = "<" + std::string(block) + ">" + CR;
-    element(s, 3, child, kNotSet);
-    s += "\t\t</" + std::string(block) + ">";
-    return s;
+enum class Form { Formatted, Project };
+
+// Writes the element tree in one of the two forms. Both share the elements, their order and the
+// TAB indentation; the formatted form ends lines with CR and writes texts with references, the
+// project form ends lines with LF, writes an empty element as "<name />" and ends the document
+// with a line end.
+class TreeWriter {
+  public:
+    TreeWriter(std::string& out, Form form)
+        : s_(out), form_(form), eol_(form == Form::Formatted ? '\r' : '\n') {}
+
+    void open(int tabs, std::string_view name) {
+        startTag(tabs, name);
+        s_ += eol_;
+    }
+    void openRow(int tabs, int id) {
+        indent(tabs);
+        s_ += "<ProjectContent ID=\"";
+        appendNumber(id);
+        s_ += "\">";
+        s_ += eol_;
+    }
+    void close(int tabs, std::string_view name) {
+        indent(tabs);
+        endTag(name);
+    }
+    // The root's end tag: the formatted form has no line end after it.
+    void closeDocument(std::string_view name) {
+        s_ += "</";
+        s_ += name;
+        s_ += '>';
+        if (form_ == Form::Project) s_ += eol_;
+    }
+    void declaration() {
+        s_ += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
+        s_ += eol_;
+    }
+
+    void text(int tabs, std::string_view name, std::string_view value) {
+        const bool plain = form_ == Form::Formatted ? !needsMarkup(value)
+                                                    : !value.empty() && !hasProjectSpecial(value);
+        if (plain) {
+            plainElement(tabs, name, value);
+            return;
+        }
+        if (form_ == Form::Project && value.empty()) {
+            indent(tabs);
+            s_ += '<';
+            s_ += name;
+            s_ += " />";
+            s_ += eol_;
+            return;
+        }
+        startTag(tabs, name);
+        if (form_ == Form::Formatted)
+            appendFormattedText(s_, value);
+        else
+            appendProjectText(s_, value);
+        endTag(name);
+    }
+    // Numbers and flags need no markup in either form.
+    void whole(int tabs, std::string_view name, int v) { plainElement(tabs, name, v); }
+    void real(int tabs, std::string_view name, double v) { plainElement(tabs, name, v); }
+    void flag(int tabs, std::string_view name, bool b) {
+        plainElement(tabs, name, b ? std::string_view("True") : std::string_view("False"));
+    }
+
+  private:
+    void indent(int tabs) { s_.append(static_cast<std::size_t>(tabs), '\t'); }
+    void startTag(int tabs, std::string_view name) {
+        indent(tabs);
+        s_ += '<';
+        s_ += name;
+        s_ += '>';
+    }
+    void endTag(std::string_view name) {
+        s_ += "</";
+        s_ += name;
+        s_ += '>';
+        s_ += eol_;
+    }
+    // Reals in their shortest round-trip form, as numfmt::shortestNumber writes them.
+    template <typename T> void appendNumber(T v) {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        s_.append(buf, static_cast<std::size_t>(r.ptr - buf));
+    }
+
+    // Most elements of a file need no markup: each is put together on the stack and appended at
+    // once, which costs much less than appending it piece by piece.
+    template <typename Value> void plainElement(int tabs, std::string_view name, Value value) {
+        char buf[160];
+        const auto tabCount = static_cast<std::size_t>(tabs);
+        std::size_t valueSize = 32;
+        if constexpr (std::is_same_v<Value, std::string_view>) valueSize = value.size();
+        if (tabCount + 2 * name.size() + valueSize + 8 > sizeof buf) {
+            startTag(tabs, name);
+            appendValue(value);
+            endTag(name);
+            return;
+        }
+        char* p = buf;
+        for (std::size_t i = 0; i < tabCount; ++i) *p++ = '\t';
+        *p++ = '<';
+        p = std::copy(name.begin(), name.end(), p);
+        *p++ = '>';
+        if constexpr (std::is_same_v<Value, std::string_view>)
+            p = std::copy(value.begin(), value.end(), p);
+        else
+            p = std::to_chars(p, p + 32, value).ptr;
+        *p++ = '<';
+        *p++ = '/';
+        p = std::copy(name.begin(), name.end(), p);
+        *p++ = '>';
+        *p++ = eol_;
+        s_.append(buf, static_cast<std::size_t>(p - buf));
+    }
+    void appendValue(std::string_view v) { s_ += v; }
+    template <typename T> void appendValue(T v) { appendNumber(v); }
+
+    std::string& s_;
+    Form form_;
+    char eol_;
+};
+
+void writeNotSetBlock(TreeWriter& w, std::string_view block, std::string_view child) {
+    w.open(2, block);
+    w.text(3, child, kNotSet);
+    w.close(2, block);
 }
 
-std::string rateBlock(const ProjectModel& m, std::string_view block) {
-    std::string s = "<" + std::string(block) + ">" + CR;
+void writeRateBlock(TreeWriter& w, const ProjectModel& m, std::string_view block) {
+    w.open(2, block);
     for (const FormatRateField& f : formatRateFields())
-        if (f.block == block) element(s, 3, f.elementName, real(m.prf.*f.member));
-    s += "\t\t</" + std::string(block) + ">";
-    return s;
+        if (f.block == block) w.real(3, f.elementName, m.prf.*f.member);
+    w.close(2, block);
 }
 
 bool isBlank(std::string_view t) {
@@ -162,66 +306,130 @@ WrittenTrack writtenTrack(const Row& r, const AudioTrack& t) {
     return {t.Bez, r.SekundeVideo, writtenVideoCode(r)};
 }
 
-// Appends row i's block: two TABs, the block, CR.
-void appendRowBlock(std::string& s, const Row& r, int index) {
+// Row i's block, at two TABs.
+void writeRow(TreeWriter& w, const Row& r, int index) {
     const auto& names = rowElementNames();
-    s += "\t\t<ProjectContent ID=\"" + whole(index) + "\">" + CR;
-    auto put = [&](int pos, std::string_view value) { element(s, 3, names[pos], value); };
-    put(kContentID, whole(index));
+    auto name = [&](int pos) -> std::string_view { return names[static_cast<std::size_t>(pos)]; };
+    auto text = [&](int pos, std::string_view value) { w.text(3, name(pos), value); };
+    auto whole = [&](int pos, int value) { w.whole(3, name(pos), value); };
+    auto real = [&](int pos, double value) { w.real(3, name(pos), value); };
+    auto flag = [&](int pos, bool value) { w.flag(3, name(pos), value); };
+    w.openRow(2, index);
+    whole(kContentID, index);
     const std::string videoCode = writtenVideoCode(r);
-    put(kContentName, escapeName(writtenRowName(r, index)));
-    put(kContentComputing, flag(r.ContentBerechne));
-    put(kContentOpen, flag(r.ContentOpen));
-    put(kContentCount, whole(r.AnzahlVideo));
-    put(kContentContentTypeID, whole(r.ContentTypeIndex));
-    put(kContentContentTypeName, r.ContentTypeBez);
-    put(kContentVideoTypeID, whole(r.VideoTypeIndex));
-    put(kContentVideoTypeName, r.VideoTypeBez);
-    put(kContentVideoTypeMinMBit, real(r.MinDataRate));
-    put(kContentVideoTypeMaxMBit, real(r.MaxDataRate));
-    put(kContentMinDataRate, kNotSet);
-    put(kContentComputedMaxDataRate, real(r.MaxAvarageDataRate));
-    put(kContentAvarageDataRate, real(r.AvarageDataRate));
-    put(kContentCSS, "NotSet");
-    put(kContentAngles, whole(r.Angles));
-    put(kMixedAngles, flag(r.MixedAngle));
-    put(angleSecondsPos(1), whole(r.SekundeVideo));
-    put(angleCodePos(1), videoCode);
+    text(kContentName, escapeName(writtenRowName(r, index)));
+    flag(kContentComputing, r.ContentBerechne);
+    flag(kContentOpen, r.ContentOpen);
+    whole(kContentCount, r.AnzahlVideo);
+    whole(kContentContentTypeID, r.ContentTypeIndex);
+    text(kContentContentTypeName, r.ContentTypeBez);
+    whole(kContentVideoTypeID, r.VideoTypeIndex);
+    text(kContentVideoTypeName, r.VideoTypeBez);
+    real(kContentVideoTypeMinMBit, r.MinDataRate);
+    real(kContentVideoTypeMaxMBit, r.MaxDataRate);
+    text(kContentMinDataRate, kNotSet);
+    real(kContentComputedMaxDataRate, r.MaxAvarageDataRate);
+    real(kContentAvarageDataRate, r.AvarageDataRate);
+    text(kContentCSS, "NotSet");
+    whole(kContentAngles, r.Angles);
+    flag(kMixedAngles, r.MixedAngle);
+    whole(angleSecondsPos(1), r.SekundeVideo);
+    text(angleCodePos(1), videoCode);
     for (int k = 2; k <= 9; ++k) {
-        put(angleSecondsPos(k), whole(r.SekundeMixedAngle[k]));
-        put(angleCodePos(k), writtenAngleCode(r, k));
+        whole(angleSecondsPos(k), r.SekundeMixedAngle[static_cast<std::size_t>(k)]);
+        text(angleCodePos(k), writtenAngleCode(r, k));
     }
     for (int k = 1; k <= 8; ++k) {
         const AudioTrack& t = r.audio(k);
-        const WrittenTrack w = writtenTrack(r, t);
-        put(audioPos(k, kAudioIndex), whole(t.Index));
-        put(audioPos(k, kAudioName), w.name);
-        put(audioPos(k, kAudioKBit), whole(t.MBit));
-        put(audioPos(k, kAudioSec), whole(w.sec));
-        put(audioPos(k, kAudioSecString), w.code);
+        const WrittenTrack written = writtenTrack(r, t);
+        whole(audioPos(k, kAudioIndex), t.Index);
+        text(audioPos(k, kAudioName), written.name);
+        whole(audioPos(k, kAudioKBit), t.MBit);
+        whole(audioPos(k, kAudioSec), written.sec);
+        text(audioPos(k, kAudioSecString), written.code);
     }
-    put(kContentLocationSide, kNotSet);
-    put(kContentLocationLayer, kNotSet);
-    put(kContentSubs16to9, flag(r.SechzehnZuNeun));
-    put(kContentSubsLetterbox, flag(r.SechzehnZuNeunLetterbox));
-    put(kContentSubsPanScan, flag(r.SechzehnZuNeunPanScan));
-    put(kContentSubsCount, whole(r.Subpictures));
-    put(kContentSubsSecS1, whole(r.SekundeVideo));
-    put(kContentSubsSecStringS1, videoCode);
-    put(kComputedMBitVideo, real(r.myContentMBitVideo));
-    put(kComputedMBitAudio, real(r.myContentMBitAudio));
-    put(kComputedMBitSubs, real(r.myContentMBitSubs));
-    put(kComputedMBitTotal, real(r.myContentMBitTotal));
-    s += "\t\t</ProjectContent>";
-    s += CR;
+    text(kContentLocationSide, kNotSet);
+    text(kContentLocationLayer, kNotSet);
+    flag(kContentSubs16to9, r.SechzehnZuNeun);
+    flag(kContentSubsLetterbox, r.SechzehnZuNeunLetterbox);
+    flag(kContentSubsPanScan, r.SechzehnZuNeunPanScan);
+    whole(kContentSubsCount, r.Subpictures);
+    whole(kContentSubsSecS1, r.SekundeVideo);
+    text(kContentSubsSecStringS1, videoCode);
+    real(kComputedMBitVideo, r.myContentMBitVideo);
+    real(kComputedMBitAudio, r.myContentMBitAudio);
+    real(kComputedMBitSubs, r.myContentMBitSubs);
+    real(kComputedMBitTotal, r.myContentMBitTotal);
+    w.close(2, "ProjectContent");
+}
+
+void writeRows(TreeWriter& w, const ProjectModel& m) {
+    const int last = clampMaxIndex(m.maxIndex);
+    for (int i = 0; i <= last; ++i) writeRow(w, m.row(i), i);
+}
+
+void writeSettings(TreeWriter& w, const ProjectModel& m, const std::string& dateText) {
+    const auto& names = settingsElementNames();
+    auto name = [&](int pos) -> std::string_view { return names[static_cast<std::size_t>(pos)]; };
+    auto real = [&](int pos, double value) { w.real(2, name(pos), value); };
+    w.open(1, "ProjectSettings");
+    w.text(2, name(kProjectDate), dateText);
+    w.text(2, name(kProjectName), escapeName(writtenProjectName(m)));
+    w.text(2, name(kProjectAuthor), escapeName(writtenAuthor(m)));
+    w.text(2, name(kProjectNotes), escapeName(writtenNotes(m)));
+    w.flag(2, name(kStandardPAL), m.PAL);
+    w.whole(2, name(kProjectDiscTypeID), m.DiscTypeID);
+    w.text(2, name(kProjectDiscTypeName), m.DiscType);
+    w.whole(2, name(kProjectDiscMaxMBit), m.maxDiscSpaceMbit);
+    real(kProjectDVDplusRPercent, m.prfDVDplusRProzent);
+    // The check box decides, whatever the flag last recorded.
+    w.flag(2, name(kProjectDVDplusR), m.controls.ChbDVDPlusRChecked);
+    real(kProjectDiscHeadroomPercent, m.myGBLDiscHeadroomProzent);
+    real(kProjectDiscHeadroomValue, m.DiscHeadroomValue);
+    real(kProjectDataRateHeadroom, m.myGlobalHeadroomValue);
+    real(kProjectRomData1, m.myROMMBit1);
+    real(kProjectRomData2, m.myROMMBit2);
+    real(kProjectRomData, m.myROMMBit);
+    w.whole(2, name(kProjectNumberOfContent), m.maxIndex + 1);
+    w.close(1, "ProjectSettings");
 }
 
 // About what one row block takes, to size the text once.
 constexpr std::size_t kRowBlockBytes = 4608;
 
-void appendProjectContent(std::string& s, const ProjectModel& m) {
-    const int last = clampMaxIndex(m.maxIndex);
-    for (int i = 0; i <= last; ++i) appendRowBlock(s, m.row(i), i);
+std::string documentText(const ProjectModel& m, const std::string& dateText, Form form) {
+    std::string doc;
+    doc.reserve(static_cast<std::size_t>(clampMaxIndex(m.maxIndex) + 1) * kRowBlockBytes + 8192);
+    TreeWriter w(doc, form);
+    w.declaration();
+    w.open(0, "quorvexProject");
+    w.text(1, "Version", Globals::myVersionShort);
+    w.open(1, "ProjectPrefs");
+    writeNotSetBlock(w, "PrefDisctype", "PrefDisctypeID");
+    writeNotSetBlock(w, "PrefVideoType", "PrefVideoTypeID");
+    writeNotSetBlock(w, "PrefAudioType", "PrefAudiotypeID");
+    writeNotSetBlock(w, "PrefContentType", "PrefContentTypeID");
+    writeRateBlock(w, m, "PrefMenu");
+    writeRateBlock(w, m, "PrefSubpicture");
+    writeRateBlock(w, m, "PrefSlideshow");
+    w.close(1, "ProjectPrefs");
+    writeSettings(w, m, dateText);
+    w.open(1, "WholeProjectContent");
+    writeRows(w, m);
+    w.close(1, "WholeProjectContent");
+    w.closeDocument("quorvexProject");
+    return doc;
+}
+
+// One block of the formatted form as the block builders return it: without the indentation of
+// its first line and without its last line end.
+template <typename Write> std::string formattedBlock(Write write) {
+    std::string s;
+    TreeWriter w(s, Form::Formatted);
+    write(w);
+    s.erase(0, s.find('<'));
+    if (!s.empty() && s.back() == '\r') s.pop_back();
+    return s;
 }
 
 } // namespace
@@ -271,116 +479,49 @@ std::string currentDateText() {
 }
 
 std::string aCreateStringPrefDisctype() {
-    return notSetBlock("PrefDisctype", "PrefDisctypeID");
+    return formattedBlock(
+        [](TreeWriter& w) { writeNotSetBlock(w, "PrefDisctype", "PrefDisctypeID"); });
 }
 std::string aCreateStringPrefVideoType() {
-    return notSetBlock("PrefVideoType", "PrefVideoTypeID");
+    return formattedBlock(
+        [](TreeWriter& w) { writeNotSetBlock(w, "PrefVideoType", "PrefVideoTypeID"); });
 }
 std::string aCreateStringPrefAudioType() {
-    return notSetBlock("PrefAudioType", "PrefAudiotypeID");
+    return formattedBlock(
+        [](TreeWriter& w) { writeNotSetBlock(w, "PrefAudioType", "PrefAudiotypeID"); });
 }
 std::string aCreateStringPrefContentType() {
-    return notSetBlock("PrefContentType", "PrefContentTypeID");
+    return formattedBlock(
+        [](TreeWriter& w) { writeNotSetBlock(w, "PrefContentType", "PrefContentTypeID"); });
 }
 std::string aCreateStringPrefMenu(const ProjectModel& m) {
-    return rateBlock(m, "PrefMenu");
+    return formattedBlock([&](TreeWriter& w) { writeRateBlock(w, m, "PrefMenu"); });
 }
 std::string aCreateStringPrefSubpicture(const ProjectModel& m) {
-    return rateBlock(m, "PrefSubpicture");
+    return formattedBlock([&](TreeWriter& w) { writeRateBlock(w, m, "PrefSubpicture"); });
 }
 std::string aCreateStringPrefSlideshow(const ProjectModel& m) {
-    return rateBlock(m, "PrefSlideshow");
+    return formattedBlock([&](TreeWriter& w) { writeRateBlock(w, m, "PrefSlideshow"); });
 }
 
 std::string aCreateStringProjectSettings(const ProjectModel& m, const std::string& dateText) {
-    const auto& names = settingsElementNames();
-    std::string s = std::string("<ProjectSettings>") + CR;
-    auto put = [&](int pos, std::string_view value) { element(s, 2, names[pos], value); };
-    put(kProjectDate, dateText);
-    put(kProjectName, escapeName(writtenProjectName(m)));
-    put(kProjectAuthor, escapeName(writtenAuthor(m)));
-    put(kProjectNotes, escapeName(writtenNotes(m)));
-    put(kStandardPAL, flag(m.PAL));
-    put(kProjectDiscTypeID, whole(m.DiscTypeID));
-    put(kProjectDiscTypeName, m.DiscType);
-    put(kProjectDiscMaxMBit, whole(m.maxDiscSpaceMbit));
-    put(kProjectDVDplusRPercent, real(m.prfDVDplusRProzent));
-    // The check box decides, whatever the flag last recorded.
-    put(kProjectDVDplusR, flag(m.controls.ChbDVDPlusRChecked));
-    put(kProjectDiscHeadroomPercent, real(m.myGBLDiscHeadroomProzent));
-    put(kProjectDiscHeadroomValue, real(m.DiscHeadroomValue));
-    put(kProjectDataRateHeadroom, real(m.myGlobalHeadroomValue));
-    put(kProjectRomData1, real(m.myROMMBit1));
-    put(kProjectRomData2, real(m.myROMMBit2));
-    put(kProjectRomData, real(m.myROMMBit));
-    put(kProjectNumberOfContent, whole(m.maxIndex + 1));
-    s += "\t</ProjectSettings>";
-    return s;
+    return formattedBlock([&](TreeWriter& w) { writeSettings(w, m, dateText); });
 }
 
 std::string aCreateStringProjectContent(const ProjectModel& m) {
     std::string s;
     s.reserve(static_cast<std::size_t>(clampMaxIndex(m.maxIndex) + 1) * kRowBlockBytes);
-    appendProjectContent(s, m);
+    TreeWriter w(s, Form::Formatted);
+    writeRows(w, m);
     return s;
 }
 
 std::string bCreateStringProject(const ProjectModel& m, const std::string& dateText) {
-    const std::string prefBlocks[] = {
-        aCreateStringPrefDisctype(),   aCreateStringPrefVideoType(),
-        aCreateStringPrefAudioType(),  aCreateStringPrefContentType(),
-        aCreateStringPrefMenu(m),      aCreateStringPrefSubpicture(m),
-        aCreateStringPrefSlideshow(m),
-    };
-    const std::string settings = aCreateStringProjectSettings(m, dateText);
-
-    // The row blocks go straight into the document: it is by far the largest part.
-    std::string doc;
-    doc.reserve(static_cast<std::size_t>(clampMaxIndex(m.maxIndex) + 1) * kRowBlockBytes + 8192);
-    doc += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
-    doc += CR;
-    doc += "<quorvexProject>";
-    doc += CR;
-    element(doc, 1, "Version", Globals::myVersionShort);
-    doc += "\t<ProjectPrefs>";
-    doc += CR;
-    for (const std::string& block : prefBlocks) {
-        doc += "\t\t";
-        doc += block;
-        doc += CR;
-    }
-    doc += "\t</ProjectPrefs>";
-    doc += CR;
-    doc += '\t';
-    doc += settings;
-    doc += CR;
-    doc += "\t<WholeProjectContent>";
-    doc += CR;
-    appendProjectContent(doc, m);
-    doc += "\t</WholeProjectContent>";
-    doc += CR;
-    doc += "</quorvexProject>";
-    return doc;
+    return documentText(m, dateText, Form::Formatted);
 }
 
-std::optional<std::string> projectFormText(const std::string& formatted) {
-    pugi::xml_document doc;
-    const pugi::xml_parse_result ok =
-        doc.load_buffer(formatted.data(), formatted.size(),
-                        pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
-    if (!ok) return std::nullopt;
-    struct StringWriter : pugi::xml_writer {
-        std::string text;
-        void write(const void* data, std::size_t size) override {
-            text.append(static_cast<const char*>(data), size);
-        }
-    } out;
-    out.text.reserve(formatted.size());
-    doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-    // The library writes a CR inside a text as it is, and a reader turns it into LF; its own line
-    // ends are LF, so every CR here belongs to a text.
-    if (out.text.find('\r') == std::string::npos) return std::move(out.text);
-    return textutil::replaceAll(out.text, "\r", "&#13;");
+std::string projectFormText(const ProjectModel& m, const std::string& dateText) {
+    return documentText(m, dateText, Form::Project);
 }
 
 std::string lastThreeCharacters(std::string_view fileName) {
@@ -407,15 +548,9 @@ std::optional<std::string> saveProjectFile(const ProjectModel& m, const std::str
             return SprachModul::msgUnknownFileFormat() + ": " + lastThreeCharacters(fileName);
         return SprachModul::msgErrorSaveFile();
     }
-    const std::string formatted = bCreateStringProject(m, dateText);
-    std::string text;
-    if (*variant == FileVariant::ProjectForm) {
-        auto form = projectFormText(formatted);
-        if (!form) return SprachModul::msgErrorSaveFile();
-        text = std::move(*form);
-    } else {
-        text = formatted;
-    }
+    const std::string text = *variant == FileVariant::ProjectForm
+                                 ? projectFormText(m, dateText)
+                                 : bCreateStringProject(m, dateText);
     if (const auto reason = fileio::writeFileAtomically(path, text))
         return SprachModul::msgErrorSaveFile() + "\n" + *reason;
     return std::nullopt;

@@ -1,7 +1,9 @@
 #pragma once
-// Writing a project file (module OpenSaveProject). The formatted form is built as text, byte for
-// byte: TAB indentation, CR line ends, no LF, no CR after the root's end tag. The project form is
-// the same text parsed and serialized again by the XML library.
+// Writing a project file (module OpenSaveProject). Both forms are built as text, byte for byte,
+// with TAB indentation. The formatted form: CR line ends, no LF, no CR after the root's end tag,
+// texts with references. The project form is the same tree as an XML library prints it (the form
+// files have always had): LF line ends, an empty element as "<name />", a line end after the
+// root's end tag, a CR inside a text as "&#13;".
 
 #include <optional>
 #include <string>
@@ -43,8 +45,8 @@ std::string bCreateStringProject(const ProjectModel& m, const std::string& dateT
 // calculation shows what the file holds. Preparing and then writing writes the same text.
 void prepareForSaving(ProjectModel& m);
 
-// The project form of a formatted text; nothing when the text does not parse.
-std::optional<std::string> projectFormText(const std::string& formatted);
+// The whole project form.
+std::string projectFormText(const ProjectModel& m, const std::string& dateText);
 
 // Which form a file name asks for, by its last three characters (letter case disregarded).
 enum class FileVariant { ProjectForm, Formatted };

@@ -1,5 +1,6 @@
 #include "cli/jsonreport.h"
 #include "cli/options.h"
+#include "cli/pdfhelper.h"
 #include "cli/textreport.h"
 #include "engine/calculation.h"
 #include "engine/fittodisc.h"
@@ -482,4 +483,27 @@ TEST(ReportOptions, ParsesOptionsAnywhereAndInlineValues) {
     EXPECT_EQ(dash.file, "-odd.xml");
     report::Options bad;
     EXPECT_EQ(report::parseOptions({"--json=1", "a"}, bad), "--json takes no value");
+}
+
+// The text and JSON reports start without Qt: the program links no Qt library at all.
+TEST_F(Report, ProgramLoadsNoQtLibrary) {
+    FILE* p = ::popen(("ldd " + quoted(QUORVEX_REPORT_BIN) + " 2>&1").c_str(), "r");
+    ASSERT_TRUE(p);
+    std::string libraries;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) libraries.append(buf, n);
+    EXPECT_EQ(::pclose(p), 0) << libraries;
+    EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+    EXPECT_EQ(libraries.find("libQt"), std::string::npos) << libraries;
+}
+
+TEST(ReportPdfHelper, ArgumentsStandForTheRequest) {
+    for (const report::PdfRequest& r :
+         {report::PdfRequest{"out.pdf", false, false}, report::PdfRequest{"--odd.pdf", true, true},
+          report::PdfRequest{"-", true, false}})
+        EXPECT_EQ(report::parsePdfHelperArgs(report::pdfHelperArgs(r)), r) << r.out;
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {}, {"out.pdf"}, {"--", ""}, {"--", "a", "b"}, {"--json", "--", "a"}})
+        EXPECT_FALSE(report::parsePdfHelperArgs(bad)) << bad.size();
 }

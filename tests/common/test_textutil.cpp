@@ -22,6 +22,22 @@ TEST(TextUtil, ForbiddenXmlCharactersBecomeTheReplacementCharacter) {
     }
 }
 
+// Long texts are looked at in blocks: a forbidden character is found wherever it stands, also
+// across the end of a block, and allowed ones around it change nothing.
+TEST(TextUtil, ForbiddenCharacterIsFoundAtEveryPlaceOfALongText) {
+    const std::string allowed = "ab\t\n\r\xEF\xBB\xBF\x7f";
+    std::string base;
+    while (base.size() < 200) base += allowed;
+    EXPECT_FALSE(textutil::hasForbiddenXmlChars(base));
+    for (const std::string& bad :
+         {std::string(1, '\0'), std::string("\x1b"), std::string("\xEF\xBF\xBF")})
+        for (std::size_t at = 0; at + bad.size() <= base.size(); ++at) {
+            std::string text = base;
+            text.replace(at, bad.size(), bad);
+            EXPECT_TRUE(textutil::hasForbiddenXmlChars(text)) << at;
+        }
+}
+
 TEST(TextUtil, ControlCharactersAreShownNotSent) {
     EXPECT_EQ(textutil::visibleControls("Titel \xC3\xA4 100%"), "Titel \xC3\xA4 100%");
     EXPECT_EQ(textutil::visibleControls("a\x1b]0;x\x07"), "a\\x1b]0;x\\x07");

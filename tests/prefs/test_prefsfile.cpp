@@ -310,7 +310,7 @@ TEST_F(PrefsFile, ExtremePreferencesGiveCalculationsThatSaveAndOpenAgain) {
 
         const ProjectModel m = makeNewProject(d);
         const std::string formatted = OpenSaveProject::bCreateStringProject(m, "d");
-        for (const std::string& saved : {formatted, *OpenSaveProject::projectFormText(formatted)}) {
+        for (const std::string& saved : {formatted, OpenSaveProject::projectFormText(m, "d")}) {
             const auto r = OpenSaveProject::readProjectText(saved, ProjectModel{});
             ASSERT_TRUE(r.ok()) << r.error.oneLine();
             EXPECT_EQ(projectDefaultsOf(*r.model), projectDefaultsOf(m));

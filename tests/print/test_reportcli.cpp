@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +24,13 @@ std::string commandOutput(const std::string& command, int* status = nullptr) {
     const int rc = pclose(pipe);
     if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     return out;
+}
+
+// One word for the shell that runs the test's commands, whatever `s` holds.
+std::string shellQuoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
 }
 
 const std::string kExample = QUORVEX_SOURCE_DIR "/resources/examples/feature-film-dvd9.qvxproj";
@@ -55,6 +65,93 @@ TEST(ReportCli, FeatureFilmExampleAsPdf) {
     }
     EXPECT_GT(printed, 5);
     std::filesystem::remove(pdf);
+}
+
+TEST(ReportCli, FittedPdfShowsTheFittedRates) {
+    const auto pdf = std::filesystem::temp_directory_path() / "quorvex-cli-fitted.pdf";
+    int status = -1;
+    commandOutput("'" QUORVEX_REPORT_EXE "' --fit '" + kExample + "' --pdf '" + pdf.string() +
+                      "' > /dev/null 2>&1",
+                  &status);
+    ASSERT_EQ(status, 0);
+    const std::string text = commandOutput("pdftotext -enc UTF-8 '" + pdf.string() + "' -");
+    EXPECT_NE(text.find("5.98 MBit/s"), std::string::npos) << text; // the main feature, fitted
+    EXPECT_EQ(text.find("5.60 MBit/s"), std::string::npos) << text; // and as the file has it
+    std::filesystem::remove(pdf);
+}
+
+// quorvex-report runs the helper that lies beside it: a copy of the program in a folder of its
+// own, with a stand-in helper that records what it is given, shows how it is run.
+class PdfHelperRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("quorvex-pdfhelper-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        std::filesystem::copy_file(QUORVEX_REPORT_EXE, dir_ / "quorvex-report");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // A helper that keeps its arguments (one a line) and its standard input, then runs `then`.
+    void helper(const std::string& then) {
+        const auto path = dir_ / "quorvex-report-pdf";
+        std::ofstream(path)
+            << "#!/bin/sh\n"
+               "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args\"\n"
+               "cat > \"$(dirname \"$0\")/stdin\"\n"
+            << then << "\n";
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
+    std::string report(const std::string& args, int& status) {
+        return commandOutput(
+            "'" + (dir_ / "quorvex-report").string() + "' " + args + " 2>&1 >/dev/null", &status);
+    }
+    std::string read(const std::string& name) {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(PdfHelperRun, HelperGetsTheFileAndTheStepsAsArgumentsNeverThroughAShell) {
+    helper("exit 0");
+    const std::string out = (dir_ / "it's $(touch pwned); a b.pdf").string();
+    int status = -1;
+    const std::string err = report("--fit --save '" + (dir_ / "copy.xml").string() + "' '" +
+                                       kExample + "' --pdf " + shellQuoted(out),
+                                   status);
+    EXPECT_EQ(status, 0) << err;
+    EXPECT_EQ(read("args"), "--fit\n--as-saved\n--\n" + out + "\n");
+    std::ifstream example(kExample, std::ios::binary);
+    EXPECT_EQ(read("stdin"), std::string(std::istreambuf_iterator<char>(example), {}));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "pwned"));
+}
+
+TEST_F(PdfHelperRun, FailuresOfTheHelperAreReportedWithStatusOne) {
+    struct Case {
+        const char* then; // what the helper does after reading; nullptr: there is no helper
+        std::string message;
+    };
+    const Case cases[] = {
+        {"echo 'quorvex-report: out.pdf: Cannot write' >&2; exit 1",
+         "quorvex-report: out.pdf: Cannot write\n"},
+        {"exit 7", "quorvex-report: out.pdf: quorvex-report-pdf failed with exit code 7\n"},
+        {"kill -SEGV $$",
+         "quorvex-report: out.pdf: quorvex-report-pdf was ended by signal 11 (Segmentation "
+         "fault)\n"},
+        {nullptr, "quorvex-report: out.pdf: cannot run " + (dir_ / "quorvex-report-pdf").string() +
+                      ": No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.then ? c.then : "no helper");
+        std::filesystem::remove(dir_ / "quorvex-report-pdf");
+        if (c.then) helper(c.then);
+        int status = -1;
+        EXPECT_EQ(report("'" + kExample + "' --pdf out.pdf", status), c.message);
+        EXPECT_EQ(status, 1);
+    }
 }
 
 TEST(ReportCli, UnwritablePdfFailsWithStatusOne) {

@@ -77,6 +77,18 @@ TEST(ProjectReader, ReplacesTheRatesButKeepsTheCallersPreferences) {
     EXPECT_EQ(r.model->row(0).EditFieldAvarage.find('.'), std::string::npos);
 }
 
+// Only the rows the file holds are built; without a calculation of the caller's the read is
+// the same as from a new one with the built-in preferences.
+TEST(ProjectReader, BuildsOnlyTheRowsTheFileHolds) {
+    const LoadResult fromNew = readProjectText(referenceText(), ProjectModel{});
+    const LoadResult alone = readProjectText(referenceText());
+    ASSERT_TRUE(fromNew.ok() && alone.ok());
+    EXPECT_TRUE(*alone.model == *fromNew.model);
+    const ProjectModel& m = *alone.model;
+    ASSERT_EQ(m.maxIndex, 5);
+    for (int i = 6; i < ProjectModel::kRowCapacity; ++i) EXPECT_TRUE(m.row(i) == Row{}) << i;
+}
+
 TEST(ProjectReader, AcceptsEveryLineEndAndTheProjectForm) {
     const std::string cr = referenceText();
     std::string lf = cr, crlf;
@@ -93,7 +105,8 @@ TEST(ProjectReader, AcceptsEveryLineEndAndTheProjectForm) {
         ASSERT_TRUE(r.ok()) << r.error.oneLine();
         EXPECT_EQ(fingerprint(*r.model), want);
     }
-    const LoadResult form = readProjectText(*projectFormText(cr), ProjectModel{});
+    const LoadResult form =
+        readProjectText(projectFormText(fixture::referenceProject(), "DATE"), ProjectModel{});
     ASSERT_TRUE(form.ok()) << form.error.oneLine();
     EXPECT_EQ(fingerprint(*form.model), want);
 }

@@ -1,4 +1,5 @@
 #include "reference.h"
+#include "reserialised.h"
 
 #include "engine/rowoperations.h"
 #include "projectfile/projectreader.h"
@@ -56,7 +57,7 @@ TEST(ProjectRoundTrip, EveryExampleAndFixtureReadsBackTheSame) {
         ASSERT_TRUE(first.ok()) << first.error.oneLine();
         ProjectModel m = *first.model;
         const std::string formatted = bCreateStringProject(m, "d");
-        for (const std::string& text : {formatted, *projectFormText(formatted)}) {
+        for (const std::string& text : {formatted, projectFormText(m, "d")}) {
             const LoadResult again = readProjectText(text, ProjectModel{});
             ASSERT_TRUE(again.ok()) << again.error.oneLine();
             expectSameCalculation(*first.model, *again.model);
@@ -79,8 +80,21 @@ TEST(ProjectRoundTrip, ExamplesAreWhatTheWriterWrites) {
         const std::string dateText = onDisk.substr(date, onDisk.find('<', date) - date);
         const std::string formatted = bCreateStringProject(m, dateText);
         EXPECT_EQ(fileVariantFor(name) == FileVariant::Formatted ? formatted
-                                                                 : *projectFormText(formatted),
+                                                                 : projectFormText(m, dateText),
                   onDisk);
+    }
+}
+
+// The project form was first made by parsing the formatted form and printing it again with the
+// XML library; the writer gives those bytes for every file, with a date and without.
+TEST(ProjectRoundTrip, ProjectFormIsWhatTheXmlLibraryMadeOfTheFormattedForm) {
+    for (const std::string& file : projectFiles()) {
+        SCOPED_TRACE(file);
+        const LoadResult r = readProjectFile(file, ProjectModel{});
+        ASSERT_TRUE(r.ok()) << r.error.oneLine();
+        for (const char* date : {"12/13/26-12:00:00", ""})
+            EXPECT_EQ(projectFormText(*r.model, date),
+                      fixture::reserialised(bCreateStringProject(*r.model, date)));
     }
 }
 
@@ -181,7 +195,7 @@ TEST(ProjectRoundTrip, RandomValidModelsOpenAgainWithTheirValues) {
         SCOPED_TRACE("model " + std::to_string(n));
         const ProjectModel m = randomModel(rng);
         const std::string formatted = bCreateStringProject(m, "d");
-        for (const std::string& text : {formatted, *projectFormText(formatted)}) {
+        for (const std::string& text : {formatted, projectFormText(m, "d")}) {
             const LoadResult r = readProjectText(text, ProjectModel{});
             ASSERT_TRUE(r.ok()) << r.error.oneLine();
             EXPECT_EQ(projectDefaultsOf(*r.model), projectDefaultsOf(m));

@@ -1,6 +1,7 @@
 // Texts that a file or a user may put into a project: control characters, line ends and
 // characters that XML 1.0 forbids, in every free-text field and in both forms of the file.
 #include "reference.h"
+#include "reserialised.h"
 
 #include "common/version.h"
 #include "projectfile/projectreader.h"
@@ -80,7 +81,7 @@ TEST(ProjectTexts, ControlCharactersBecomeReplacementCharactersInEveryTextField)
 
             // Saved in either form, the text holds nothing forbidden and reads back the same.
             const std::string formatted = bCreateStringProject(*r.model, "d");
-            for (const std::string& saved : {formatted, *projectFormText(formatted)}) {
+            for (const std::string& saved : {formatted, projectFormText(*r.model, "d")}) {
                 EXPECT_FALSE(holdsForbidden(saved));
                 LoadResult again = readProjectText(saved, ProjectModel{});
                 ASSERT_TRUE(again.ok()) << again.error.oneLine();
@@ -94,7 +95,7 @@ TEST(ProjectTexts, CarriageReturnIsWrittenAsAReferenceInBothForms) {
     ProjectModel m = fixture::referenceProject();
     m.NameEFBeschreibung = "first\r\nsecond\rthird\nfourth";
     const std::string formatted = bCreateStringProject(m, "d");
-    const std::string form = *projectFormText(formatted);
+    const std::string form = projectFormText(m, "d");
     EXPECT_NE(formatted.find("<ProjectNotes>first&#13;&#10;second&#13;third&#10;fourth<"),
               std::string::npos);
     EXPECT_NE(form.find("<ProjectNotes>first&#13;\nsecond&#13;third\nfourth<"), std::string::npos);
@@ -113,8 +114,8 @@ TEST(ProjectTexts, WriterNeverWritesForbiddenCharactersWhateverTheModelHolds) {
                                  6);
     Globals::myVersionShort = "0.5\x01";
     const std::string formatted = bCreateStringProject(m, "d\x1b");
+    const std::string form = projectFormText(m, "d\x1b");
     Globals::myVersionShort = "0.5.2";
-    const std::string form = *projectFormText(formatted);
     for (const std::string* text : {&formatted, &form}) {
         EXPECT_FALSE(holdsForbidden(*text));
         const LoadResult r = readProjectText(*text, ProjectModel{});
@@ -135,4 +136,40 @@ TEST(ProjectTexts, BlankTextsReadAlikeInBothForms) {
     EXPECT_NE(r.error.oneLine().find("ContentVideoTypeName (position 8) is empty"),
               std::string::npos)
         << r.error.oneLine();
+}
+
+// Whatever a text holds, the project form is what the XML library made of the formatted form.
+TEST(ProjectTexts, ProjectFormOfAnyTextIsWhatTheXmlLibraryMadeOfIt) {
+    const std::string cases[] = {
+        "",
+        " ",
+        "\t",
+        "  lead",
+        "tail  ",
+        "a&b<c>d",
+        "]]>",
+        "\r",
+        "\r\n",
+        "x\n",
+        "\n\t\n",
+        "q\"'",
+        "&#13;",
+        "\x01z",
+        "\x7f",
+        "\xc2\x9b",
+        "\xef\xbf\xbe",
+        "\xef\xbf",
+        "\xc3\xa4\xff\xfe",
+        std::string(300, 'w') + "&",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        ProjectModel m = fixture::referenceProject();
+        for (const TextField& f : textFields()) f.field(m) = text;
+        m.DiscType = text;
+        Row& r = m.row(0);
+        r.ContentTypeBez = r.VideoTypeBez = r.SekundeVideoString = text;
+        r.SekundeMixedAngleString[2] = r.audio(1).Bez = text;
+        EXPECT_EQ(projectFormText(m, text), fixture::reserialised(bCreateStringProject(m, text)));
+    }
 }

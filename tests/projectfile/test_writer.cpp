@@ -135,14 +135,13 @@ TEST(ProjectWriter, TextsThatTheReaderWouldLoseAreWrittenWithReferences) {
 TEST(ProjectWriter, ProjectFormHasTheSameTreeAsTheFormattedForm) {
     ProjectModel m = fixture::referenceProject();
     const std::string formatted = bCreateStringProject(m, "d");
-    const auto form = projectFormText(formatted);
-    ASSERT_TRUE(form);
-    EXPECT_EQ(form->find('\r'), std::string::npos);
-    EXPECT_EQ(form->rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>", 0), 0u);
+    const std::string form = projectFormText(m, "d");
+    EXPECT_EQ(form.find('\r'), std::string::npos);
+    EXPECT_EQ(form.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>", 0), 0u);
 
     pugi::xml_document a, b;
     ASSERT_TRUE(a.load_string(formatted.c_str()));
-    ASSERT_TRUE(b.load_string(form->c_str()));
+    ASSERT_TRUE(b.load_string(form.c_str()));
     std::ostringstream sa, sb;
     a.save(sa, "", pugi::format_raw);
     b.save(sb, "", pugi::format_raw);
@@ -179,7 +178,7 @@ TEST(ProjectWriter, SaveWritesTheFormTheEndingChooses) {
     EXPECT_EQ(formatted.find('\n'), std::string::npos);
 
     ASSERT_FALSE(saveProjectFile(m, dir.file("a.qvxproj"), SaveKind::Save, "d"));
-    EXPECT_EQ(fixture::readFile(dir.file("a.qvxproj")), *projectFormText(formatted));
+    EXPECT_EQ(fixture::readFile(dir.file("a.qvxproj")), projectFormText(m, "d"));
 
     // Replacing an existing file leaves no temporary file behind.
     ASSERT_FALSE(saveProjectFile(m, dir.file("a.qvxproj"), SaveKind::Save, "d"));
