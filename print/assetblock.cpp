@@ -207,7 +207,8 @@ class AssetBlockDrawer {
     void head() {
         w_.rowFrame({}, "");
         // The kind keeps its place at the right; the name takes the room before it.
-        const std::string& kind = *printName(r_);
+        // A copy: the optional holding the kind is a temporary.
+        const std::string kind = printName(r_).value_or(std::string());
         w_.left(3, r_.ContentName, kBlack, true,
                 497 - w_.width(kind, false) - 3 - 2 * ReportWriter::kGap);
         w_.right(497, kind, kBlack, false, 0);
