@@ -7,6 +7,8 @@
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 
+#include "testfiles.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -29,12 +31,7 @@ struct ProcessResult {
     std::string err;
 };
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::readFile;
 
 std::string example(const char* name) {
     return std::string(QUORVEX_SOURCE_DIR) + "/resources/examples/" + name;

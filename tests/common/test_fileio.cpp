@@ -1,5 +1,7 @@
 #include "common/fileio.h"
 
+#include "testfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -16,16 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
+using testfiles::readFile;
+using testfiles::writeFile;
 
 // Runs `f` in a child process and returns what it returned; nothing when it did not finish
 // within the time, so a call that blocks fails the test instead of hanging it. With

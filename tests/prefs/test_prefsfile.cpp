@@ -4,6 +4,8 @@
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 
+#include "testfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,17 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
+using testfiles::readFile;
+using testfiles::writeFile;
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);

@@ -7,8 +7,8 @@
 #include "engine/rowoperations.h"
 #include "engine/rowrecipe.h"
 
-#include <fstream>
-#include <sstream>
+#include "testfiles.h"
+
 #include <string>
 
 namespace fixture {
@@ -17,12 +17,7 @@ inline std::string dataPath(const std::string& name) {
     return std::string(QUORVEX_TEST_DATA) + "/" + name;
 }
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::readFile;
 
 // Replaces the first occurrence of `from` (which must be there) by `to`.
 inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
