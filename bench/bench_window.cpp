@@ -1,6 +1,8 @@
-// The calculation window: building a window of 100 rows, and start-up to the first painted
-// window (splash, preferences, rows, totals, show, first paint). `bench_window --cold-start
-// [RUNS]` measures whole processes instead, from exec to the first paint, for 20 and 100 rows.
+// The calculation window: building a window for 100 rows (the rows in view only, as it opens,
+// and with every row built, as it is once the rest is built in the background), and start-up to
+// the first painted window (splash, preferences, rows, totals, show, first paint).
+// `bench_window --cold-start [RUNS]` measures whole processes instead, from exec to the first
+// paint, for 20 and 100 rows.
 
 #include "app/app.h"
 #include "prefs/prefsfile.h"
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <string_view>
@@ -42,13 +45,16 @@ class FirstPaint : public QObject {
     }
 };
 
+// With the argument 1 every row is built, as the window does after its first paint.
 void BM_BuildWindow100Rows(benchmark::State& state) {
+    const bool allRows = state.range(0) != 0;
     for (auto _ : state) {
         Window1::Options o;
         o.fitToScreen = false;
         o.readPreferences = false;
         o.preferences.maxIndex = 99;
         auto* w = new Window1(std::move(o));
+        if (allRows) w->row(99);
         benchmark::DoNotOptimize(w);
         state.PauseTiming();
         if (w->rowCount() != 100) state.SkipWithError("not 100 rows");
@@ -57,6 +63,8 @@ void BM_BuildWindow100Rows(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildWindow100Rows)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->Repetitions(5)
@@ -144,8 +152,13 @@ double timedStart(const char* self) {
     std::vector<char*> argv{const_cast<char*>(self), child, const_cast<char*>(fd.c_str()), nullptr};
     timespec start{};
     clock_gettime(CLOCK_MONOTONIC, &start);
+    // The child's warnings (the offscreen platform's) would bury the figures.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, self, nullptr, nullptr, argv.data(), environ);
+    const int error = posix_spawn(&pid, self, &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
     close(fds[1]);
     std::int64_t painted = 0;
     const bool reported = error == 0 && read(fds[0], &painted, sizeof painted) == sizeof painted;

@@ -60,7 +60,7 @@ void Window1::PunktImPunkt() {
 
 EditGestures::EditGestures(Window1* window) : QObject(window), w_(window) {
     setObjectName(QStringLiteral("EditGestures"));
-    for (int i = 0; i < w_->rowCount(); ++i) connectRow(row(i));
+    for (int i = 0; i < w_->builtRowCount(); ++i) connectRow(w_->builtRow(i));
     connectSettings();
     connectFloatingPopups();
 }
@@ -97,7 +97,6 @@ void EditGestures::connectRow(AssetRow* r) {
     watch(r->STVideoType, Role::VideoLabel, i);
     for (int k = 1; k <= catalog::kAudioTracks; ++k)
         watch(r->audioLabel(k), Role::AudioLabel, i, k);
-    setRowTabOrder(r);
     watch(r->PopupAngles, Role::RowPopup, i);
     watch(r->PopupSubs, Role::RowPopup, i);
     watch(r->EditFieldMaxDataRate, Role::MaxRate, i);

@@ -41,7 +41,7 @@ class EditGestures : public QObject {
     // The video-type pop-up names its entries for the project's TV standard.
     void fillVideoTypePopUp();
 
-    // A row built after the window (a project with more rows) and a row about to go.
+    // A row just built (rows are built as they are needed) and a row about to go.
     void connectRow(AssetRow* r);
     void forgetRow(int rowIndex);
 

@@ -45,8 +45,8 @@ QAction* item(QObject* parent, const char* name, const std::string& text,
 // that had the focus in any row, else none.
 QString focusedRowField(const Window1& w) {
     QWidget* f = QApplication::focusWidget();
-    for (int i = 0; f && i < w.rowCount(); ++i)
-        if (w.row(i)->isAncestorOf(f)) return f->objectName();
+    for (int i = 0; f && i < w.builtRowCount(); ++i)
+        if (w.builtRow(i)->isAncestorOf(f)) return f->objectName();
     return {};
 }
 

@@ -10,7 +10,7 @@
 
 RowWheel::RowWheel(Window1* window) : QObject(window), w_(window) {
     setObjectName(QStringLiteral("RowWheel"));
-    for (int i = 0; i < w_->rowCount(); ++i) watchRow(w_->row(i));
+    for (int i = 0; i < w_->builtRowCount(); ++i) watchRow(w_->builtRow(i));
     for (QComboBox* c : {w_->PopupContentType, w_->PopUpVideoType, w_->PopUpAudioType})
         c->installEventFilter(this);
 }

@@ -13,7 +13,7 @@ class RowWheel : public QObject {
   public:
     explicit RowWheel(Window1* window);
 
-    // A row built after the window (an opened project with more rows).
+    // A row built after the wheel (rows are built as they are needed).
     void watchRow(AssetRow* r);
 
   protected:

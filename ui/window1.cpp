@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <utility>
 
@@ -120,8 +121,9 @@ Window1::Window1(Options options)
     openSave_ = new OpenSave(this);
     if (options_.makeMenuBar) setMenuBar(options_.makeMenuBar(this));
 
-    // Creation order is stacking order: bands and headings, then the rows, then the frame that
-    // covers the rows' overflow, then the bottom groups and the floating pop-ups.
+    // Creation order is stacking order: bands and headings, then the frame that covers the rows'
+    // overflow, then the bottom groups and the floating pop-ups. Rows are built later, as they
+    // are needed, and go under the frame.
     buildSettingsBands();
     CanvasHeadline = new PictureCanvas(content_, "CanvasHeadline", "Leiste_1104x17",
                                        PictureCanvas::Fill::Stretch);
@@ -505,12 +507,6 @@ void Window1::buildFloatingPopups() {
     fitComboBox(PopUpAudioType, comboTexts(PopUpAudioType));
 }
 
-void Window1::buildRows() {
-    rows_.reserve(static_cast<std::size_t>(model_.rowCount()));
-    staleRows_.assign(static_cast<std::size_t>(model_.rowCount()), false);
-    for (int i = 0; i < model_.rowCount(); ++i) addRow(i);
-}
-
 ProjectDefaults Window1::loadPreferences() {
     if (!options_.readPreferences) return options_.preferences;
     return readStartPreferences(this, *prefsState_);
@@ -521,12 +517,16 @@ void Window1::OpenEmptyProject() {
     prefs.decimalSeparator = report::localeDecimalSeparator();
     model_ = makeNewProject(prefs);
 
-    buildRows();
+    staleRows_.assign(static_cast<std::size_t>(rowCount()), false);
     buildRowFrame();
     buildTotals();
     buildFloatingPopups();
     editGestures_ = new EditGestures(this);
-    new RowWheel(this);
+    rowWheel_ = new RowWheel(this);
+    rowBuilder_ = new QTimer(this);
+    rowBuilder_->setSingleShot(true);
+    connect(rowBuilder_, &QTimer::timeout, this, [this] { buildPendingRows(); });
+    controlsBuilt_ = true;
 
     {
         const QSignalBlocker b(DiscTypePopUp);
@@ -539,7 +539,7 @@ void Window1::OpenEmptyProject() {
 
     if (options_.fitToScreen) BildschirmGroesseErmitteln();
     ResizingWindow();
-    placeRows();
+    placeRows(); // builds the rows in view
     GroupBoxLayerbreak->hide();
     setWindowTitle(qs(SprachModul::txtEmptyCalculation()));
     editController_->projectReplaced();

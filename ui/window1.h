@@ -3,6 +3,10 @@
 // central widget, one AssetRow per row, the totals group with its usage bar, and the rules that
 // place rows and groups for the scroll bars and the window's size. It owns the project model and
 // shows it: showRow() per row, showTotals() for the summary, showSettings() for the settings bands.
+//
+// Rows are built in their order and only when needed: the rows in view before the window first
+// paints, the others a few at a time once it has painted (or at once when asked for by row()).
+// A 100-row project opens as fast as a short one.
 
 #include "engine/projectmodel.h"
 #include "ui/projectview.h"
@@ -31,6 +35,8 @@ class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QScrollBar;
+class QTimer;
+class RowWheel;
 struct PrefsState;
 struct PrintSetup;
 
@@ -68,8 +74,15 @@ class Window1 : public QMainWindow, public ProjectView {
 
     ProjectModel& model() override { return model_; }
     const ProjectModel& model() const { return model_; }
-    AssetRow* row(int i) const { return rows_[static_cast<std::size_t>(i)]; }
-    int rowCount() const { return static_cast<int>(rows_.size()); }
+    // The project's row count; row(i) is the widget of row i showing the project's values, built
+    // (with every row before it) if it was not yet.
+    int rowCount() const { return model_.rowCount(); }
+    AssetRow* row(int i);
+    // The rows built so far are rows 0 .. builtRowCount() - 1; builtRow() gives null for others.
+    int builtRowCount() const { return static_cast<int>(rows_.size()); }
+    AssetRow* builtRow(int i) const {
+        return i >= 0 && i < builtRowCount() ? rows_[static_cast<std::size_t>(i)] : nullptr;
+    }
 
     // The content area (everything below the menu bar); the layout rules read its size.
     QWidget* content() const { return content_; }
@@ -107,8 +120,9 @@ class Window1 : public QMainWindow, public ProjectView {
     void ResizingWindow();
     void BildschirmGroesseErmitteln();
     void SetBackdrop();
-    // Builds or removes rows so that the window has one for every row of its project (after
-    // the project was replaced by one with another row count).
+    // Removes the widgets of rows the project no longer has (after the project was replaced by
+    // one with another row count, or a row command). Rows it gained are built as they come into
+    // view, or in the background.
     void matchRowsToProject();
     void placeRows();
     // Scrolls the row area so that row `i` is wholly in view.
@@ -183,8 +197,21 @@ class Window1 : public QMainWindow, public ProjectView {
     void buildRowFrame();
     void buildTotals();
     void buildFloatingPopups();
-    void buildRows();
-    AssetRow* addRow(int i);
+    // Builds rows up to row `last` (window_rows.cpp): placed for the scroll bars, shown with
+    // the project's values, wired to the gestures, the wheel and the tab order.
+    void buildRowsUpTo(int last);
+    AssetRow* buildRow(int i);
+    // The last row that stands in view at the current scroll value and height, the top of row
+    // `i` at the current scroll value, and showing a row only while it stands wholly in view.
+    int lastRowInView() const;
+    int rowTop(int i) const;
+    void applyRowVisibility(AssetRow* r) const;
+    // Builds the rows not yet built a few at a time, from the event loop, once the window has
+    // painted; stops when all are built.
+    void buildPendingRows();
+    // Shows a built row's project values, or, out of view, marks it to show them when it comes
+    // into view.
+    void showOrMarkStale(int i);
     void OpenEmptyProject();
     void updateRowHelp(int rowIndex, QWidget* field);
     void placePopupOver(int rowIndex, QLabel* label);
@@ -195,7 +222,12 @@ class Window1 : public QMainWindow, public ProjectView {
     std::unique_ptr<PrefsState> prefsState_; // the preferences document, kept for the run
     std::unique_ptr<PrintSetup> printSetup_;
     QWidget* content_;
-    std::vector<AssetRow*> rows_;
+    std::vector<AssetRow*> rows_; // the rows built: rows 0 .. rows_.size() - 1
+    QTimer* rowBuilder_ = nullptr;
+    RowWheel* rowWheel_ = nullptr;
+    bool inactive_ = false;      // the window lost the desktop's focus; rows show the grey backdrop
+    bool controlsBuilt_ = false; // every control exists; size changes place them from now on
+    int rowAreaRowCount_ = 0;    // the project row count the row area was last laid out for
     QString bAbsolutePath;
     friend class EditGestures;
     EditGestures* editGestures_ = nullptr; // the gesture handlers, a child of the window

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -52,19 +53,28 @@ void Window1::parkPopups() {
 }
 
 // A row is shown only while it lies wholly inside the row area.
-static void applyVisibility(AssetRow* r, int bottomLine) {
+void Window1::applyRowVisibility(AssetRow* r) const {
     const int top = r->y();
-    r->setVisible(top >= kRowAreaTop && top <= bottomLine - 100);
+    r->setVisible(top >= kRowAreaTop && top <= StrichWaagerechtUnten->y() - AssetRow::kHeight);
+}
+
+int Window1::rowTop(int i) const {
+    // Scroll value v puts row v - 1 at the top of the row area.
+    return kRowAreaTop + AssetRow::kHeight * (i + 1 - std::max(1, ScrollBarVertical->value()));
+}
+
+int Window1::lastRowInView() const {
+    const int v = std::max(1, ScrollBarVertical->value());
+    return v - 2 + (StrichWaagerechtUnten->y() - kRowAreaTop) / AssetRow::kHeight;
 }
 
 void Window1::placeRows() {
     if (QWidget* f = QApplication::focusWidget(); f && content_->isAncestorOf(f)) f->clearFocus();
     parkPopups();
-    const int v = std::max(1, ScrollBarVertical->value());
-    const int bottom = StrichWaagerechtUnten->y();
+    buildRowsUpTo(lastRowInView());
     for (AssetRow* r : rows_) {
-        r->move(r->x(), 320 + 100 * (r->index() - v));
-        applyVisibility(r, bottom);
+        r->move(r->x(), rowTop(r->index()));
+        applyRowVisibility(r);
         if (!r->isHidden() && staleRows_[static_cast<std::size_t>(r->index())]) showRow(r->index());
     }
 }
@@ -96,7 +106,9 @@ void Window1::ResizingWindow() {
         // stays at 1 and every row stands from the top. When the maximum clamps the value, the
         // scroll bar's own signal re-places the rows.
         ScrollBarVertical->setRange(1, std::max(1, model_.maxIndex + 2 - area->rows));
-        for (AssetRow* r : rows_) applyVisibility(r, area->bottomLine);
+        rowAreaRowCount_ = rowCount();
+        buildRowsUpTo(lastRowInView());
+        for (AssetRow* r : rows_) applyRowVisibility(r);
     }
 
     // Anchored controls: right-anchored frame parts and bottom-anchored groups.
@@ -162,6 +174,7 @@ void Window1::SetBackdrop() {
 }
 
 void Window1::windowDeactivated() {
+    inactive_ = true;
     parkPopups();
     const std::string inactive = inactiveBackdropName(SprachModul::kCurLang());
     for (AssetRow* r : rows_) r->setBackdrop(inactive);
@@ -169,6 +182,7 @@ void Window1::windowDeactivated() {
 }
 
 void Window1::windowActivated() {
+    inactive_ = false;
     SetBackdrop();
     content_->repaint();
 }
@@ -184,7 +198,13 @@ void Window1::changeEvent(QEvent* event) {
 }
 
 bool Window1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == content_ && event->type() == QEvent::Resize && !rows_.empty()) ResizingWindow();
+    if (watched == content_ && controlsBuilt_) {
+        if (event->type() == QEvent::Resize) ResizingWindow();
+        // The rows out of view are built once the window has painted, in the background.
+        if (event->type() == QEvent::Paint && builtRowCount() < rowCount() &&
+            !rowBuilder_->isActive())
+            rowBuilder_->start();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -41,35 +41,32 @@ void placeInGroup(QWidget* w, const QPoint& groupDesignOrigin, int windowLeft, i
 } // namespace
 
 void Window1::showRow(int i) {
-    if (i < 0 || i >= rowCount()) return;
-    AssetRow* r = row(i);
+    // A row not yet built shows the project's values when it is.
+    AssetRow* r = builtRow(i);
+    if (!r || i >= rowCount()) return;
     r->showRow(model_.row(i));
     r->setBackdrop(rowBackdropName(model_.row(i), i, SprachModul::kCurLang(), r->backdrop()));
     staleRows_[static_cast<std::size_t>(i)] = false;
 }
 
+void Window1::showOrMarkStale(int i) {
+    if (rows_[static_cast<std::size_t>(i)]->isHidden())
+        staleRows_[static_cast<std::size_t>(i)] = true;
+    else
+        showRow(i);
+}
+
 void Window1::showChanges(const EditChanges& changes) {
-    const auto showChanged = [&](int from, int to, bool all) {
-        for (int i = from; i < to; ++i) {
-            if (!all && !changes.rows.test(static_cast<std::size_t>(i))) continue;
-            if (row(i)->isHidden())
-                staleRows_[static_cast<std::size_t>(i)] = true;
-            else
-                showRow(i);
-        }
-    };
     // Rows inserted or deleted (or brought back by undo): the rows kept show their project rows
     // first, so that a field losing the focus while the row area follows the row count commits
-    // the text of the row it shows, which changes nothing. Rows built show theirs whatever the
-    // step changed.
-    const int built = rowCount();
-    const int wanted = model_.rowCount();
-    showChanged(0, std::min(built, wanted), false);
-    if (built != wanted) {
+    // the text of the row it shows, which changes nothing. Rows built afterwards show theirs.
+    const int kept = std::min(builtRowCount(), rowCount());
+    for (int i = 0; i < kept; ++i)
+        if (changes.rows.test(static_cast<std::size_t>(i))) showOrMarkStale(i);
+    if (rowCount() != rowAreaRowCount_ || builtRowCount() > rowCount()) {
         matchRowsToProject();
         ResizingWindow();
         placeRows();
-        showChanged(built, wanted, true);
     }
     showSettings();
     showTotals();
@@ -97,7 +94,7 @@ void Window1::showEdited(const Edit& edit) {
 }
 
 void Window1::showAll() {
-    for (int i = 0; i < rowCount(); ++i) showRow(i);
+    for (int i = 0; i < std::min(builtRowCount(), rowCount()); ++i) showOrMarkStale(i);
     showSettings();
     showTotals();
 }

@@ -10,6 +10,8 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -189,6 +191,26 @@ class TestKeyboard : public QObject {
         QTRY_COMPARE(QApplication::focusWidget(), next);
         QTest::keyClick(next, Qt::Key_Backtab);
         QTRY_COMPARE(QApplication::focusWidget(), start);
+    }
+
+    // Tab leads from the settings into the rows in view, through them in their order, and on to
+    // the tabs below; rows built late, after scrolling, take their places in that order too.
+    void tabWalksTheRowsInViewInTheirOrder() {
+        auto w = openWindow(99);
+        for (int top : {0, 40, 97}) {
+            w->ScrollBarVertical->setValue(top + 1);
+            AssetRow* rows[3] = {w->row(top), w->row(top + 1), w->row(top + 2)};
+            const QList<QWidget*> stops = {w->RomDataValue,    rows[0]->EditFieldAnzahl,
+                                           rows[0]->PopupSubs, rows[1]->EditFieldAnzahl,
+                                           rows[1]->PopupSubs, rows[2]->EditFieldAnzahl,
+                                           rows[2]->PopupSubs, w->BBTabFakeLayerbreak};
+            for (qsizetype k = 0; k + 1 < stops.size(); k += 2) {
+                stops[k]->setFocus(Qt::TabFocusReason);
+                QTRY_COMPARE(QApplication::focusWidget(), stops[k]);
+                QTest::keyClick(stops[k], Qt::Key_Tab);
+                QTRY_COMPARE(QApplication::focusWidget(), stops[k + 1]);
+            }
+        }
     }
 
     // A focused label looks different, and looks as before once the focus has gone.

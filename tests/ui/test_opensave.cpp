@@ -225,8 +225,15 @@ class TestOpenSave : public QObject {
               std::pair{example("concert-hd30.qvxproj"), 7}}) {
             QVERIFY(openThroughMenu(*w, path));
             QCOMPARE(w->rowCount(), rows);
+            // Rows the file does not have are gone at once; the rows in view are built at once
+            // and the others once the window has painted.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCOMPARE(int(w->content()->findChildren<AssetRow*>().size()), rows);
+            const auto builtRows = [&] {
+                return int(w->content()->findChildren<AssetRow*>().size());
+            };
+            QVERIFY(w->builtRowCount() >= 3 && builtRows() <= rows);
+            QVERIFY(w->row(0)->isVisible() && w->row(2)->isVisible());
+            QTRY_COMPARE(builtRows(), rows);
             QCOMPARE(w->ScrollBarVertical->value(), 1);
             QCOMPARE(w->ScrollBarVertical->maximum(), std::max(1, rows + 1 - 3));
         }

@@ -33,7 +33,7 @@ QString joined(const QStringList& list) {
 }
 
 // The number labels of the window: the totals, the utilisation and the shown rows' megabits.
-std::vector<QLabel*> numberLabels(const Window1& w) {
+std::vector<QLabel*> numberLabels(Window1& w) {
     std::vector<QLabel*> labels = {w.STAuslastungProzent, w.STAuslastungProzent2, w.STNutzbarGB,
                                    w.STnutzbarMB,         w.STnutzbarMbit,        w.STMaxMbit,
                                    w.STMaxGigabyte};

@@ -1,6 +1,7 @@
 // The calculation window, driven headless: what a new project shows, where rows and groups go
 // for the scroll bars and the window's size, the row backgrounds and the usage bar.
 
+#include "engine/edit.h"
 #include "engine/projectmodel.h"
 #include "pictures/pictures.h"
 #include "texts/sprachmodul.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -153,6 +155,59 @@ class TestWindow : public QObject {
                 const bool visible = i >= c.firstVisible && i < c.firstVisible + 3;
                 QCOMPARE(!w->row(i)->isHidden(), visible);
             }
+        }
+    }
+
+    // A long project opens with only the rows in view built; the others are built in their
+    // order once the window has painted, or at once when one of them is wanted. However late a
+    // row is built, it stands where the scroll bars put it and shows the project as it is then.
+    void rowsAreBuiltWhenNeeded() {
+        auto w = makeWindow(99);
+        QCOMPARE(w->rowCount(), 100);
+        QCOMPARE(w->builtRowCount(), 3);
+        QVERIFY(!w->builtRow(3));
+
+        // A row edited before it was built shows the edit, and so does an undone one.
+        QVERIFY(w->editController()->apply(Edit::typed(EditKind::Name, 80, "Bonus")));
+        QVERIFY(w->editController()->apply(Edit::typed(EditKind::Count, 60, "4")));
+        QVERIFY(w->editController()->apply(Edit::typed(EditKind::Name, 40, "Gone")));
+        w->editController()->undoStack()->undo();
+        QCOMPARE(w->builtRowCount(), 3);
+        QCOMPARE(w->row(40)->EditFieldName->text(), QStringLiteral("Name 41"));
+        QCOMPARE(w->builtRowCount(), 41);
+        QVERIFY(w->row(40)->isHidden());
+
+        // Scrolled to the end before the rest is built: the rows in view come at once.
+        w->ScrollBarVertical->setValue(w->ScrollBarVertical->maximum());
+        QCOMPARE(w->builtRowCount(), 100);
+        for (int i : {97, 98, 99}) QVERIFY(!w->row(i)->isHidden());
+        QCOMPARE(w->row(99)->y(), 420);
+        QCOMPARE(w->row(99)->x(), 20);
+        QCOMPARE(w->row(80)->EditFieldName->text(), QStringLiteral("Bonus"));
+        QCOMPARE(w->row(60)->EditFieldAnzahl->text(), QStringLiteral("4"));
+
+        // A row built while the window is inactive looks inactive like the others.
+        auto inactive = makeWindow(99);
+        inactive->windowDeactivated();
+        QCOMPARE(inactive->row(50)->backdrop(), std::string("BackDunkelAllInAktivEN"));
+        inactive->windowActivated();
+        QCOMPARE(inactive->row(51)->backdrop(), std::string("BackHellAllAktivEN"));
+
+        // Shown, a fresh window builds the rest by itself, each row in its place.
+        auto shown = makeWindow(99);
+        shown->ScrollBarWaagerecht->setValue(0);
+        shown->resizeContent(900, 750);
+        shown->ScrollBarWaagerecht->setValue(20);
+        shown->show();
+        QTRY_COMPARE(shown->builtRowCount(), 100);
+        for (int i = 0; i < 100; ++i) {
+            const AssetRow* r = shown->builtRow(i);
+            QCOMPARE(r->index(), i);
+            QCOMPARE(r->pos(), QPoint(20 - 20, 320 + 100 * (i - 1)));
+            QCOMPARE(r->isHidden(), i >= 3);
+            QCOMPARE(r->EditFieldName->text(), QStringLiteral("Name %1").arg(i + 1));
+            QCOMPARE(r->backdrop(),
+                     std::string(i % 2 ? "BackHellAllAktivEN" : "BackDunkelAllAktivEN"));
         }
     }
 
