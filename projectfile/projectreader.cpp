@@ -76,12 +76,6 @@ int childrenInto(pugi::xml_node parent, std::array<pugi::xml_node, N>& out) {
     return n;
 }
 
-pugi::xml_node childAt(pugi::xml_node parent, int pos) {
-    pugi::xml_node c = parent.first_child();
-    for (int i = 0; c && i < pos; ++i) c = c.next_sibling();
-    return c;
-}
-
 bool startsNonFinite(std::string_view t) {
     std::size_t i = 0;
     while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\r' || t[i] == '\n')) ++i;
@@ -186,21 +180,26 @@ class ProjectReader {
         for (int i = 0; i < 7; ++i)
             if (!blocks[static_cast<std::size_t>(i)]) br.fail(i, "is missing");
 
+        // The fields of a block come in the order of its children: one walk along them.
         int indexInBlock = 0;
         std::string_view currentBlock;
+        pugi::xml_node child;
         for (const FormatRateField& f : formatRateFields()) {
             if (f.block != currentBlock) {
                 currentBlock = f.block;
                 indexInBlock = 0;
+                const int blockPos =
+                    f.block == "PrefMenu" ? 4 : f.block == "PrefSubpicture" ? 5 : 6;
+                child = blocks[static_cast<std::size_t>(blockPos)].first_child();
+            } else if (child) {
+                child = child.next_sibling();
             }
-            const int blockPos = f.block == "PrefMenu" ? 4 : f.block == "PrefSubpicture" ? 5 : 6;
             const int pos = indexInBlock++;
             BlockReader rr([&](int p) {
                 return "ProjectPrefs/" + std::string(f.block) + "/" + std::string(f.elementName) +
                        " (position " + std::to_string(p) + ")";
             });
-            m_.prf.*f.member = rr.real(childAt(blocks[static_cast<std::size_t>(blockPos)], pos),
-                                       pos, formatRateRange(f));
+            m_.prf.*f.member = rr.real(child, pos, formatRateRange(f));
         }
     }
 
