@@ -517,7 +517,6 @@ void Window1::OpenEmptyProject() {
     prefs.decimalSeparator = report::localeDecimalSeparator();
     model_ = makeNewProject(prefs);
 
-    staleRows_.assign(static_cast<std::size_t>(rowCount()), false);
     buildRowFrame();
     buildTotals();
     buildFloatingPopups();

@@ -234,7 +234,7 @@ class Window1 : public QMainWindow, public ProjectView {
     EditController* editController_ = nullptr;
     OpenSave* openSave_ = nullptr;
     LayerBreakPanel* layerBreakPanel_ = nullptr;
-    std::vector<bool> staleRows_; // rows out of view whose display is behind the model
+    std::vector<bool> staleRows_; // per row built: out of view, its display is behind the model
     // The row label each floating pop-up was last put over.
     std::array<QLabel*, 3> popupLabels_{};
 };

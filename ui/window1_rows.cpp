@@ -28,6 +28,7 @@ constexpr int kBuildSliceMs = 8;
 } // namespace
 
 AssetRow* Window1::row(int i) {
+    Q_ASSERT(i >= 0 && i < rowCount());
     buildRowsUpTo(i);
     // Out of view a row may be behind the project; whoever asks for it gets it up to date.
     if (staleRows_[static_cast<std::size_t>(i)]) showRow(i);
@@ -53,6 +54,7 @@ AssetRow* Window1::buildRow(int i) {
         emit rowMenuRequested(r->index(), r->mapToGlobal(pos));
     });
     rows_.push_back(r);
+    staleRows_.push_back(false);
     if (editGestures_) editGestures_->connectRow(r);
     if (rowWheel_) rowWheel_->watchRow(r);
     // In the tab order the rows follow the settings bands, each after the row before it.
@@ -64,7 +66,6 @@ AssetRow* Window1::buildRow(int i) {
     r->showRow(model_.row(i));
     r->setBackdrop(inactive_ ? inactiveBackdropName(SprachModul::kCurLang())
                              : rowBackdropName(model_.row(i), i, SprachModul::kCurLang()));
-    staleRows_[static_cast<std::size_t>(i)] = false;
     applyRowVisibility(r);
     return r;
 }
@@ -79,7 +80,6 @@ void Window1::buildPendingRows() {
 
 void Window1::matchRowsToProject() {
     const int wanted = rowCount();
-    staleRows_.resize(static_cast<std::size_t>(wanted), false);
     // Rows gained are built when they come into view (placeRows), or after the next paint.
     if (builtRowCount() <= wanted) return;
     // Nothing may keep pointing into a row that goes: focus, the floating pop-ups, the gestures.
@@ -89,6 +89,7 @@ void Window1::matchRowsToProject() {
     while (builtRowCount() > wanted) {
         AssetRow* r = rows_.back();
         rows_.pop_back();
+        staleRows_.pop_back();
         editGestures_->forgetRow(r->index());
         r->hide();
         // The row may be in the middle of delivering the event that replaced the project.
