@@ -188,8 +188,9 @@ class ProjectReader {
             if (f.block != currentBlock) {
                 currentBlock = f.block;
                 indexInBlock = 0;
-                const int blockPos =
-                    f.block == "PrefMenu" ? 4 : f.block == "PrefSubpicture" ? 5 : 6;
+                const int blockPos = f.block == "PrefMenu"         ? 4
+                                     : f.block == "PrefSubpicture" ? 5
+                                                                   : 6;
                 child = blocks[static_cast<std::size_t>(blockPos)].first_child();
             } else if (child) {
                 child = child.next_sibling();
