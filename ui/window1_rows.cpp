@@ -63,9 +63,8 @@ AssetRow* Window1::buildRow(int i) {
     QWidget::setTabOrder(before, r->EditFieldAnzahl);
     setRowTabOrder(r);
 
-    r->showRow(model_.row(i));
-    r->setBackdrop(inactive_ ? inactiveBackdropName(SprachModul::kCurLang())
-                             : rowBackdropName(model_.row(i), i, SprachModul::kCurLang()));
+    showRow(i);
+    if (inactive_) r->setBackdrop(inactiveBackdropName(SprachModul::kCurLang()));
     applyRowVisibility(r);
     return r;
 }
