@@ -4,6 +4,7 @@
 // its 100 rows.
 
 #include "app/app.h"
+#include "engine/newproject.h"
 #include "projectfile/projectwriter.h"
 #include "ui/opensave.h"
 #include "ui/window1.h"

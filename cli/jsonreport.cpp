@@ -60,7 +60,7 @@ ordered_json rowJson(const ProjectModel& m, int i) {
     j["index"] = i;
     j["ContentName"] = r.ContentName;
     j["ContentTypeIndex"] = r.ContentTypeIndex;
-    j["ContentTypeBez"] = r.ContentTypeBez;
+    j["ContentTypeBez"] = r.ContentTypeBez();
     j["VideoTypeIndex"] = r.VideoTypeIndex;
     j["ContentBerechne"] = r.ContentBerechne;
     j["ContentOpen"] = r.ContentOpen;

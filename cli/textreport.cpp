@@ -202,7 +202,7 @@ std::string rowsSection(const ProjectModel& m) {
     std::vector<std::string> kinds, averages, maxima, megabits;
     for (int i = 0; i <= m.maxIndex; ++i) {
         const Row& r = m.row(i);
-        kinds.push_back(shown(r.ContentTypeBez));
+        kinds.push_back(shown(r.ContentTypeBez()));
         averages.push_back(r.EditFieldAvarage);
         maxima.push_back(r.display.EditFieldMaxDataRate);
         const std::string& total = r.display.StaticTextTotalTrackValue;

@@ -2,7 +2,6 @@
 
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
-#include "engine/rowoperations.h"
 #include "engine/summary.h"
 #include "texts/sprachmodul.h"
 
@@ -260,8 +259,7 @@ void calculateRow(ProjectModel& m, int index) {
     Row& r = m.row(index);
     angleDurations(r);
     const AverageField field = readAverageField(m, r);
-    rowRatesAndMegabits(m, r, rowKindFromName(r.ContentTypeBez), field,
-                        SprachModul::txtAchtungMinDataRate());
+    rowRatesAndMegabits(m, r, r.kind(), field, SprachModul::txtAchtungMinDataRate());
 }
 
 void berechneContent(ProjectModel& m) {
@@ -280,7 +278,7 @@ void berechneContent(ProjectModel& m) {
     // menu totals of all rows.
     for (int i = 0; i <= last; ++i) {
         Row& r = m.row(i);
-        const RowKind kind = rowKindFromName(r.ContentTypeBez);
+        const RowKind kind = r.kind();
         kinds[i] = kind;
         r.display.CanvasStop4zu3 = false;
         r.display.CanvasStop16zu9 = false;

@@ -10,6 +10,8 @@
 
 using namespace catalog;
 
+static_assert(kDiscHeadroomPercentRange.hi == kMaxHeadroomPercent);
+
 namespace {
 
 constexpr const char* kFieldPattern = "########.00";
@@ -50,14 +52,34 @@ double clampRom(const ProjectModel& m, double value) {
     return value;
 }
 
-void showRom1(ProjectModel& m) {
-    m.controls.RomDataValue = fieldText(m, megabytes(m.myROMMBit1));
-    m.controls.KnobRomData = romKnobPercent(m, m.myROMMBit1);
+// The ROM data of one side: its megabits, its field's text and its knob.
+struct RomSide {
+    double ProjectSettings::*mbit;
+    std::string DiscControls::*field;
+    double DiscControls::*knob;
+};
+constexpr RomSide kRomSides[] = {
+    {&ProjectSettings::myROMMBit1, &DiscControls::RomDataValue, &DiscControls::KnobRomData},
+    {&ProjectSettings::myROMMBit2, &DiscControls::RomDataValue2, &DiscControls::KnobRomData2},
+};
+
+void showRom(ProjectModel& m, const RomSide& side) {
+    m.controls.*side.field = fieldText(m, megabytes(m.*side.mbit));
+    m.controls.*side.knob = romKnobPercent(m, m.*side.mbit);
 }
 
-void showRom2(ProjectModel& m) {
-    m.controls.RomDataValue2 = fieldText(m, megabytes(m.myROMMBit2));
-    m.controls.KnobRomData2 = romKnobPercent(m, m.myROMMBit2);
+void romFieldChange(ProjectModel& m, const RomSide& side) {
+    m.*side.mbit = clampRom(m, numfmt::parseTypedNumber(m.controls.*side.field) * kMbitPerMB);
+    showRom(m, side);
+    recalculateUnlessResetting(m);
+}
+
+void romSliderChange(ProjectModel& m, const RomSide& side, double p) {
+    p = std::clamp(p, 0.0, 100.0);
+    m.*side.mbit = romLimitMbit(m) / 100 * p;
+    m.controls.*side.field = fieldText(m, megabytes(m.*side.mbit));
+    m.controls.*side.knob = p;
+    recalculateUnlessResetting(m);
 }
 
 // The disc headroom percent as its field holds it, forced into range.
@@ -73,14 +95,11 @@ double typedHeadroomPercent(const ProjectModel& m) {
 void keepRomWithinLimit(ProjectModel& m) {
     if (m.myReset) return;
     const double limit = romLimitMbit(m);
-    if (m.myROMMBit1 > limit) {
-        m.myROMMBit1 = limit;
-        showRom1(m);
-    }
-    if (m.myROMMBit2 > limit) {
-        m.myROMMBit2 = limit;
-        showRom2(m);
-    }
+    for (const RomSide& side : kRomSides)
+        if (m.*side.mbit > limit) {
+            m.*side.mbit = limit;
+            showRom(m, side);
+        }
 }
 
 } // namespace
@@ -203,31 +222,19 @@ void HeadroomGlobalSliderChange(ProjectModel& m, double p) {
 }
 
 void ROMFieldChange(ProjectModel& m) {
-    m.myROMMBit1 = clampRom(m, numfmt::parseTypedNumber(m.controls.RomDataValue) * kMbitPerMB);
-    showRom1(m);
-    recalculateUnlessResetting(m);
+    romFieldChange(m, kRomSides[0]);
 }
 
 void ROMFieldChange2(ProjectModel& m) {
-    m.myROMMBit2 = clampRom(m, numfmt::parseTypedNumber(m.controls.RomDataValue2) * kMbitPerMB);
-    showRom2(m);
-    recalculateUnlessResetting(m);
+    romFieldChange(m, kRomSides[1]);
 }
 
 void ROMSliderChange(ProjectModel& m, double p) {
-    p = std::clamp(p, 0.0, 100.0);
-    m.myROMMBit1 = romLimitMbit(m) / 100 * p;
-    m.controls.RomDataValue = fieldText(m, megabytes(m.myROMMBit1));
-    m.controls.KnobRomData = p;
-    recalculateUnlessResetting(m);
+    romSliderChange(m, kRomSides[0], p);
 }
 
 void ROMSliderChange2(ProjectModel& m, double p) {
-    p = std::clamp(p, 0.0, 100.0);
-    m.myROMMBit2 = romLimitMbit(m) / 100 * p;
-    m.controls.RomDataValue2 = fieldText(m, megabytes(m.myROMMBit2));
-    m.controls.KnobRomData2 = p;
-    recalculateUnlessResetting(m);
+    romSliderChange(m, kRomSides[1], p);
 }
 
 void SetDVDPlusR(ProjectModel& m) {

@@ -26,7 +26,7 @@ constexpr const char* kMbitPattern = "########.00";
 constexpr double kRateBound = 1e12;
 
 bool takesPart(const Row& r) {
-    const RowKind kind = rowKindFromName(r.ContentTypeBez);
+    const RowKind kind = r.kind();
     return r.ContentBerechne && r.ContentOpen &&
            (kind == RowKind::Video || kind == RowKind::Transition);
 }
@@ -74,7 +74,7 @@ class UsagePrediction {
             const bool part = next < parts.size() && parts[next].row == i;
             const int index = part ? static_cast<int>(next++) : -1;
             if (!r.ContentBerechne) continue;
-            const RowKind kind = rowKindFromName(r.ContentTypeBez);
+            const RowKind kind = r.kind();
             for (std::size_t c = 0; c < kVideoLike.size(); ++c)
                 if (kind == kVideoLike[c].kind)
                     entries_[c].push_back({index, r.myContentMBitVideo});

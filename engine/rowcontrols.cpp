@@ -51,7 +51,7 @@ std::string rowBackdropName(const Row& r, int j, std::string_view lang,
     };
     if (!r.ContentOpen || r.VideoTypeBez == "No Video")
         return pick("BackHellAllInAktiv", "BackDunkelAllInAktiv");
-    switch (rowKindFromName(r.ContentTypeBez)) {
+    switch (r.kind()) {
     case RowKind::Video:
     case RowKind::Transition:
         return pick("BackHellAllAktiv", "BackDunkelAllAktiv");
@@ -70,7 +70,7 @@ std::string inactiveBackdropName(std::string_view lang) {
 }
 
 std::string countFieldHelp(const Row& r) {
-    switch (rowKindFromName(r.ContentTypeBez)) {
+    switch (r.kind()) {
     case RowKind::Video:
         return SprachModul::helpCountVideo();
     case RowKind::MotionMenu:
@@ -89,7 +89,7 @@ std::string countFieldHelp(const Row& r) {
 
 std::string timeFieldHelp(const Row& r) {
     const std::string& t = SprachModul::helpTime();
-    switch (rowKindFromName(r.ContentTypeBez)) {
+    switch (r.kind()) {
     case RowKind::Video:
         return t + " Video-Stream V1\n" + t + " Audio-Stream A1 - A8\n" + t +
                " Subtitle-Stream S1 - S32";
@@ -109,7 +109,7 @@ std::string timeFieldHelp(const Row& r) {
 }
 
 std::string mixedAngleFieldHelp(const Row& r, const std::string& previous) {
-    const RowKind kind = rowKindFromName(r.ContentTypeBez);
+    const RowKind kind = r.kind();
     if (kind == RowKind::Video || kind == RowKind::Transition)
         return SprachModul::helpTime() + " Video-Streams V2 - V8";
     return previous;

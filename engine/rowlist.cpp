@@ -1,4 +1,5 @@
 #include "engine/rowlist.h"
+#include "engine/newproject.h"
 
 #include "engine/calculation.h"
 #include "engine/projectmodel.h"

@@ -45,9 +45,5 @@ void SetTVStandard(ProjectModel& m, bool pal);
 // Refills the video type texts of every row for the TV standard.
 void BuildVideoTypePopUp(ProjectModel& m);
 
-// The subpicture stream count of a menu: the aspect flags set, at least 1.
-int menuSubpictureCount(const Row& r);
-// The number of display forms: the aspect flags set (0 to 3).
-int displayForms(const Row& r);
 // Applies the angle table to MaxDataRate of a row for its video type and angle count.
 void applyMaxDataRate(Row& r);

@@ -1,7 +1,6 @@
 // The block of one asset row: head, format, rates, quantity, the track table, the totals with
 // their notes, and the warnings.
 
-#include "common/textutil.h"
 #include "engine/catalogues.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
@@ -42,11 +41,22 @@ struct BlockLine {
     int k = 0;
 };
 
-// The print name of the row's kind, recognised by its stored content-type name.
+// The print name of the row's kind.
 std::optional<std::string> printName(const Row& r) {
-    for (const std::string* name : {&prntTxtSlideshow(), &prntTxtStillMenu(), &prntTxtMotionMenu(),
-                                    &prntTxtTransition(), &prntTxtVideo()})
-        if (textutil::equalsIgnoreCase(r.ContentTypeBez, *name)) return *name;
+    switch (r.kind()) {
+    case catalog::RowKind::Video:
+        return prntTxtVideo();
+    case catalog::RowKind::MotionMenu:
+        return prntTxtMotionMenu();
+    case catalog::RowKind::StillMenu:
+        return prntTxtStillMenu();
+    case catalog::RowKind::Slideshow:
+        return prntTxtSlideshow();
+    case catalog::RowKind::Transition:
+        return prntTxtTransition();
+    case catalog::RowKind::Unknown:
+        break;
+    }
     return std::nullopt;
 }
 

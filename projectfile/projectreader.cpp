@@ -4,6 +4,7 @@
 #include "common/textutil.h"
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
+#include "engine/newproject.h"
 #include "engine/numberformat.h"
 #include "engine/rowoperations.h"
 #include "engine/timecode.h"
@@ -272,7 +273,7 @@ class ProjectReader {
             readRow(block, i);
             refreshRow(i);
             report(std::min(89, 50 + 2 * (i + 1)),
-                   m_.row(i).ContentTypeBez + " " + m_.row(i).ContentName);
+                   m_.row(i).ContentTypeBez() + " " + m_.row(i).ContentName);
         }
     }
 
@@ -292,8 +293,8 @@ class ProjectReader {
         r.AnzahlVideo = br.whole(at(kContentCount), kContentCount, 0, catalog::kMaxCount);
         r.ContentTypeIndex = br.choice(at(kContentContentTypeID), kContentContentTypeID, 0,
                                        catalog::kContentTypeCount - 1);
-        r.ContentTypeBez =
-            std::string(br.text(at(kContentContentTypeName), kContentContentTypeName));
+        // The name follows the type; the file's text must be there but is not taken.
+        br.text(at(kContentContentTypeName), kContentContentTypeName);
         r.VideoTypeIndex = br.choice(at(kContentVideoTypeID), kContentVideoTypeID, 0,
                                      catalog::kVideoTypeCount - 1);
         if (!catalog::isVideoTypeIndex(r.VideoTypeIndex))

@@ -312,7 +312,7 @@ void AssetRow::showRow(const Row& r) {
 
     setTextIfChanged(EditFieldAnzahl, r.EditFieldAnzahl);
     setTextIfChanged(EditFieldName, r.EditFieldName);
-    setTextIfChanged(STContentType, r.ContentTypeBez);
+    setTextIfChanged(STContentType, r.ContentTypeBez());
     setTextIfChanged(STVideoType, r.VideoTypeBez);
     setTextIfChanged(EditFieldMinute, r.SekundeVideoString);
     setTextIfChanged(EditFieldAvarage, r.EditFieldAvarage);

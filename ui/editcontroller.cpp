@@ -21,8 +21,7 @@ constexpr int kGestureMergeBase = 1000;
 
 // Typed texts arrive key by key; these kinds make one step per field visit.
 bool typedKeyByKey(EditKind kind) {
-    return kind == EditKind::Name || kind == EditKind::Count || kind == EditKind::ProjectName ||
-           kind == EditKind::AuthorName;
+    return stepMerge(kind) == StepMerge::FieldVisit;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/catalogues.h"
 #include "engine/discsettings.h"
+#include "engine/newproject.h"
 #include "engine/rowcontrols.h"
 #include "prefs/prefsfile.h"
 #include "print/printcommands.h"

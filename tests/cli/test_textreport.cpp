@@ -16,8 +16,6 @@
 
 namespace {
 
-using testutil::RowSetup;
-
 std::string example(const char* name) {
     return std::string(QUORVEX_SOURCE_DIR) + "/resources/examples/" + name;
 }
@@ -82,19 +80,19 @@ struct GermanGuard {
     ~GermanGuard() { SprachModul::setLanguage("default"); }
 };
 
-RowSetup video(int seconds, int count = 1) {
-    RowSetup s;
+RowRecipe video(int seconds, int count = 1) {
+    RowRecipe s;
     s.seconds = seconds;
     s.count = count;
     s.audio[0] = 11;
     return s;
 }
 
-ProjectModel projectOn(int discTypeID, std::initializer_list<RowSetup> rows) {
+ProjectModel projectOn(int discTypeID, std::initializer_list<RowRecipe> rows) {
     ProjectModel m = testutil::newProject();
     testutil::chooseDisc(m, discTypeID);
     int i = 0;
-    for (const RowSetup& s : rows) testutil::setRow(m, i++, s);
+    for (const RowRecipe& s : rows) buildRow(m, i++, s);
     berechneContent(m);
     return m;
 }
@@ -176,7 +174,7 @@ TEST(TextReport, LargeValuesKeepTheirColumnsApart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RowSetup big = video(c.seconds, c.count);
+        RowRecipe big = video(c.seconds, c.count);
         big.angles = c.angles;
         big.mixedAngle = c.angles > 1;
         const ProjectModel m = projectOn(4, {video(600), big, video(60)});
@@ -202,7 +200,7 @@ TEST(TextReport, BreakRangeWithoutRoomSaysWhy) {
         ProjectModel m;
         const char* expected;
     };
-    RowSetup huge = video(359999, 30);
+    RowRecipe huge = video(359999, 30);
     const Case cases[] = {
         {"DVD-9 that fits", projectOn(5, {video(3600)}), "  Break range: from "},
         {"overfull DVD-9", projectOn(5, {huge}),

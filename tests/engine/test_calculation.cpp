@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-using testutil::RowSetup;
-
 namespace {
 
 // A project with no headroom so that the rows alone decide.
@@ -19,10 +17,10 @@ ProjectModel project() {
 
 TEST(Calculation, WorkedVideoRowAndTheSecondRunReadingTheField) {
     ProjectModel m = project();
-    RowSetup s;
+    RowRecipe s;
     s.seconds = 3600;
     s.audio[0] = 11; // AC-3 448
-    testutil::setRow(m, 0, s);
+    buildRow(m, 0, s);
     berechneContent(m);
     const Row& r = m.row(0);
     EXPECT_DOUBLE_EQ(r.MaxAvarageDataRate, 9.8 - 0.0 - 0.448 - 0.0);
@@ -43,11 +41,11 @@ TEST(Calculation, WorkedVideoRowAndTheSecondRunReadingTheField) {
 
 TEST(Calculation, ThreeAngleRow) {
     ProjectModel m = project();
-    RowSetup s;
+    RowRecipe s;
     s.seconds = 3600;
     s.audio[0] = 11;
     s.angles = 3;
-    testutil::setRow(m, 0, s);
+    buildRow(m, 0, s);
     berechneContent(m);
     const Row& r = m.row(0);
     EXPECT_DOUBLE_EQ(r.MaxDataRate, 8.0);
@@ -61,19 +59,19 @@ TEST(Calculation, ThreeAngleRow) {
 
 TEST(Calculation, StillMenuAndSlideshowRows) {
     ProjectModel m = project();
-    RowSetup menu;
+    RowRecipe menu;
     menu.contentType = 2;
     menu.count = 4;
     menu.wide = true;
     menu.letterbox = true;
-    testutil::setRow(m, 0, menu);
-    RowSetup slides;
+    buildRow(m, 0, menu);
+    RowRecipe slides;
     slides.contentType = 3;
     slides.videoType = 0;
     slides.count = 20;
     slides.seconds = 5;
     slides.audio[0] = 1; // MPEG-1 64
-    testutil::setRow(m, 1, slides);
+    buildRow(m, 1, slides);
     berechneContent(m);
 
     EXPECT_EQ(m.row(0).Subpictures, 2);
@@ -99,11 +97,11 @@ TEST(Calculation, LimitChainWithDvdPlusR) {
     };
     for (const Case& c : cases) {
         ProjectModel m = project();
-        RowSetup s;
+        RowRecipe s;
         s.seconds = 60;
         s.audio[0] = 26; // PCM 6144
         s.subpictures = 4;
-        testutil::setRow(m, 0, s);
+        buildRow(m, 0, s);
         ChbDVDPlusRChanged(m, c.plusR);
         const Row& r = m.row(0);
         EXPECT_NEAR(r.MaxDataRateDVDPlusR, c.plusR ? 7.99974 : 9.8, 1e-12);
@@ -126,12 +124,12 @@ TEST(Calculation, SubpictureWarningByDisplayForms) {
     };
     for (const Case& c : cases) {
         ProjectModel m = project();
-        RowSetup s;
+        RowRecipe s;
         s.wide = c.wide;
         s.letterbox = c.letterbox;
         s.panScan = c.panScan;
         s.subpictures = c.streams;
-        testutil::setRow(m, 0, s);
+        buildRow(m, 0, s);
         berechneContent(m);
         EXPECT_EQ(m.row(0).display.CanvasAchtungSubs, c.warning) << c.streams;
     }
@@ -142,14 +140,14 @@ TEST(Calculation, MenuGigabyteLimit) {
     ProjectModel m = project();
     m.prf.prfMenuBildMBit = 5000;
     for (int i : {0, 1}) {
-        RowSetup s;
+        RowRecipe s;
         s.contentType = 2;
         s.wide = true;
-        testutil::setRow(m, i, s);
+        buildRow(m, i, s);
     }
-    RowSetup fourByThree;
+    RowRecipe fourByThree;
     fourByThree.contentType = 2;
-    testutil::setRow(m, 2, fourByThree);
+    buildRow(m, 2, fourByThree);
     berechneContent(m);
     EXPECT_TRUE(m.row(0).display.CanvasStop16zu9);
     EXPECT_TRUE(m.row(1).display.CanvasStop16zu9);
@@ -170,9 +168,9 @@ TEST(Calculation, MenuLimitIsStrict) {
     ProjectModel m = project();
     m.prf.prfMenuBildMBit = 8589.934592;
     m.prf.prfSubMenu4zu3 = 0;
-    RowSetup s;
+    RowRecipe s;
     s.contentType = 2;
-    testutil::setRow(m, 0, s);
+    buildRow(m, 0, s);
     berechneContent(m);
     EXPECT_FALSE(m.row(0).display.CanvasStop4zu3);
     m.prf.prfMenuBildMBit = 8589.935;
@@ -186,9 +184,9 @@ TEST(Calculation, LockedRows) {
     ProjectModel m = project();
     m.prf.prfMenuBildMBit = 5000;
     for (int i : {0, 1}) {
-        RowSetup s;
+        RowRecipe s;
         s.contentType = 2;
-        testutil::setRow(m, i, s);
+        buildRow(m, i, s);
     }
     berechneContent(m);
     EXPECT_TRUE(m.row(0).display.CanvasStop4zu3);
@@ -212,11 +210,11 @@ TEST(Calculation, LockedRows) {
 
 TEST(Calculation, NonNumericAverageRisesToTheMinimumAndAnglesAreCopied) {
     ProjectModel m = project();
-    RowSetup s;
+    RowRecipe s;
     s.seconds = 100;
     s.angles = 7;
-    s.averageField = "abc";
-    testutil::setRow(m, 0, s);
+    s.average = "abc";
+    buildRow(m, 0, s);
     berechneContent(m);
     const Row& r = m.row(0);
     EXPECT_DOUBLE_EQ(r.AvarageDataRate, 2.0);

@@ -13,8 +13,8 @@ namespace {
 // show 9.60 for a rate of 9.6000000000000014.
 ProjectModel clampedProject() {
     ProjectModel m = testutil::newProject(2);
-    testutil::setRow(m, 0, {.seconds = 3600, .audio = {1}});
-    testutil::setRow(m, 1, {.seconds = 600, .angles = 2, .mixedAngle = true});
+    buildRow(m, 0, {.seconds = 3600, .audio = {1}});
+    buildRow(m, 1, {.seconds = 600, .angles = 2, .mixedAngle = true});
     berechneContent(m);
     applyEdit(m, Edit::setting(EditKind::DataRateHeadroom, "0.2"));
     return m;

@@ -9,8 +9,6 @@
 #include <ostream>
 #include <random>
 
-using testutil::RowSetup;
-
 namespace {
 
 // Audio format indexes of the catalogue.
@@ -23,10 +21,10 @@ void setHeadroomPercent(ProjectModel& m, const char* percent) {
     HeadroomGlobalDiscProzentChange(m);
 }
 
-RowSetup video(int seconds, const char* rate) {
-    RowSetup s;
+RowRecipe video(int seconds, const char* rate) {
+    RowRecipe s;
     s.seconds = seconds;
-    s.averageField = rate;
+    s.average = rate;
     return s;
 }
 
@@ -36,17 +34,17 @@ RowSetup video(int seconds, const char* rate) {
 ProjectModel sampleBudget() {
     ProjectModel m = testutil::newProject(3);
     testutil::chooseDisc(m, 5);
-    RowSetup feature = video(7200, "9.80");
+    RowRecipe feature = video(7200, "9.80");
     feature.audio[0] = kAc3_192;
     feature.audio[1] = kAc3_192;
     feature.audio[2] = kAc3_448;
     feature.subpictures = 2;
-    testutil::setRow(m, 0, feature);
-    RowSetup menu = video(24, "8.00");
+    buildRow(m, 0, feature);
+    RowRecipe menu = video(24, "8.00");
     menu.contentType = catalog::kMotionMenu;
-    testutil::setRow(m, 1, menu);
-    testutil::setRow(m, 2, menu);
-    testutil::setRow(m, 3, video(60, "4.50"));
+    buildRow(m, 1, menu);
+    buildRow(m, 2, menu);
+    buildRow(m, 3, video(60, "4.50"));
     berechneContent(m);
     m.row(3).ContentOpen = false;
     berechneContent(m);
@@ -57,11 +55,11 @@ ProjectModel sampleBudget() {
 ProjectModel cappedRow() {
     ProjectModel m = testutil::newProject(2);
     setHeadroomPercent(m, "0");
-    RowSetup loud = video(600, "9.80");
+    RowRecipe loud = video(600, "9.80");
     loud.audio[0] = kPcm6144;
-    testutil::setRow(m, 0, loud);
-    testutil::setRow(m, 1, video(1800, "9.80"));
-    testutil::setRow(m, 2, video(1800, "9.80"));
+    buildRow(m, 0, loud);
+    buildRow(m, 1, video(1800, "9.80"));
+    buildRow(m, 2, video(1800, "9.80"));
     berechneContent(m);
     return m;
 }
@@ -73,17 +71,17 @@ ProjectModel twoEqualRows() {
     setHeadroomPercent(m, "0");
     m.controls.RomDataValue = "1";
     ROMFieldChange(m);
-    testutil::setRow(m, 0, video(2000, "9.80"));
-    testutil::setRow(m, 1, video(2000, "9.80"));
+    buildRow(m, 0, video(2000, "9.80"));
+    buildRow(m, 1, video(2000, "9.80"));
     berechneContent(m);
     return m;
 }
 
 ProjectModel lockedAndExcluded() {
     ProjectModel m = testutil::newProject(2);
-    testutil::setRow(m, 0, video(3600, "5.00"));
-    testutil::setRow(m, 1, video(3600, "4.00"));
-    testutil::setRow(m, 2, video(3600, "9.80"));
+    buildRow(m, 0, video(3600, "5.00"));
+    buildRow(m, 1, video(3600, "4.00"));
+    buildRow(m, 2, video(3600, "9.80"));
     berechneContent(m);
     m.row(0).ContentOpen = false;
     m.row(1).ContentBerechne = false;
@@ -93,7 +91,7 @@ ProjectModel lockedAndExcluded() {
 
 ProjectModel tenHours() {
     ProjectModel m = testutil::newProject(0);
-    testutil::setRow(m, 0, video(36000, "9.80"));
+    buildRow(m, 0, video(36000, "9.80"));
     berechneContent(m);
     return m;
 }
@@ -101,17 +99,17 @@ ProjectModel tenHours() {
 ProjectModel twoShortRows() {
     ProjectModel m = testutil::newProject(1);
     testutil::chooseDisc(m, 5);
-    testutil::setRow(m, 0, video(600, "5.00"));
-    testutil::setRow(m, 1, video(600, "5.00"));
+    buildRow(m, 0, video(600, "5.00"));
+    buildRow(m, 1, video(600, "5.00"));
     berechneContent(m);
     return m;
 }
 
 ProjectModel menusOnly() {
     ProjectModel m = testutil::newProject(0);
-    RowSetup menu = video(60, "8.00");
+    RowRecipe menu = video(60, "8.00");
     menu.contentType = catalog::kMotionMenu;
-    testutil::setRow(m, 0, menu);
+    buildRow(m, 0, menu);
     berechneContent(m);
     return m;
 }
@@ -328,7 +326,7 @@ ProjectModel randomProject(std::mt19937& rng) {
     // Durations around what fills the disc at a middle rate, so that all outcomes occur.
     const int seconds = m.maxDiscSpaceMbit / rows / pick(2, 8);
     for (int i = 0; i < rows; ++i) {
-        RowSetup s;
+        RowRecipe s;
         s.contentType = pick(0, 4);
         s.videoType = kVideoTypes[pick(0, 9)];
         s.count = pick(1, 3);
@@ -343,8 +341,8 @@ ProjectModel randomProject(std::mt19937& rng) {
         }
         s.wide = chance(30);
         const std::string rate = std::to_string(pick(0, 3000) / 100.0);
-        s.averageField = rate.c_str();
-        testutil::setRow(m, i, s);
+        s.average = rate.c_str();
+        buildRow(m, i, s);
     }
     berechneContent(m);
     for (int i = 0; i < rows; ++i) {

@@ -14,7 +14,6 @@
 #include <vector>
 
 using namespace report;
-using testutil::RowSetup;
 
 namespace {
 
@@ -90,16 +89,16 @@ double endOf(const TextOp& t) {
     return t.x + measure(t.text, t.bold);
 }
 
-ProjectModel projectWith(std::initializer_list<RowSetup> rows) {
+ProjectModel projectWith(std::initializer_list<RowRecipe> rows) {
     ProjectModel m = testutil::newProject();
     int i = 0;
-    for (const RowSetup& s : rows) testutil::setRow(m, i++, s);
+    for (const RowRecipe& s : rows) buildRow(m, i++, s);
     berechneContent(m);
     return m;
 }
 
-RowSetup video(int seconds, int audio1 = 11) {
-    RowSetup s;
+RowRecipe video(int seconds, int audio1 = 11) {
+    RowRecipe s;
     s.seconds = seconds;
     s.audio[0] = audio1;
     return s;
@@ -289,7 +288,7 @@ TEST(ReportPlan, ColoursOfTheSummaryFollowTheirLimits) {
 // --- Asset blocks -------------------------------------------------------------------------------
 
 TEST(ReportPlan, ThreeAnglesTwoAudioTracks) {
-    RowSetup s = video(3600);
+    RowRecipe s = video(3600);
     s.angles = 3;
     s.audio[1] = 4; // AC-3 128
     ProjectModel m = projectWith({s});
@@ -415,7 +414,7 @@ TEST(ReportPlan, BlockThatDoesNotFitStartsPageTwoWithItsFootAfterIt) {
 }
 
 TEST(ReportPlan, BlockTallerThanAPageRunsPastItsFoot) {
-    RowSetup s = video(600);
+    RowRecipe s = video(600);
     s.angles = 9;
     ProjectModel m = projectWith({s, video(600)});
     const ReportPlan p = plan(m, 150);
@@ -430,7 +429,7 @@ TEST(ReportPlan, BlockTallerThanAPageRunsPastItsFoot) {
 
 TEST(ReportPlan, LastRowInUseIsPrinted) {
     ProjectModel m = testutil::newProject(4);
-    testutil::setRow(m, 4, video(60));
+    buildRow(m, 4, video(60));
     berechneContent(m);
     const ReportPlan p = plan(m);
     ASSERT_TRUE(assetBlock(p, 4));
@@ -440,28 +439,28 @@ TEST(ReportPlan, LastRowInUseIsPrinted) {
 TEST(ReportPlan, BlockHeightsForEveryKind) {
     struct Case {
         const char* name;
-        RowSetup setup;
+        RowRecipe setup;
         int rows;
         void (*tweak)(Row&);
     };
     auto noTweak = [](Row&) {};
-    RowSetup slideshow;
+    RowRecipe slideshow;
     slideshow.contentType = 3;
     slideshow.count = 10;
     slideshow.seconds = 5;
-    RowSetup still;
+    RowRecipe still;
     still.contentType = 2;
-    RowSetup motion = video(60);
+    RowRecipe motion = video(60);
     motion.contentType = 1;
-    RowSetup transition = video(5);
+    RowRecipe transition = video(5);
     transition.contentType = 4;
-    RowSetup threeAngles = video(600);
+    RowRecipe threeAngles = video(600);
     threeAngles.angles = 3;
-    RowSetup nineAngles = video(600);
+    RowRecipe nineAngles = video(600);
     nineAngles.angles = 9;
-    RowSetup audioOnlyTracks = video(600);
+    RowRecipe audioOnlyTracks = video(600);
     audioOnlyTracks.audio[4] = 4; // track 5 only: one extra row
-    RowSetup wideStill = still;
+    RowRecipe wideStill = still;
     wideStill.wide = true;
 
     const Case cases[] = {
@@ -483,7 +482,7 @@ TEST(ReportPlan, BlockHeightsForEveryKind) {
         {"motion menu with a second audio track", motion, 11,
          [](Row& r) { r.audio(2).MBit = 192; }},
         {"unrecognised kind (no head)", video(600), 9,
-         [](Row& r) { r.ContentTypeBez = "Interview"; }},
+         [](Row& r) { r.ContentTypeIndex = catalog::kContentTypeCount; }},
         {"every warning", video(600), 13,
          [](Row& r) {
              r.ContentBerechne = false;
@@ -525,7 +524,7 @@ TEST(ReportPlan, WarningRowsCarryTheirSignAndText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RowSetup s;
+        RowRecipe s;
         s.contentType = 2;
         s.wide = c.wide;
         ProjectModel m = projectWith({s});
@@ -549,28 +548,28 @@ TEST(ReportPlan, WarningRowsCarryTheirSignAndText) {
 TEST(ReportPlan, NotesAt75) {
     struct Case {
         const char* name;
-        RowSetup setup;
+        RowRecipe setup;
         const char* videoNote;
         const char* subsNote;
     };
-    RowSetup still;
+    RowRecipe still;
     still.contentType = 2;
-    RowSetup wideStill = still;
+    RowRecipe wideStill = still;
     wideStill.videoType = 8;
     wideStill.wide = true;
     wideStill.letterbox = true;
-    RowSetup motion = video(60);
+    RowRecipe motion = video(60);
     motion.contentType = 1;
-    RowSetup slideshow;
+    RowRecipe slideshow;
     slideshow.contentType = 3;
     slideshow.count = 10;
-    RowSetup subsVideo = video(600);
+    RowRecipe subsVideo = video(600);
     subsVideo.subpictures = 2;
-    RowSetup subsVideoWide = subsVideo;
+    RowRecipe subsVideoWide = subsVideo;
     subsVideoWide.wide = true;
-    RowSetup subsMpeg1 = subsVideo;
+    RowRecipe subsMpeg1 = subsVideo;
     subsMpeg1.videoType = 0;
-    RowSetup transition = video(5);
+    RowRecipe transition = video(5);
     transition.contentType = 4;
     transition.subpictures = 1;
     transition.videoType = 7;
@@ -637,7 +636,7 @@ TEST(ReportPlan, FormatRowAspectTexts) {
                           {true, true, true, "16:9 & Letterbox & Pan/Scan"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        RowSetup s = video(600);
+        RowRecipe s = video(600);
         s.wide = c.wide;
         s.letterbox = c.letterbox;
         s.panScan = c.panScan;
@@ -659,7 +658,7 @@ namespace {
 // German name.
 TEST(ReportPlan, GermanTexts) {
     SprachModul::setLanguage("de");
-    RowSetup transition = video(5);
+    RowRecipe transition = video(5);
     transition.contentType = 4;
     ProjectModel m = projectWith({transition});
     const ReportPlan p = plan(m);
@@ -699,14 +698,14 @@ std::string numberIn(const std::string& text) {
 // Every number of the report, in the summary, the asset blocks and their notes, carries the
 // model's decimal separator: the window's, which follows the user's locale.
 TEST(ReportPlan, EveryNumberCarriesTheDecimalSeparator) {
-    RowSetup still;
+    RowRecipe still;
     still.contentType = 2;
-    RowSetup motion = video(60);
+    RowRecipe motion = video(60);
     motion.contentType = 1;
-    RowSetup slideshow;
+    RowRecipe slideshow;
     slideshow.contentType = 3;
     slideshow.count = 10;
-    RowSetup subs = video(600);
+    RowRecipe subs = video(600);
     subs.subpictures = 2;
     for (const char sep : {'.', ','}) {
         SCOPED_TRACE(std::string("separator ") + sep);
@@ -769,13 +768,13 @@ void expectTextsKeepApart(const ReportPage& page) {
 // the date, a long row name before the row's kind, German labels before their notes.
 TEST(ReportPlan, EveryTextFitsItsColumn) {
     const std::string longName(128, 'W');
-    RowSetup still;
+    RowRecipe still;
     still.contentType = 2;
-    RowSetup subs = video(600);
+    RowRecipe subs = video(600);
     subs.subpictures = 2;
     subs.angles = 2;
     subs.mixedAngle = true;
-    RowSetup transition = video(5);
+    RowRecipe transition = video(5);
     transition.contentType = 4;
     for (const char* language : {"default", "de"}) {
         SCOPED_TRACE(language);

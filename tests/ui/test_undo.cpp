@@ -161,7 +161,7 @@ void TestUndo::undoRestoresTheWholeProject() {
     QVERIFY(project(*w) == start);
     // What the window shows follows: the first row's fields and the totals.
     QCOMPARE(w->row(0)->EditFieldMinute->text().toStdString(), start.row(0).SekundeVideoString);
-    QCOMPARE(w->row(0)->STContentType->text().toStdString(), start.row(0).ContentTypeBez);
+    QCOMPARE(w->row(0)->STContentType->text().toStdString(), start.row(0).ContentTypeBez());
     QCOMPARE(w->usedLabels[0]->text().toStdString(), start.summary.usedLabels.mbit);
     QCOMPARE(w->DiscTypePopUp->currentIndex(), start.controls.DiscTypePopUp);
     QCOMPARE(w->DiscHeadroomProzent->text().toStdString(), start.controls.DiscHeadroomProzent);

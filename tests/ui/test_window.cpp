@@ -299,7 +299,6 @@ class TestWindow : public QObject {
         w->model().row(2).ContentOpen = false;
         w->model().row(3).ContentOpen = false;
         w->model().row(5).ContentTypeIndex = 1;
-        w->model().row(5).ContentTypeBez = "Motion-Menu";
         w->model().row(6).VideoTypeBez = "No Video";
         w->SetBackdrop();
         QCOMPARE(w->row(2)->backdrop(), std::string("BackDunkelAllInAktivEN"));
