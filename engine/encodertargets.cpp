@@ -110,20 +110,24 @@ int kbpsRoundedDown(double mbitPerSecond) {
     if (!(mbitPerSecond > 0) || !std::isfinite(mbitPerSecond)) return 0;
     // No rate of any disc comes near this; it keeps the kbit/s within an int.
     if (mbitPerSecond >= 1e6) return 1'000'000'000;
-    // The shortest decimal that reads back as the rate: 8.1665 is held as 8.16649999..., and
-    // rounding down the binary value would lose the kbit/s the program shows.
+    // The decimal the rate stands for, to twelve significant digits: 8.1665 is held as
+    // 8.16649999..., and 9.8 - 0.5 - 0.448 as 8.85199999..., and rounding down the binary value
+    // would lose a kbit/s the plan has. What the twelve digits drop is far below one bit/s.
+    int wholeDigits = 1;
+    for (double v = mbitPerSecond; v >= 10; v /= 10) ++wholeDigits;
     char text[64];
-    const auto [end, ec] =
-        std::to_chars(text, text + sizeof text, mbitPerSecond, std::chars_format::fixed);
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, mbitPerSecond,
+                                         std::chars_format::fixed, 12 - wholeDigits);
     if (ec != std::errc{}) return 0;
     const std::string_view s(text, static_cast<std::size_t>(end - text));
     const auto point = s.find('.');
     int whole = 0;
     std::from_chars(s.data(), s.data() + std::min(point, s.size()), whole);
     int thousandths = 0;
-    if (point != std::string_view::npos)
-        for (std::size_t k = 1; k <= 3; ++k)
-            thousandths = thousandths * 10 + (point + k < s.size() ? s[point + k] - '0' : 0);
+    for (std::size_t k = 1; k <= 3; ++k)
+        thousandths = thousandths * 10 +
+                      (point != std::string_view::npos && point + k < s.size() ? s[point + k] - '0'
+                                                                              : 0);
     return whole * 1000 + thousandths;
 }
 

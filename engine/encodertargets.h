@@ -27,8 +27,9 @@ struct FrameSize {
 };
 FrameSize frameSize(int videoTypeIndex, bool pal);
 
-// A rate in MBit/s as whole kbit/s, rounded down from the decimal the program holds it as
-// (8.1665 gives 8166, 1.005 gives 1005); 0 for what is not a positive rate.
+// A rate in MBit/s as whole kbit/s, rounded down from the decimal the rate stands for, taken to
+// twelve significant digits (8.1665 gives 8166, 1.005 gives 1005); 0 for what is not a positive
+// rate.
 int kbpsRoundedDown(double mbitPerSecond);
 
 struct TargetAudio {
