@@ -125,9 +125,9 @@ int kbpsRoundedDown(double mbitPerSecond) {
     std::from_chars(s.data(), s.data() + std::min(point, s.size()), whole);
     int thousandths = 0;
     for (std::size_t k = 1; k <= 3; ++k)
-        thousandths = thousandths * 10 +
-                      (point != std::string_view::npos && point + k < s.size() ? s[point + k] - '0'
-                                                                              : 0);
+        thousandths =
+            thousandths * 10 +
+            (point != std::string_view::npos && point + k < s.size() ? s[point + k] - '0' : 0);
     return whole * 1000 + thousandths;
 }
 

@@ -179,11 +179,11 @@ std::string ffmpegPass(const EncoderTarget& e, const CodecCommands& c, bool pal,
     s += " -b:v " + std::to_string(e.averageKbps) + "k -maxrate:v " +
          std::to_string(e.maximumKbps) + "k -bufsize:v " + ffmpegBits(bufferBits(e, c));
     s += " -pass " + std::to_string(pass) + " -passlogfile " + shellQuoted(e.stem + "-passlog");
-    if (pass == 1)
-        s += " -f null /dev/null";
-    else
-        s += " -f " + std::string(c.ffmpegMuxer) + " " +
-             shellQuoted(e.stem + "." + std::string(c.ending));
+    // The first pass writes to the same muxer as the second: with ffmpeg's null muxer it would
+    // keep the source's frame timing, and a source at another frame rate than the target's then
+    // gives the second pass more frames than the first pass logged.
+    s += " -f " + std::string(c.ffmpegMuxer) + " " +
+         (pass == 1 ? std::string("/dev/null") : shellQuoted(e.stem + "." + std::string(c.ending)));
     return s + "\n";
 }
 

@@ -52,9 +52,9 @@ double plannedVideoMegabits(const ProjectModel& m) {
     for (int i = 0; i <= m.maxIndex; ++i) {
         const Row& r = m.row(i);
         const catalog::RowKind k = catalog::rowKindFromName(r.ContentTypeBez);
-        if (r.ContentBerechne && (k == catalog::RowKind::Video ||
-                                  k == catalog::RowKind::MotionMenu ||
-                                  k == catalog::RowKind::Transition))
+        if (r.ContentBerechne &&
+            (k == catalog::RowKind::Video || k == catalog::RowKind::MotionMenu ||
+             k == catalog::RowKind::Transition))
             sum += r.myContentMBitVideo;
     }
     return sum;
@@ -100,10 +100,22 @@ TEST(EncoderTargets, KbpsAreRoundedDownFromTheDecimalRate) {
         double mbps;
         int kbps;
     } cases[] = {
-        {8.1665, 8166}, {1.005, 1005},   {9.352, 9352},     {9.8 * 0.8163, 7999}, {5.6, 5600},
-        {29.4, 29400},  {0.0005, 0},     {0.5, 500},        {9.8 - 0.448, 9352},  {0, 0},
-        {-1, 0},        {std::nan(""), 0}, {8.1669999, 8166}, {9.8 - 0.5 - 0.448, 8852},
-        {0.0009999, 0}, {123.4567, 123456},
+        {8.1665, 8166},
+        {1.005, 1005},
+        {9.352, 9352},
+        {9.8 * 0.8163, 7999},
+        {5.6, 5600},
+        {29.4, 29400},
+        {0.0005, 0},
+        {0.5, 500},
+        {9.8 - 0.448, 9352},
+        {0, 0},
+        {-1, 0},
+        {std::nan(""), 0},
+        {8.1669999, 8166},
+        {9.8 - 0.5 - 0.448, 8852},
+        {0.0009999, 0},
+        {123.4567, 123456},
     };
     for (const auto& c : cases) EXPECT_EQ(kbpsRoundedDown(c.mbps), c.kbps) << c.mbps;
 }
@@ -157,7 +169,8 @@ TEST(EncoderTargets, NamesBecomeSafeFileStems) {
         {"", "row7"},
         {"...", "row7"},
         {"\xE6\x97\xA5\xE6\x9C\xAC", "row7"},
-        {"An extraordinarily long name that goes on and on", "An_extraordinarily_long_name_that_goes_o"},
+        {"An extraordinarily long name that goes on and on",
+         "An_extraordinarily_long_name_that_goes_o"},
     };
     for (const auto& c : cases) EXPECT_EQ(fileStem(c.name, 7), c.stem) << c.name;
 }
@@ -331,8 +344,7 @@ TEST(EncoderTargets, PalAndNtscNameTheirFramesAndDvdTargets) {
         const std::string script = ffmpegScript(t);
         EXPECT_NE(script.find(pal ? " -target pal-dvd " : " -target ntsc-dvd "), std::string::npos);
         EXPECT_EQ(script.find(pal ? "ntsc-dvd" : "pal-dvd"), std::string::npos);
-        EXPECT_EQ(nlohmann::json::parse(targetsJson(t))["disc"]["standard"],
-                  pal ? "PAL" : "NTSC");
+        EXPECT_EQ(nlohmann::json::parse(targetsJson(t))["disc"]["standard"], pal ? "PAL" : "NTSC");
     }
 }
 
@@ -368,7 +380,7 @@ TEST(EncoderTargets, ScriptsCarryTheRatesForEachCodec) {
           "-bufsize:v 7340032 -pass 2 -passlogfile 'HdMpeg2-passlog' -f mpeg2video "
           "'HdMpeg2.m2v'",
           "-c:v libx264 -s 1280x720 -pix_fmt yuv420p -b:v 5002k -maxrate:v 9002k "
-          "-bufsize:v 30000k -pass 1 -passlogfile 'Avc-passlog' -f null /dev/null",
+          "-bufsize:v 30000k -pass 1 -passlogfile 'Avc-passlog' -f h264 /dev/null",
           "-f h264 'Avc.264'",
           "-c:v mpeg1video -s 320x240 -pix_fmt yuv420p -b:v 5003k -maxrate:v 9003k "
           "-bufsize:v 327680",
@@ -447,8 +459,8 @@ class HostileNames : public ::testing::Test {
         m_ = testutil::newProject(static_cast<int>(list.size()) - 1);
         for (std::size_t i = 0; i < list.size(); ++i) {
             const int n = static_cast<int>(i);
-            RowSetup s = row(i % 3 == 1 ? catalog::kTransition : catalog::kVideo,
-                             i % 2 ? 1 : 4, 30 + n, "5.00");
+            RowSetup s = row(i % 3 == 1 ? catalog::kTransition : catalog::kVideo, i % 2 ? 1 : 4,
+                             30 + n, "5.00");
             s.wide = i % 2 == 0;
             s.audio[0] = kAc3_192;
             testutil::setRow(m_, n, s);
@@ -469,8 +481,8 @@ TEST_F(HostileNames, CsvReadsBackTheSameValues) {
     ASSERT_TRUE(records) << csv;
     ASSERT_EQ(records->size(), targets_.targets.size() + 1);
     const std::vector<std::string> header = {
-        "row",     "name",   "kind",        "videoType",   "codec", "seconds",    "mixedAngleSeconds",
-        "count",   "angles", "averageKbps", "maximumKbps", "audio", "subpictures"};
+        "row",   "name",   "kind",        "videoType",   "codec", "seconds",    "mixedAngleSeconds",
+        "count", "angles", "averageKbps", "maximumKbps", "audio", "subpictures"};
     EXPECT_EQ((*records)[0], header);
     for (std::size_t i = 0; i < targets_.targets.size(); ++i) {
         const EncoderTarget& e = targets_.targets[i];
@@ -553,10 +565,12 @@ TEST_F(HostileNames, ScriptsPassTheShellAndRunNothingFromANameOrSource) {
         const fs::path bin = dir.path() / "bin";
         fs::create_directories(bin);
         const fs::path log = dir.path() / "calls.log";
-        testfiles::writeFile(bin / s.tool, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\036' \"$a\"; "
-                                           "done >> \"$CALLS_LOG\"\nprintf '\\n' >> \"$CALLS_LOG\"\n");
+        testfiles::writeFile(bin / s.tool,
+                             "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\036' \"$a\"; "
+                             "done >> \"$CALLS_LOG\"\nprintf '\\n' >> \"$CALLS_LOG\"\n");
         fs::permissions(bin / s.tool, fs::perms::owner_all);
-        std::string env = "CALLS_LOG=" + quotedPath(log) + " PATH=" + quotedPath(bin) + ":\"$PATH\"";
+        std::string env =
+            "CALLS_LOG=" + quotedPath(log) + " PATH=" + quotedPath(bin) + ":\"$PATH\"";
         std::vector<std::string> sources;
         for (const EncoderTarget& e : targets_.targets) {
             sources.push_back("/media/my \"" + e.stem + "\" $(touch pwned) 'take 2'.mov");
