@@ -1,8 +1,8 @@
 // quorvex-report: prints the disc budget of a project file, as text or JSON, and optionally
 // writes the recalculated project again and the printed report as PDF. It can fit the rates to
 // the disc first (--fit), compare the disc types instead (--discs) or print each row's encoder
-// targets (--targets). No window, no preferences
-// file: everything the calculation needs comes from the project file.
+// targets (--targets). No window, no preferences file: everything the calculation needs comes
+// from the project file.
 
 #include "cli/jsonreport.h"
 #include "cli/messages.h"

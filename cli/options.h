@@ -9,13 +9,14 @@
 namespace report {
 
 struct Options {
-    std::string file;    // the project file to report on
-    bool json = false;   // JSON instead of the text report
-    std::string saveTo;  // write the project again to this file (form by its ending)
-    std::string pdfTo;   // write the printed report to this file as PDF
-    bool fit = false;    // fit the rates to the disc first and report the fitted calculation
-    bool discs = false;  // compare the disc types instead of the budget report
-    std::string targets; // print the encoder targets in this format instead of the report
+    std::string file;   // the project file to report on
+    bool json = false;  // JSON instead of the text report
+    std::string saveTo; // write the project again to this file (form by its ending)
+    std::string pdfTo;  // write the printed report to this file as PDF
+    bool fit = false;   // fit the rates to the disc first and report the fitted calculation
+    bool discs = false; // compare the disc types instead of the budget report
+    // Print the encoder targets in this format instead of the report.
+    std::string targets;
     bool help = false;
 };
 
