@@ -66,6 +66,20 @@ std::string targetFormatNames() {
     return s;
 }
 
+std::string targetsFileName(std::string_view projectPath, TargetFormat format) {
+    const auto slash = projectPath.rfind('/');
+    const std::size_t nameBegin = slash == std::string_view::npos ? 0 : slash + 1;
+    const std::string_view folder = projectPath.substr(0, nameBegin);
+    std::string_view name = projectPath.substr(nameBegin);
+    // A leading dot names a hidden file, not an ending.
+    if (const auto dot = name.rfind('.'); dot != std::string_view::npos && dot > 0)
+        name = name.substr(0, dot);
+    if (name.empty()) name = "encoder";
+    const TargetFormatInfo& f = targetFormatInfo(format);
+    return std::string(folder) + std::string(name) + "-" +
+           std::string(f.script ? f.name : "targets") + "." + std::string(f.suffix);
+}
+
 std::string targetsCsv(const EncoderTargets& t) {
     static constexpr std::string_view kEnd = "\r\n";
     std::string s = "row,name,kind,videoType,codec,seconds,mixedAngleSeconds,count,angles,"

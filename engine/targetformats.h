@@ -31,6 +31,11 @@ std::optional<TargetFormat> targetFormatNamed(std::string_view name);
 // The names, for a message: "csv, json, ffmpeg, handbrake".
 std::string targetFormatNames();
 
+// The file name a save dialog suggests for the targets of the project at `projectPath` (empty
+// for a project never saved): the project's folder and name without its ending, then
+// "-targets.csv", "-targets.json", "-ffmpeg.sh" or "-handbrake.sh".
+std::string targetsFileName(std::string_view projectPath, TargetFormat format);
+
 // A header line, then one line per target, fields separated by ",", lines ended by CR LF and
 // fields quoted where RFC 4180 requires it.
 std::string targetsCsv(const EncoderTargets& t);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -241,5 +242,22 @@ TEST_F(Targets, FfmpegScriptPassesTheShellAndItsPassesEncode) {
                 entry.path().extension() != ".sh")
                 wrote = fs::file_size(entry.path()) > 0;
         EXPECT_TRUE(wrote);
+    }
+}
+
+// The README shows each example's CSV as the program prints it (without the CRs).
+TEST_F(Targets, ReadmeShowsTheExamplesCsvAsPrinted) {
+    const std::string readme = testfiles::readFile(std::string(QUORVEX_SOURCE_DIR) + "/README.md");
+    for (const char* name : kExamples) {
+        SCOPED_TRACE(name);
+        const std::string command =
+            "$ quorvex-report --targets csv resources/examples/" + std::string(name) + "\n";
+        const auto begin = readme.find(command);
+        ASSERT_NE(begin, std::string::npos);
+        const auto textBegin = begin + command.size();
+        const auto end = std::min(readme.find("\n$ ", textBegin), readme.find("\n```", textBegin));
+        std::string printed = report("--targets csv " + shellQuoted(example(name))).out;
+        std::erase(printed, '\r');
+        EXPECT_EQ(readme.substr(textBegin, end + 1 - textBegin), printed);
     }
 }

@@ -427,6 +427,19 @@ TEST(EncoderTargets, FormatTableNamesEachFormatOnce) {
         }
         SprachModul::setLanguage("default");
     }
+    const struct {
+        const char* project;
+        TargetFormat format;
+        const char* suggested;
+    } names[] = {
+        {"/home/a/Film.qvxproj", TargetFormat::Csv, "/home/a/Film-targets.csv"},
+        {"/home/a/Film.xml", TargetFormat::Json, "/home/a/Film-targets.json"},
+        {"/home/a/my.film.qvxproj", TargetFormat::Ffmpeg, "/home/a/my.film-ffmpeg.sh"},
+        {"Film", TargetFormat::HandBrake, "Film-handbrake.sh"},
+        {"/home/a.b/.hidden", TargetFormat::Csv, "/home/a.b/.hidden-targets.csv"},
+        {"", TargetFormat::Ffmpeg, "encoder-ffmpeg.sh"},
+    };
+    for (const auto& n : names) EXPECT_EQ(targetsFileName(n.project, n.format), n.suggested);
     EXPECT_FALSE(targetFormatNamed("CSV"));
     EXPECT_FALSE(targetFormatNamed(""));
     EXPECT_EQ(targetFormatNames(), "csv, json, ffmpeg, handbrake");
