@@ -138,12 +138,11 @@ std::string sourcesNote(const EncoderTargets& t, bool (*encodable)(const Encoder
             example = inputVariable(e);
             break;
         }
-    return "# Before running, set each INPUT_<stem> below to the source file of its row: replace "
-           "the\n"
-           "# placeholder after \":=\" (keep the quotes), or set it in the environment, as in\n"
+    return "# Before running, set each INPUT_<stem> below to the source file of its row:\n"
+           "# replace the placeholder after \":=\" (keep the quotes), or set it in the\n"
+           "# environment, as in\n"
            "#   " +
-           example +
-           "=/path/to/source sh this-script.sh\n"
+           example + "=/path/to/source sh this-script.sh\n" +
            "# Outputs are written to the current folder; existing ones are replaced.\n";
 }
 
@@ -284,10 +283,10 @@ std::string ffmpegScript(const EncoderTargets& t) {
 std::string handbrakeScript(const EncoderTargets& t) {
     std::string s = heading(t, "HandBrakeCLI");
     s += kRatesNote;
-    s += "# One HandBrakeCLI run per row with two passes (--multi-pass: HandBrakeCLI 1.7 and "
-         "later;\n"
-         "# older versions call it --two-pass), the video alone in <stem>.mkv. Set the frame size\n"
-         "# and rate to suit your source and disc (the comment names the planned video type).\n#\n";
+    s += "# One HandBrakeCLI run per row with two passes (--multi-pass: HandBrakeCLI 1.7 and\n"
+         "# later; older versions call it --two-pass), the video alone in <stem>.mkv. Set the\n"
+         "# frame size and rate to suit your source and disc (the comment names the planned\n"
+         "# video type).\n#\n";
     s += sourcesNote(t, handbrakeCanEncode);
     s += "set -e\n\n";
     s += kMissingFunction;
