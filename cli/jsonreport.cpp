@@ -143,6 +143,8 @@ const char* limitedByJson(const FitResult& fit, int row) {
         return "discSpace";
     case FitLimit::MaximumRate:
         return "maximumRate";
+    case FitLimit::MinimumRate:
+        return "minimumRate";
     case FitLimit::Fixed:
         break;
     }

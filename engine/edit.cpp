@@ -220,6 +220,7 @@ void applyEdit(ProjectModel& m, const Edit& e) {
         applyRowEdit(m, e);
     else
         info(e.kind).apply(m, e);
+    settleAverageFields(m);
 }
 
 EditChanges compareModels(const ProjectModel& before, const ProjectModel& after) {

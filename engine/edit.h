@@ -114,7 +114,8 @@ struct EditChanges {
 // menu has one audio track, the multi-angle duration needs more than one angle, ...).
 bool editApplies(const ProjectModel& m, const Edit& e);
 
-// Applies the edit and recalculates. An edit that does not apply changes nothing.
+// Applies the edit and recalculates, settled (engine/calculation.h). An edit that does not apply
+// changes nothing.
 void applyEdit(ProjectModel& m, const Edit& e);
 
 // What differs between two states of one project.

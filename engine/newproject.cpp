@@ -60,7 +60,7 @@ void OpenEmptyProject(ProjectModel& m) {
     BuildVideoTypePopUp(m);
     BuildDiscTypePopUp(m);
     HeadroomGlobalDiscProzentChange(m);
-    berechneContent(m);
+    calculateSettled(m);
     m.myReset = false;
     m.myModified = false;
 }
@@ -71,6 +71,7 @@ Row newCalculationRow(const ProjectModel& m, int position) {
     r.EditFieldName = r.ContentName;
     r.EditFieldAvarage = numfmt::format(r.AvarageDataRate, "######.00", m.decimalSeparator);
     r.VideoTypeBez = std::string(catalog::videoTypeText(r.VideoTypeIndex, m.PAL));
+    applyDVDPlusR(m, r);
     return r;
 }
 

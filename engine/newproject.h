@@ -16,8 +16,8 @@ Row initialContentRow(const ProjectModel& m, int index);
 // the video types shown for the standard, DVD-5 selected, the headroom applied and the project
 // calculated. Leaves myReset and myModified false.
 void OpenEmptyProject(ProjectModel& m);
-// The row a new calculation with `m`'s settings has at `position` ("Name 3" at position 2),
-// before it is calculated.
+// The row a new calculation with `m`'s settings (its TV standard, DVD+R state, decimal separator)
+// has at `position` ("Name 3" at position 2), before it is calculated.
 Row newCalculationRow(const ProjectModel& m, int position);
 // A whole new project: the initial values, then the construction above, with the given
 // preferences (the built-in ones by default).

@@ -40,6 +40,9 @@ struct RowDisplay {
     bool CanvasAchtungSubs = false; // fewer subpicture streams than display forms
     bool CanvasStop4zu3 = false;    // 4:3 menus over one gigabyte
     bool CanvasStop16zu9 = false;   // 16:9 menus over one gigabyte
+    // A locked row whose kept rate lies above its maximum: the average-rate field shows the
+    // maximum, in the warning colour (averageFieldHelp says why).
+    bool averageHeldAtMaximum = false;
 };
 
 struct Row {
@@ -68,7 +71,8 @@ struct Row {
     bool LayerBreak = false;
     bool LayerBreakPossible = false;
 
-    // Rates, MBit/s
+    // Rates, MBit/s. AvarageDataRate is the rate the row is calculated with; a locked row keeps
+    // it as it was when it was locked (or as its file holds it), whatever its limits are now.
     double AvarageDataRate = 9.8;
     double MinDataRate = 2.0;
     double MaxDataRate = 9.8;

@@ -1,5 +1,6 @@
 #include "engine/rowcontrols.h"
 
+#include "common/textutil.h"
 #include "engine/catalogues.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
@@ -113,6 +114,15 @@ std::string mixedAngleFieldHelp(const Row& r, const std::string& previous) {
     if (kind == RowKind::Video || kind == RowKind::Transition)
         return SprachModul::helpTime() + " Video-Streams V2 - V8";
     return previous;
+}
+
+std::string averageFieldHelp(const Row& r, char decimalSeparator) {
+    std::string help = SprachModul::WinEditFieldAvarage();
+    if (r.display.averageHeldAtMaximum)
+        help += "\n" + textutil::replaceAll(
+                           SprachModul::helpAverageHeldAtMaximum(), "%1",
+                           numfmt::format(r.AvarageDataRate, "######.00", decimalSeparator));
+    return help;
 }
 
 std::string normalizedCountText(std::string_view text) {

@@ -127,6 +127,8 @@ void ContentAusschliessen(ProjectModel& m, int row) {
 void LockUnlock(ProjectModel& m, int row) {
     Row& r = m.row(row);
     r.ContentOpen = !r.ContentOpen;
+    // A row locks at the rate its field shows; unlocked, it reads its field again.
+    if (!r.ContentOpen) r.AvarageDataRate = numfmt::parseTypedNumber(r.EditFieldAvarage);
 }
 
 void ToggleAspectFlag(ProjectModel& m, int row, AspectFlag flag) {

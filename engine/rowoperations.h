@@ -20,7 +20,8 @@ void SetTCSekundeMixedAngle(ProjectModel& m, int row, std::string_view timeCodeT
 void SetSubpictures(ProjectModel& m, int row, int streams);
 // Toggles ContentBerechne (the row's light).
 void ContentAusschliessen(ProjectModel& m, int row);
-// Toggles ContentOpen (the row's lock).
+// Toggles ContentOpen (the row's lock). A row locked keeps the rate its average-rate field
+// shows.
 void LockUnlock(ProjectModel& m, int row);
 
 enum class AspectFlag { Wide, Letterbox, PanScan };

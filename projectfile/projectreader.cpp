@@ -161,7 +161,8 @@ class ProjectReader {
         report(90, "Programmoberfläche anpassen");
         report(95, "Fertigstellen");
         m_.myReset = false;
-        berechneContent(m_);
+        // An open row clamped here reads its two-decimal field back in a second run.
+        calculateSettled(m_);
         m_.myModified = false;
         report(100, "Fertig");
     }
@@ -248,13 +249,15 @@ class ProjectReader {
         ShowDiscKapazitaet(m_);
         c.ChbDVDPlusRChecked = c.ChbDVDPlusREnabled && loadedPlusR;
         m_.myDVDplusR = c.ChbDVDPlusRChecked;
-        HeadroomGlobalDiscProzentChange(m_);
+        applyDiscHeadroomPercent(m_, m_.myGBLDiscHeadroomProzent);
         HeadroomGlobalFieldChange(m_);
         ROMFieldChange(m_);
         // Applying the disc type showed side 2 with two decimals; its range rule now runs on
-        // the file's own value against the loaded headroom.
-        if (c.GroupBoxROMData2Enabled) c.RomDataValue2 = numfmt::shortestNumber(loadedRom2);
-        ROMFieldChange2(m_);
+        // the file's own value against the loaded headroom. A single-sided disc has none.
+        if (c.GroupBoxROMData2Enabled) {
+            c.RomDataValue2 = numfmt::shortestNumber(loadedRom2);
+            ROMFieldChange2(m_);
+        }
     }
 
     void readRows(pugi::xml_node content) {
@@ -344,7 +347,7 @@ class ProjectReader {
     }
 
     // What the window shows of a loaded row, then its content type applied with its own loaded
-    // type as the previous one, and the row calculated once, locked or not.
+    // type as the previous one. A locked row keeps the file's rate.
     void refreshRow(int i) {
         Row& r = m_.row(i);
         r.EditFieldName = r.ContentName;
@@ -354,7 +357,6 @@ class ProjectReader {
         r.display.STMaxDataRate = numfmt::generalNumber(r.MaxDataRate);
         r.PopUpAngleSleep = r.Angles <= 1;
         SetContentTypePopUp(m_, i, r.ContentTypeIndex);
-        calculateRow(m_, i);
     }
 
     ProjectModel& m_;

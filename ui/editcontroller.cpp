@@ -1,5 +1,6 @@
 #include "ui/editcontroller.h"
 
+#include "engine/calculation.h"
 #include "ui/projectview.h"
 
 #include <QTimer>
@@ -108,6 +109,7 @@ bool EditController::applyChange(const std::string& stepName,
     if (!hasProject_ || m.myReset) return false;
     catchUp();
     change(m);
+    settleAverageFields(m);
     return record(nullptr, stepName);
 }
 

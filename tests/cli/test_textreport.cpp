@@ -192,6 +192,20 @@ TEST(TextReport, LargeValuesKeepTheirColumnsApart) {
     }
 }
 
+// An overfull disc's Free carries its minus sign, in every unit.
+TEST(TextReport, FreeOfAnOverfullDiscIsNegative) {
+    // 4000 s at the maximum of 9.352 with AC-3 448: 37408 + 1792 + the headroom 1504 = 40704.
+    const ProjectModel m = projectOn(4, {video(4000)});
+    ASSERT_FALSE(m.summary.fits);
+    const std::string totals = report::totalsSection(m);
+    const auto line = totals.find("  Free ");
+    ASSERT_NE(line, std::string::npos) << totals;
+    const std::string free = totals.substr(line, totals.find('\n', line) - line);
+    EXPECT_NE(free.find("-3104.00"), std::string::npos) << free;
+    EXPECT_NE(free.find("-388.00"), std::string::npos) << free;
+    EXPECT_NE(free.find("-.36"), std::string::npos) << free;
+}
+
 // A break range whose minimum point lies after its far end has no place for a break: the report
 // says so and why, and prints a range only where there is one.
 TEST(TextReport, BreakRangeWithoutRoomSaysWhy) {

@@ -4,6 +4,8 @@
 #include "testutil.h"
 
 #include "engine/edit.h"
+#include "engine/rowcontrols.h"
+#include "texts/sprachmodul.h"
 
 #include <gtest/gtest.h>
 
@@ -196,16 +198,64 @@ TEST(Calculation, LockedRows) {
     EXPECT_FALSE(m.row(0).display.CanvasStop4zu3);
     EXPECT_NEAR(m.summary.categoryTotal(SummaryCategory::Menus), 10000, 1e-9);
 
-    // A changed setting leaves the locked row alone; its rate is still read from its field.
+    // A changed setting reaches the locked row as every other. It keeps only its rate, which its
+    // field shows whatever text was put there.
     m.prf.prfMenuBildMBit = 1;
     m.row(0).EditFieldAvarage = "3,5";
     berechneContent(m);
-    EXPECT_DOUBLE_EQ(m.row(0).myContentMBitVideo, 5000);
-    EXPECT_DOUBLE_EQ(m.row(0).AvarageDataRate, 3.5);
-    EXPECT_DOUBLE_EQ(m.row(1).myContentMBitVideo, 1);
-
-    applyEdit(m, Edit::toggle(EditKind::Lock, 0)); // unlocking recalculates the row
     EXPECT_DOUBLE_EQ(m.row(0).myContentMBitVideo, 1);
+    EXPECT_DOUBLE_EQ(m.row(0).AvarageDataRate, 9.79);
+    EXPECT_EQ(m.row(0).EditFieldAvarage, "9.79");
+    EXPECT_DOUBLE_EQ(m.row(1).myContentMBitVideo, 1);
+}
+
+// A locked row keeps its average rate; everything else of it follows the project. Where its
+// maximum falls below the kept rate, it shows and is calculated with the maximum and says why.
+TEST(Calculation, LockedRowKeepsItsRateWithinItsLimits) {
+    ProjectModel m = project();
+    buildRow(m, 0, {.seconds = 3600, .average = "9.00", .audio = {11}}); // maximum 9.352
+    calculateSettled(m);
+    applyEdit(m, Edit::toggle(EditKind::Lock, 0));
+    const Row& r = m.row(0);
+    EXPECT_DOUBLE_EQ(r.AvarageDataRate, 9.0);
+    EXPECT_FALSE(r.display.averageHeldAtMaximum);
+
+    applyEdit(m, Edit::setting(EditKind::DataRateHeadroom, "1")); // maximum 8.352
+    EXPECT_DOUBLE_EQ(r.AvarageDataRate, 9.0);
+    EXPECT_DOUBLE_EQ(r.MaxAvarageDataRate, 9.8 - 1 - 0.448);
+    EXPECT_EQ(r.EditFieldAvarage, "8.35");
+    EXPECT_EQ(r.display.EditFieldMaxDataRate, "8.35");
+    EXPECT_DOUBLE_EQ(r.myContentMBitVideo, (9.8 - 1 - 0.448) * 1 * 3600);
+    EXPECT_TRUE(r.display.averageHeldAtMaximum);
+    const std::string help = averageFieldHelp(r, ',');
+    EXPECT_EQ(help.rfind(SprachModul::WinEditFieldAvarage(), 0), 0u);
+    EXPECT_NE(help.find("Locked at 9,00 MBit/s"), std::string::npos) << help;
+
+    // The maximum back above the kept rate: the row has its rate again.
+    applyEdit(m, Edit::setting(EditKind::DataRateHeadroom, "0.2"));
+    EXPECT_EQ(r.EditFieldAvarage, "9.00");
+    EXPECT_DOUBLE_EQ(r.myContentMBitVideo, 9.0 * 1 * 3600);
+    EXPECT_FALSE(r.display.averageHeldAtMaximum);
+    EXPECT_EQ(averageFieldHelp(r, '.'), SprachModul::WinEditFieldAvarage());
+
+    // Unlocked, it reads its field again.
+    applyEdit(m, Edit::setting(EditKind::DataRateHeadroom, "1"));
+    applyEdit(m, Edit::toggle(EditKind::Lock, 0));
+    EXPECT_DOUBLE_EQ(r.AvarageDataRate, 8.35);
+    EXPECT_DOUBLE_EQ(r.myContentMBitVideo, 8.35 * 1 * 3600);
+    EXPECT_FALSE(r.display.averageHeldAtMaximum);
+}
+
+// Every edit ends settled: a rate clamped and written back with two decimals is read back at
+// once, as opening the saved file reads it. berechneContent alone keeps the worked example.
+TEST(Calculation, EditsEndSettled) {
+    ProjectModel m = project();
+    buildRow(m, 0, {.seconds = 3600});
+    calculateSettled(m);
+    applyEdit(m, Edit::audio(0, 1, 11)); // AC-3 448: the maximum 9.352 clamps 9.80
+    EXPECT_TRUE(averageFieldsSettled(m));
+    EXPECT_DOUBLE_EQ(m.row(0).AvarageDataRate, 9.35);
+    EXPECT_NEAR(m.row(0).myContentMBitVideo, 33660.0, 1e-9);
 }
 
 TEST(Calculation, NonNumericAverageRisesToTheMinimumAndAnglesAreCopied) {

@@ -194,7 +194,8 @@ TEST(EncoderTargets, EachContentTypeExcludedAndLockedRows) {
     m.row(5).ContentBerechne = false;
     berechneContent(m);
     m.row(6).ContentOpen = false;
-    // DVD+R lowers the open rows' maxima; the locked row keeps what it had.
+    // DVD+R lowers every row's maximum; the locked row keeps its rate of 9.8, held at its
+    // maximum.
     ChbDVDPlusRChanged(m, true);
 
     const EncoderTargets t = encoderTargets(m);
@@ -210,7 +211,7 @@ TEST(EncoderTargets, EachContentTypeExcludedAndLockedRows) {
         {0, catalog::RowKind::Video, 6777, 6777, 2, 2},
         {1, catalog::RowKind::MotionMenu, 6000, 7797, 1, 1},
         {4, catalog::RowKind::Transition, 6000, 7999, 0, 0},
-        {6, catalog::RowKind::Video, 9800, 9800, 0, 0},
+        {6, catalog::RowKind::Video, 7999, 7999, 0, 0},
     };
     for (std::size_t k = 0; k < 4; ++k) {
         const EncoderTarget& e = t.targets[k];

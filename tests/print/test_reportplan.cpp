@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -211,12 +212,14 @@ TEST(ReportPlan, HeadroomIsShownTwiceOnDiscsWithTwoHeadroomSides) {
         EXPECT_EQ(textAt(page, headroomBaseline, 470).text, c.headroomMbit);
         EXPECT_EQ(textAt(page, headroomBaseline, 144).text, "4.00 %");
         EXPECT_EQ(textAt(page, headroomBaseline + 24, 470).text, c.usable);
-        // Used counts the headroom once as well; Free is what Usable leaves.
-        const double H = m.DiscHeadroomValue;
-        char used[32];
-        std::snprintf(used, sizeof used, "%.2f MBit", H);
-        EXPECT_EQ(textAt(page, headroomBaseline + 48, 470).text, used);
-        EXPECT_EQ(textAt(page, headroomBaseline + 60, 470).text, c.usable);
+        // Used counts the headroom once as well, taken down to whole megabits as the window
+        // shows it; Free is what that leaves.
+        const double used = std::trunc(m.DiscHeadroomValue);
+        char usedText[32], freeText[32];
+        std::snprintf(usedText, sizeof usedText, "%.2f MBit", used);
+        std::snprintf(freeText, sizeof freeText, "%.2f MBit", m.maxDiscSpaceMbit - used);
+        EXPECT_EQ(textAt(page, headroomBaseline + 48, 470).text, usedText);
+        EXPECT_EQ(textAt(page, headroomBaseline + 60, 470).text, freeText);
     }
 }
 
@@ -286,6 +289,42 @@ TEST(ReportPlan, ColoursOfTheSummaryFollowTheirLimits) {
 }
 
 // --- Asset blocks -------------------------------------------------------------------------------
+
+// Track values of 10^9 MBit and more keep every digit in their column, set smaller as the
+// window's number labels are.
+TEST(ReportPlan, LargeTrackValuesAreSetSmallerInTheirColumns) {
+    RowRecipe huge = video(36000); // 10 h at the maximum of 9.352 with AC-3 448
+    huge.count = 3000;
+    const ProjectModel m = projectWith({huge});
+    ASSERT_GE(m.row(0).myContentMBitTotal, 1e9);
+    const ReportPlan p = plan(m);
+    const BlockExtent& b = *assetBlock(p, 0);
+    const ReportPage& page = p.pages.at(static_cast<std::size_t>(b.page - 1));
+    // Each value column: the anchor its values end 3 before, and the separator before it.
+    const std::pair<double, double> columns[] = {{128, 70}, {186, 128}, {442, 384}, {500, 442}};
+    int values = 0, smaller = 0;
+    for (const TextOp& t : texts(page)) {
+        if (t.baseline < b.top || t.baseline > b.top + b.height) continue;
+        for (const auto& [anchor, separator] : columns) {
+            if (t.anchor != x0 + anchor) continue;
+            SCOPED_TRACE(t.text);
+            ++values;
+            const double width = measure(t.text, t.bold) * t.size / kFontSize;
+            EXPECT_DOUBLE_EQ(t.x + width, x0 + anchor - 3);
+            EXPECT_GE(t.x, x0 + separator + 2);
+            EXPECT_GE(t.size, kSmallestFontSize);
+            EXPECT_EQ(t.text.find("\u2026"), std::string::npos); // every digit is there
+            if (t.size < kFontSize) ++smaller;
+        }
+    }
+    EXPECT_GT(values, 6);
+    EXPECT_GT(smaller, 0);
+    EXPECT_TRUE(findTextOpt(page, "1010016000.00")); // 9.352 x 3000 x 36000
+    EXPECT_TRUE(findTextOpt(page, "1058400000.00")); // with 48384000 of audio
+    // Values that fit keep the report's size.
+    const ReportPlan small = plan(projectWith({video(600)}));
+    for (const TextOp& t : texts(small.pages.at(0))) EXPECT_EQ(t.size, kFontSize) << t.text;
+}
 
 TEST(ReportPlan, ThreeAnglesTwoAudioTracks) {
     RowRecipe s = video(3600);
