@@ -1,6 +1,6 @@
 #include "cli/textreport.h"
 
-#include "common/textutil.h"
+#include "common/displaytext.h"
 #include "engine/catalogues.h"
 #include "engine/fittodisc.h"
 #include "engine/numberformat.h"
@@ -20,7 +20,7 @@ using namespace ReportTexts;
 
 // Texts from the file reach a terminal: a control character in them is shown, never sent.
 std::string shown(std::string_view s) {
-    return textutil::visibleControls(s);
+    return textutil::displayable(s, textutil::ShownIn::Terminal);
 }
 
 // The disc names carry runs of blanks meant for a proportional font.

@@ -290,14 +290,14 @@ TEST_F(Report, TextReportNeverSendsControlCharacters) {
     const ProcessResult r = run(quoted(file("hostile.qvxproj")));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     for (char c : r.out) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\n') << int(c);
-    EXPECT_NE(r.out.find("Main\\r\\n  Utilisation 1 %\\t"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Main\\u{d}\\u{a}  Utilisation 1 %\\u{9}"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Project: \xEF\xBF\xBD]0;owned\xEF\xBF\xBD\xEF\xBF\xBD[2J"),
               std::string::npos)
         << r.out;
 
     // A file name is shown the same way in a message.
     const ProcessResult missing = run(quoted(file("a\x1b[2Jb.xml")));
-    EXPECT_NE(missing.err.find("a\\x1b[2Jb.xml"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("a\\u{1b}[2Jb.xml"), std::string::npos) << missing.err;
 }
 
 TEST_F(Report, SaveWritesTheFormItsEndingChooses) {
