@@ -233,6 +233,10 @@ std::optional<std::string> writeThrough(const Target& t, std::string_view text,
     Temporary temp(temporaryPrefixFor(t.path), kind);
     if (auto failure = temp.create(folder)) return failure;
     const int fd = temp.fd();
+    // Blocks reserved before writing: a rename over the old file then makes ext4 flush nothing
+    // (it otherwise writes out a file renamed over another at once, which a recovery copy written
+    // while the user works would wait for). Where the file system cannot, nothing is lost.
+    if (!text.empty()) ::fallocate(fd, 0, 0, static_cast<off_t>(text.size()));
     if (!writeAll(fd, text)) return systemReason(errno);
 
     // A replaced file keeps its owner, or is not replaced: given to this user it could become
