@@ -1,6 +1,7 @@
 #include "cli/textreport.h"
 
 #include "common/displaytext.h"
+#include "common/textutil.h"
 #include "engine/catalogues.h"
 #include "engine/fittodisc.h"
 #include "engine/numberformat.h"
