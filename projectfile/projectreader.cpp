@@ -16,6 +16,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace OpenSaveProject {
 
@@ -129,9 +130,14 @@ class BlockReader {
     // otherwise read every later value into the wrong field.
     void expectName(pugi::xml_node n, int pos, std::string_view name) {
         if (!n) fail(pos, "is missing");
+        // The writer's own spelling first: the comparison without regard to case is only for
+        // hand-edited files.
+        const char* found = n.name();
+        if (std::strncmp(found, name.data(), name.size()) == 0 && found[name.size()] == '\0')
+            return;
         if (n.type() != pugi::node_element) fail(pos, "is expected here, not a text");
-        if (!textutil::equalsIgnoreCase(n.name(), name))
-            fail(pos, "is expected here, not " + std::string(n.name()));
+        if (!textutil::equalsIgnoreCase(found, name))
+            fail(pos, "is expected here, not " + std::string(found));
     }
 
   private:
