@@ -291,7 +291,9 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
     auto examined = examine(path);
     if (auto* reason = std::get_if<std::string>(&examined)) return *reason;
     const Target& target = std::get<Target>(examined);
-    auto failure = writeThrough(target, text, options, Temporary::Kind::Unnamed);
+    auto failure = options.unnamedTemporary
+                       ? writeThrough(target, text, options, Temporary::Kind::Unnamed)
+                       : std::optional<std::string>(Temporary::kNoUnnamed);
     if (failure && failure->empty())
         failure = writeThrough(target, text, options, Temporary::Kind::Named);
     if (!failure) removeLeftovers(folderOf(target.path), temporaryPrefixFor(target.path));

@@ -40,6 +40,9 @@ struct WriteOptions {
     // Flush the text to disk before the rename. A recovery copy, which guards against a crash of
     // the program rather than of the machine, is written without.
     bool sync = true;
+    // An unnamed temporary file where the file system has them. Without, the temporary file is
+    // named from the start, as on a file system without O_TMPFILE (the tests cover that path so).
+    bool unnamedTemporary = true;
 };
 
 // Writes `text` to `path`. A symbolic link is followed to the file it names (a link that points

@@ -321,6 +321,38 @@ TEST_F(FileIo, KilledSaveLeavesThePreviousFileAndNothingElse) {
     }
 }
 
+// Where the file system has no unnamed files, the temporary file has a name from the start: a
+// killed save leaves it, and the next save of the same target removes it.
+TEST_F(FileIo, NamedTemporaryFileOfAKilledSaveIsRemovedByTheNextSave) {
+    const fileio::WriteOptions named{.unnamedTemporary = false};
+    writeFile(at("f.xml"), "old");
+    fs::permissions(at("f.xml"), fs::perms(0640));
+    ASSERT_FALSE(fileio::writeFileAtomically(at("f.xml"), "new", named));
+    EXPECT_EQ(readFile(at("f.xml")), "new");
+    EXPECT_EQ(modeOf(at("f.xml")), 0640u);
+    EXPECT_EQ(entries(), 1u);
+
+    const std::string big(64u << 20, 'x');
+    bool leftover = false;
+    for (int delayMs = 1; delayMs < 200 && !leftover; delayMs *= 2) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            fileio::writeFileAtomically(at("f.xml"), big, named);
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(delayMs) * 1000);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        const std::string now = readFile(at("f.xml"));
+        EXPECT_TRUE(now == "new" || now == big) << now.size() << " bytes";
+        leftover = entries() > 1;
+    }
+    ASSERT_TRUE(leftover) << "no kill landed while the temporary file was written";
+    ASSERT_FALSE(fileio::writeFileAtomically(at("f.xml"), "newer", named));
+    EXPECT_EQ(readFile(at("f.xml")), "newer");
+    EXPECT_EQ(entries(), 1u);
+}
+
 TEST_F(FileIo, SameFileFollowsLinksAndFolders) {
     writeFile(at("a.xml"), "a");
     fs::create_symlink("a.xml", at("link.xml"));
