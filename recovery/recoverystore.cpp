@@ -99,11 +99,18 @@ std::optional<QString> RecoveryCopy::lock() {
     return std::nullopt;
 }
 
+std::string RecoveryCopy::textOf(const ProjectModel& m) {
+    return OpenSaveProject::projectFormText(m, OpenSaveProject::currentDateText());
+}
+
 std::optional<QString> RecoveryCopy::write(const ProjectModel& m, const QString& originalPath,
                                            const QString& title) {
+    return writeText(textOf(m), originalPath, title);
+}
+
+std::optional<QString> RecoveryCopy::writeText(const std::string& text, const QString& originalPath,
+                                               const QString& title) {
     if (auto error = lock()) return error;
-    const std::string text =
-        OpenSaveProject::projectFormText(m, OpenSaveProject::currentDateText());
     if (const auto reason = fileio::writeFileAtomically(
             systemPath(pathOf(folder_, id_, kProjectEnding)), text, kCopyWrite))
         return QString::fromStdString(*reason);
