@@ -35,3 +35,13 @@ std::string breakRangeHelp(const BreakRange& range, char sep) {
 std::string headroomBarHelp(double mbit, char sep) {
     return textutil::replaceAll(AppTexts::kHelpHeadroomBar(), "%1", mbitText(mbit, sep));
 }
+
+std::string layerDataHelp(const std::string& layerName, const MbitStretch& data, char sep) {
+    if (!(data.length > 0))
+        return textutil::replaceAll(AppTexts::kHelpLayerNoData(), "%1", layerName);
+    std::string text = textutil::replaceAll(AppTexts::kHelpLayerData(), "%1", layerName);
+    text = textutil::replaceAll(text, "%2", mbitText(data.start, sep));
+    text = textutil::replaceAll(text, "%3", mbitText(data.end(), sep));
+    text = textutil::replaceAll(text, "%4", std::to_string(sectorsEndingBy(data.start)));
+    return textutil::replaceAll(text, "%5", std::to_string(sectorsReaching(data.end())));
+}
