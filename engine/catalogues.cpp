@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cstring>
+#include <iterator>
 
 namespace catalog {
 namespace {
@@ -55,68 +56,37 @@ constexpr std::array<VideoTypeInfo, kVideoTypeCount> kVideoTypes{{
     {"BD H.264    1280 x 720p", "BD H.264    1280 x 720p", 1.5, 40, k720, true, A::Flat, true},
 }};
 
-constexpr AudioFormat bd(std::string_view name, int kbit) {
-    return {name, kbit, true};
-}
+constexpr AudioFormat kDvdAudioFormats[] = {
+    {"", 0},       {"MPEG-1", 64}, {"AC-3", 96},  {"AC-3", 112}, {"AC-3", 128}, {"AC-3", 160},
+    {"AC-3", 192}, {"AC-3", 224},  {"AC-3", 256}, {"AC-3", 320}, {"AC-3", 384}, {"AC-3", 448},
+    {"PCM", 768},  {"PCM", 960},   {"PCM", 1152}, {"PCM", 1536}, {"PCM", 1920}, {"PCM", 2304},
+    {"PCM", 2880}, {"PCM", 3072},  {"PCM", 3456}, {"PCM", 3840}, {"PCM", 4608}, {"PCM", 4800},
+    {"PCM", 5376}, {"PCM", 5760},  {"PCM", 6144}, {"DTS", 754},  {"DTS", 1509},
+};
 
-constexpr std::array<AudioFormat, kAudioFormatCount> kAudioFormats{{
-    {"", 0},
-    {"MPEG-1", 64},
-    {"AC-3", 96},
-    {"AC-3", 112},
-    {"AC-3", 128},
-    {"AC-3", 160},
-    {"AC-3", 192},
-    {"AC-3", 224},
-    {"AC-3", 256},
-    {"AC-3", 320},
-    {"AC-3", 384},
-    {"AC-3", 448},
-    {"PCM", 768},
-    {"PCM", 960},
-    {"PCM", 1152},
-    {"PCM", 1536},
-    {"PCM", 1920},
-    {"PCM", 2304},
-    {"PCM", 2880},
-    {"PCM", 3072},
-    {"PCM", 3456},
-    {"PCM", 3840},
-    {"PCM", 4608},
-    {"PCM", 4800},
-    {"PCM", 5376},
-    {"PCM", 5760},
-    {"PCM", 6144},
-    {"DTS", 754},
-    {"DTS", 1509},
-    // Blu-ray only. TrueHD and DTS-HD MA vary their rate: planning averages, the last of each
-    // the format's peak.
-    bd("AC-3", 512),
-    bd("AC-3", 576),
-    bd("AC-3", 640),
-    bd("DD+", 768),
-    bd("DD+", 1024),
-    bd("DD+", 1280),
-    bd("DD+", 1536),
-    bd("PCM", 6912),
-    bd("PCM", 9216),
-    bd("PCM", 13824),
-    bd("PCM", 18432),
-    bd("PCM", 27648),
-    bd("TrueHD", 3000),
-    bd("TrueHD", 4500),
-    bd("TrueHD", 6000),
-    bd("TrueHD", 9000),
-    bd("TrueHD", 18000),
-    bd("DTS-HD HR", 2046),
-    bd("DTS-HD HR", 3840),
-    bd("DTS-HD HR", 5760),
-    bd("DTS-HD MA", 3000),
-    bd("DTS-HD MA", 4500),
-    bd("DTS-HD MA", 6000),
-    bd("DTS-HD MA", 9000),
-    bd("DTS-HD MA", 24500),
-}};
+// TrueHD and DTS-HD MA vary their rate: their entries are planning averages, the last of each
+// the format's peak.
+constexpr AudioFormat kBluRayAudioFormats[] = {
+    {"AC-3", 512},        {"AC-3", 576},       {"AC-3", 640},       {"DD+", 768},
+    {"DD+", 1024},        {"DD+", 1280},       {"DD+", 1536},       {"PCM", 6912},
+    {"PCM", 9216},        {"PCM", 13824},      {"PCM", 18432},      {"PCM", 27648},
+    {"TrueHD", 3000},     {"TrueHD", 4500},    {"TrueHD", 6000},    {"TrueHD", 9000},
+    {"TrueHD", 18000},    {"DTS-HD HR", 2046}, {"DTS-HD HR", 3840}, {"DTS-HD HR", 5760},
+    {"DTS-HD MA", 3000},  {"DTS-HD MA", 4500}, {"DTS-HD MA", 6000}, {"DTS-HD MA", 9000},
+    {"DTS-HD MA", 24500},
+};
+
+static_assert(std::size(kDvdAudioFormats) == kFirstBluRayAudioFormat);
+static_assert(std::size(kDvdAudioFormats) + std::size(kBluRayAudioFormats) == kAudioFormatCount);
+
+// The Blu-ray entries follow the DVD ones, so every existing index keeps its entry.
+constexpr std::array<AudioFormat, kAudioFormatCount> kAudioFormats = [] {
+    std::array<AudioFormat, kAudioFormatCount> all{};
+    std::size_t i = 0;
+    for (const AudioFormat& f : kDvdAudioFormats) all[i++] = f;
+    for (const AudioFormat& f : kBluRayAudioFormats) all[i++] = {f.name, f.kbit, true};
+    return all;
+}();
 
 std::string joinWithCommas(auto&& texts) {
     std::string list;
