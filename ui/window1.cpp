@@ -492,7 +492,7 @@ void Window1::buildFloatingPopups() {
     PopUpVideoType = make("PopUpVideoType", 180);
     QStringList videoTexts;
     for (int k = 0; k < catalog::kVideoTypeCount; ++k) {
-        if (k == catalog::kVideoSeparatorIndex) {
+        if (catalog::isVideoSeparator(k)) {
             PopUpVideoType->insertSeparator(k);
             continue;
         }
