@@ -789,7 +789,9 @@ TEST(ReportPlan, BluRayFormatsKeepTheirRates) {
     std::vector<std::string> formats;
     for (const TextOp& t : texts(page))
         if (t.anchor == x0 + 334 && t.text != "Format") formats.push_back(t.text);
-    EXPECT_EQ(formats, (std::vector<std::string>{"DTS-HD MA  24500", "TrueHD  18000",
+    // The column holds 96 units; in this font "TrueHD  18000 kBit/s" takes 95, the DTS-HD MA
+    // entry 115.
+    EXPECT_EQ(formats, (std::vector<std::string>{"DTS-HD MA  24500", "TrueHD  18000 kBit/s",
                                                  "AC-3  448 kBit/s", "PCM  27648 kBit/s"}));
     expectTextsKeepApart(page);
     EXPECT_EQ(findText(page, "BD H.264    1920 x 1080").anchor, x0 + 103);
