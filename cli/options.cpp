@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "engine/targetformats.h"
+
 #include <functional>
 
 namespace report {
@@ -20,6 +22,10 @@ const std::vector<OptionInfo>& optionTable() {
          [](Options& o, const std::string&) { o.fit = true; }},
         {"--discs", nullptr, "compare every disc type instead of printing the budget",
          [](Options& o, const std::string&) { o.discs = true; }},
+        {"--targets", "FORMAT",
+         "print each row's encoder targets instead of the report, as FORMAT: csv, json, "
+         "ffmpeg or handbrake",
+         [](Options& o, const std::string& v) { o.targets = v; }},
         {"--save", "OUT",
          "write the recalculated project to OUT (ending \"qvxproj\" or \"xml\" chooses the form)",
          [](Options& o, const std::string& v) { o.saveTo = v; }},
@@ -73,6 +79,14 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
     }
     if (out.file.empty() && !out.help) return "no project file given";
     if (out.fit && out.discs) return "--fit and --discs cannot be combined";
+    if (!out.targets.empty()) {
+        if (!targetFormatNamed(out.targets))
+            return "unknown encoder-target format " + out.targets + " (one of " +
+                   targetFormatNames() + ")";
+        if (out.json || out.discs)
+            return std::string("--targets and ") + (out.json ? "--json" : "--discs") +
+                   " cannot be combined";
+    }
     return std::nullopt;
 }
 
