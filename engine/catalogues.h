@@ -45,7 +45,7 @@ struct DiscTypeInfo {
 bool isDiscTypeID(int id);
 // The entry of a valid id; callers check isDiscTypeID for outside input.
 const DiscTypeInfo& discType(int id);
-// The eleven display names as the one comma-separated list the catalogue is held as.
+// The display names as the one comma-separated list the catalogue is held as.
 const std::string& discTypeNameList();
 
 // --- TV standard and video types ------------------------------------------------------------
