@@ -3,6 +3,7 @@
 #include "engine/targetformats.h"
 
 #include <functional>
+#include <set>
 
 namespace report {
 namespace {
@@ -41,6 +42,7 @@ const std::vector<OptionInfo>& optionTable() {
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out) {
     bool optionsEnded = false;
+    std::set<std::string> given; // an option given twice would silently lose one of its values
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (!optionsEnded && a == "--") {
@@ -61,6 +63,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             for (const OptionInfo& s : optionTable())
                 if (name == s.name) option = &s;
             if (!option) return "unknown option " + a;
+            if (!given.insert(option->name).second)
+                return std::string(option->name) + " given twice";
             if (option->valueName && !inlineValue) {
                 if (i + 1 >= args.size())
                     return std::string(option->name) + " needs " + option->valueName;
