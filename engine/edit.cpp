@@ -35,9 +35,11 @@ template <bool RowControlStates::*control> bool whileEnabled(const ProjectModel&
     return rowControlStates(m.row(e.row)).*control;
 }
 
+// The track's label is enabled and offers the chosen entry.
 bool audioTrackEnabled(const ProjectModel& m, const Edit& e) {
     return e.track >= 1 && e.track <= catalog::kAudioTracks &&
-           rowControlStates(m.row(e.row)).audio[e.track - 1];
+           rowControlStates(m.row(e.row)).audio[e.track - 1] &&
+           audioEntryEnabled(m.row(e.row), e.number);
 }
 
 // The multi-angle duration needs a second angle.
@@ -57,13 +59,11 @@ bool secondRomSideEnabled(const ProjectModel& m, const Edit&) {
     return m.controls.GroupBoxROMData2Enabled;
 }
 
-// The box is enabled on discs with a layer break: not on single-layer discs, and not on DVD-14
-// (three layers), whose break is not analysed.
+// The box is enabled on discs with a break to choose.
 bool showLayerbreakApplies(const ProjectModel& m, const Edit&) {
     const int id = m.controls.DiscTypePopUp;
-    if (!catalog::isDiscTypeID(id)) return false;
-    const int layers = catalog::discType(id).layers;
-    return layers == 2 || layers == 4;
+    return catalog::isDiscTypeID(id) &&
+           catalog::discType(id).layerBreak == catalog::LayerBreakChoice::Choosable;
 }
 
 // --- How an edit is applied ---

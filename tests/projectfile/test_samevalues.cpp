@@ -58,12 +58,13 @@ Edit randomEdit(Dice& d, const ProjectModel& m) {
     case 1:
         return Edit::choice(EditKind::ContentType, row, d.pick(0, 4));
     case 2:
-        return Edit::choice(EditKind::VideoType, row, d.pick(0, 8));
+        return Edit::choice(EditKind::VideoType, row, d.pick(0, catalog::kVideoTypeCount - 1));
     case 3:
         return Edit::choice(EditKind::Angles, row, d.pick(1, 9));
     case 4:
     case 5:
-        return Edit::audio(row, d.pick(1, 8), d.chance(20) ? 0 : d.pick(1, 28));
+        return Edit::audio(row, d.pick(1, 8),
+                           d.chance(20) ? 0 : d.pick(1, catalog::kAudioFormatCount - 1));
     case 6:
         return Edit::choice(EditKind::Subpictures, row, d.pick(0, 32));
     case 7:
@@ -99,7 +100,8 @@ Edit randomEdit(Dice& d, const ProjectModel& m) {
         return Edit::setting(EditKind::DiscHeadroomPercent,
                              d.chance(5) ? "100" : std::to_string(d.pick(0, 1500) / 100.0));
     case 23:
-        return Edit::setting(EditKind::DiscHeadroomMbit, std::to_string(d.pick(0, 12000)));
+        return Edit::setting(EditKind::DiscHeadroomMbit,
+                             std::to_string(d.pick(0, m.maxDiscSpaceMbit / 4)));
     case 24:
     case 25:
         return d.chance(70) ? Edit::setting(EditKind::DataRateHeadroom,
