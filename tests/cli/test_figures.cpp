@@ -44,8 +44,8 @@ std::string printedMbit(const report::ReportPlan& plan, int summaryRow) {
 
 TEST(Figures, UsedAndFreeAreTheSameInTheWindowTheTextReportAndThePrint) {
     const auto measure = [](const std::string& text, bool) { return text.size() * 5.0; };
-    for (const char* name :
-         {"feature-film-dvd9.qvxproj", "concert-hd30.qvxproj", "slideshow-dvd5.xml"}) {
+    for (const char* name : {"feature-film-dvd9.qvxproj", "concert-hd30.qvxproj",
+                             "slideshow-dvd5.xml", "feature-film-bd50.qvxproj"}) {
         SCOPED_TRACE(name);
         const OpenSaveProject::LoadResult r = OpenSaveProject::readProjectFile(examplePath(name));
         ASSERT_TRUE(r.ok()) << r.error.oneLine();
