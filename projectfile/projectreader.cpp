@@ -273,11 +273,9 @@ class ProjectReader {
         HeadroomGlobalFieldChange(m_);
         ROMFieldChange(m_);
         // Applying the disc type showed side 2 with two decimals; its range rule now runs on
-        // the file's own value against the loaded headroom. A single-sided disc has none.
-        if (c.GroupBoxROMData2Enabled) {
-            c.RomDataValue2 = numfmt::shortestNumber(loadedRom2);
-            ROMFieldChange2(m_);
-        }
+        // the file's own value against the loaded headroom.
+        if (c.GroupBoxROMData2Enabled) c.RomDataValue2 = numfmt::shortestNumber(loadedRom2);
+        ROMFieldChange2(m_);
     }
 
     void readRows(pugi::xml_node content) {
