@@ -12,4 +12,5 @@ quorvex_gtest(test_engine
     engine/test_dragstep.cpp
     engine/test_rowlist.cpp
     engine/test_edit.cpp
+    engine/test_mediarow.cpp
   LIBS quorvex_engine)
