@@ -1,12 +1,14 @@
 // quorvex-report: prints the disc budget of a project file, as text or JSON, and optionally
 // writes the recalculated project again and the printed report as PDF. It can fit the rates to
-// the disc first (--fit) or compare the disc types instead (--discs). No window, no preferences
+// the disc first (--fit) or compare the disc types instead (--discs); with --probe it prints the
+// rows media files would make instead. No window, no preferences
 // file: everything the calculation needs comes from the project file.
 
 #include "cli/jsonreport.h"
 #include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/pdfhelper.h"
+#include "cli/probehelper.h"
 #include "cli/textreport.h"
 #include "engine/fittodisc.h"
 #include "projectfile/projectreader.h"
@@ -40,6 +42,14 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << report::usageText();
         return report::kExitOk;
+    }
+    if (options.probe) {
+#ifdef QUORVEX_REPORT_PROBE
+        complain("", report::execProbeHelper(report::probeRequestOf(options)));
+#else
+        complain("", "this build has no media probe (built without FFmpeg)");
+#endif
+        return report::kExitOutputFailed;
     }
 
     // The text is kept: the PDF helper reads the same bytes.

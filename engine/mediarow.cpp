@@ -161,10 +161,11 @@ int audioEntry(const MediaStream& audio, int track, int videoType, bool pal,
     if (!audioAllowed(videoType, entry)) {
         std::optional<int> replacement = nearestAllowed(entries, videoType, entry);
         if (!replacement) replacement = nearestAllowed(entriesOf("AC-3"), videoType, entry);
-        const int allowed = replacement.value_or(0);
-        notes.push_back(textutil::filled(
-            kNoteAudioNotAllowed(), {number, audioDisplayText(entry), videoTypeText(videoType, pal),
-                                     allowed ? audioDisplayText(allowed) : kReportNoAudio()}));
+        if (!replacement) return entry; // no row is without an allowed AC-3 entry
+        const int allowed = *replacement;
+        notes.push_back(textutil::filled(kNoteAudioNotAllowed(), {number, audioDisplayText(entry),
+                                                                  videoTypeText(videoType, pal),
+                                                                  audioDisplayText(allowed)}));
         entry = allowed;
     }
     return entry;
