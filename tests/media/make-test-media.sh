@@ -14,7 +14,7 @@ command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (Debian package ffmpeg
 
 # Made again only when this script or FFmpeg changed.
 stamp="$(cksum < "$0") $(ffmpeg -version | head -n 1)"
-if [ -f "$out/stamp" ] && [ "$(cat "$out/stamp")" = "$stamp" ]; then exit 0; fi
+if [ -f "$out/.stamp" ] && [ "$(cat "$out/.stamp")" = "$stamp" ]; then exit 0; fi
 
 work=$(mktemp -d "${out%/}.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -36,7 +36,7 @@ ff -f lavfi -i color=c=gray:size=1280x720:rate=25 -f lavfi -i sine=sample_rate=4
 head -c 4096 "$work/h264-720-aac.mp4" > "$work/damaged.mp4"
 rm "$work/subtitles.mkv"
 
-echo "$stamp" > "$work/stamp"
+echo "$stamp" > "$work/.stamp"
 rm -rf "$out"
 mv "$work" "$out"
 trap - EXIT
