@@ -279,6 +279,28 @@ MediaRow mediaRow(const MediaInfo& info, const MediaRowTarget& target) {
     return row;
 }
 
+std::string unreadableFilesText(const std::vector<media::ProbeError>& errors) {
+    std::string text = MediaTexts::kUnreadableFiles();
+    for (const media::ProbeError& e : errors) {
+        std::string_view file = e.path;
+        if (const auto slash = file.rfind('/'); slash != std::string_view::npos)
+            file.remove_prefix(slash + 1);
+        text += "\n" + textutil::filled(MediaTexts::kUnreadableFile(),
+                                        {textutil::validUtf8(file), e.reason});
+    }
+    return text;
+}
+
+std::string mediaNotesText(const std::vector<MediaRow>& rows) {
+    std::string text;
+    for (const MediaRow& row : rows) {
+        if (row.notes.empty()) continue;
+        text += "\n" + row.recipe.name.value_or("");
+        for (const std::string& note : row.notes) text += "\n    " + note;
+    }
+    return text.empty() ? text : MediaTexts::kNotesSummary() + text;
+}
+
 bool mediaRowsFit(const ProjectModel& m, std::size_t count) {
     return static_cast<std::size_t>(m.rowCount()) + count <=
            static_cast<std::size_t>(ProjectModel::kMaxRowIndex) + 1;

@@ -44,6 +44,13 @@ MediaRow mediaRow(const media::MediaInfo& info, const MediaRowTarget& target);
 // with U+FFFD in place of control characters.
 std::string mediaRowName(std::string_view path);
 
+// The window's messages after an addition. Files that could not be read: the localized heading,
+// then "file: reason" for each, by the file's name without its folder. The notes of the rows
+// added: the heading, then each row that has notes by its name with its notes indented below
+// it; empty when no row has a note.
+std::string unreadableFilesText(const std::vector<media::ProbeError>& errors);
+std::string mediaNotesText(const std::vector<MediaRow>& rows);
+
 // Whether `count` more rows fit the project (a calculation has at most 100 rows).
 bool mediaRowsFit(const ProjectModel& m, std::size_t count);
 

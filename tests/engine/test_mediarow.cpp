@@ -344,6 +344,25 @@ TEST(MediaRow, RowsThatDoNotFitChangeNothing) {
     EXPECT_FALSE(rowlist::canInsert(m));
 }
 
+TEST(MediaRow, MessagesListTheFilesAndTheNotes) {
+    EXPECT_EQ(
+        unreadableFilesText({{"/films/damaged.mp4", "Invalid data found when processing input"},
+                             {"cut.mpg", "End of file"}}),
+        "These files could not be read and add no row:\n"
+        "damaged.mp4: Invalid data found when processing input\n"
+        "cut.mpg: End of file");
+
+    MediaInfo odd = file({video("hevc", 3840, 2160)});
+    odd.path = "UHD.mkv";
+    const std::vector<MediaRow> rows{mediaRow(file({video("mpeg2video", 720, 576)}), kDvd5Pal),
+                                     mediaRow(odd, kDvd5Pal)};
+    EXPECT_EQ(mediaNotesText(rows), "Notes on the rows added:\n"
+                                    "UHD\n"
+                                    "    The video hevc at 3840 x 2160 has no video type of its "
+                                    "own here; the row takes SD MPEG-2 720 x 576.");
+    EXPECT_EQ(mediaNotesText({rows[0]}), "");
+}
+
 TEST(MediaRow, TargetOfAProject) {
     ProjectModel m = testutil::newProject();
     testutil::chooseDisc(m, 5);
