@@ -1,8 +1,8 @@
 // quorvex-report: prints the disc budget of a project file, as text or JSON, and optionally
 // writes the recalculated project again and the printed report as PDF. It can fit the rates to
-// the disc first (--fit) or compare the disc types instead (--discs); with --probe it prints the
-// rows media files would make instead. No window, no preferences
-// file: everything the calculation needs comes from the project file.
+// the disc first (--fit), compare the disc types instead (--discs), print each row's encoder
+// targets (--targets) or, with --probe, the rows media files would make. No window, no
+// preferences file: everything the calculation needs comes from the project file.
 
 #include "cli/jsonreport.h"
 #include "cli/messages.h"
@@ -11,6 +11,7 @@
 #include "cli/probehelper.h"
 #include "cli/textreport.h"
 #include "engine/fittodisc.h"
+#include "engine/targetformats.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 
@@ -69,7 +70,10 @@ int main(int argc, char** argv) {
     if (options.fit) fit = fitToDisc(m);
 
     const std::string title = baseName(options.file);
-    if (options.discs) {
+    if (!options.targets.empty()) {
+        // Rates that a fit did not reach are not the ones asked for: nothing is printed.
+        if (!fit || fit->fitted()) std::cout << targetsText(m, *targetFormatNamed(options.targets));
+    } else if (options.discs) {
         const std::vector<DiscComparison> discs = compareDiscs(m);
         if (options.json)
             std::cout << report::discsJson(m, discs).dump(2) << "\n";

@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "engine/catalogues.h"
+#include "engine/targetformats.h"
 
 #include <charconv>
 #include <functional>
@@ -23,6 +24,10 @@ const std::vector<OptionInfo>& optionTable() {
          [](Options& o, const std::string&) { o.fit = true; }},
         {"--discs", nullptr, "compare every disc type instead of printing the budget",
          [](Options& o, const std::string&) { o.discs = true; }},
+        {"--targets", "FORMAT",
+         "print each row's encoder targets instead of the report, as FORMAT: csv, json, "
+         "ffmpeg or handbrake",
+         [](Options& o, const std::string& v) { o.targets = v; }},
         {"--save", "OUT",
          "write the recalculated project to OUT (ending \"qvxproj\" or \"xml\" chooses the form)",
          [](Options& o, const std::string& v) { o.saveTo = v; }},
@@ -52,7 +57,8 @@ std::optional<std::string> checkProbe(Options& out, std::vector<std::string> fil
     if (files.empty() && !out.help) return "--probe needs media files";
     for (const auto& [given, name] :
          {std::pair{out.fit, "--fit"}, std::pair{out.discs, "--discs"},
-          std::pair{!out.saveTo.empty(), "--save"}, std::pair{!out.pdfTo.empty(), "--pdf"}})
+          std::pair{!out.saveTo.empty(), "--save"}, std::pair{!out.pdfTo.empty(), "--pdf"},
+          std::pair{!out.targets.empty(), "--targets"}})
         if (given) return std::string("--probe and ") + name + " cannot be combined";
     if (!catalog::isDiscTypeID(out.discTypeID))
         return "--disc needs a disc type index from 0 to " +
@@ -110,6 +116,14 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
     if (!files.empty()) out.file = files[0];
     if (out.file.empty() && !out.help) return "no project file given";
     if (out.fit && out.discs) return "--fit and --discs cannot be combined";
+    if (!out.targets.empty()) {
+        if (!targetFormatNamed(out.targets))
+            return "unknown encoder-target format " + out.targets + " (one of " +
+                   targetFormatNames() + ")";
+        if (out.json || out.discs)
+            return std::string("--targets and ") + (out.json ? "--json" : "--discs") +
+                   " cannot be combined";
+    }
     return std::nullopt;
 }
 

@@ -1,3 +1,5 @@
+# The encoder targets' tests read the JSON back.
+find_package(nlohmann_json REQUIRED)
 quorvex_gtest(test_engine
   SOURCES
     engine/test_numberformat.cpp
@@ -13,4 +15,5 @@ quorvex_gtest(test_engine
     engine/test_rowlist.cpp
     engine/test_edit.cpp
     engine/test_mediarow.cpp
-  LIBS quorvex_engine)
+    engine/test_encodertargets.cpp
+  LIBS quorvex_engine nlohmann_json::nlohmann_json)

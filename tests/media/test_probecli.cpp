@@ -121,6 +121,7 @@ TEST(ProbeCli, WrongCommandLineIsAUsageError) {
         {"--probe", "--probe needs media files"},
         {"--probe --fit " + clip, "--probe and --fit cannot be combined"},
         {"--probe --pdf out.pdf " + clip, "--probe and --pdf cannot be combined"},
+        {"--probe --targets csv " + clip, "--probe and --targets cannot be combined"},
         {"--probe --disc 99 " + clip, "--disc needs a disc type index from 0 to"},
         {"--probe --disc=4x " + clip, "--disc needs a disc type index from 0 to"},
         {"--disc 5 " + clip, "--disc needs --probe"},
