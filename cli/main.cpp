@@ -7,9 +7,11 @@
 #include "cli/jsonreport.h"
 #include "cli/messages.h"
 #include "cli/options.h"
+#include "cli/outputpaths.h"
 #include "cli/pdfhelper.h"
 #include "cli/probehelper.h"
 #include "cli/textreport.h"
+#include "common/fileio.h"
 #include "engine/fittodisc.h"
 #include "engine/targetformats.h"
 #include "projectfile/projectreader.h"
@@ -52,6 +54,10 @@ int main(int argc, char** argv) {
 #endif
         return report::kExitOutputFailed;
     }
+    if (const auto error = report::checkOutputPaths(options)) {
+        complain("", *error);
+        return report::kExitUsage;
+    }
 
     // The text is kept: the PDF helper reads the same bytes.
     auto text = OpenSaveProject::readProjectFileText(options.file);
@@ -76,11 +82,11 @@ int main(int argc, char** argv) {
     } else if (options.discs) {
         const std::vector<DiscComparison> discs = compareDiscs(m);
         if (options.json)
-            std::cout << report::discsJson(m, discs).dump(2) << "\n";
+            std::cout << report::jsonText(report::discsJson(m, discs)) << "\n";
         else
             std::cout << report::discsReport(m, discs, title);
     } else if (options.json) {
-        std::cout << report::jsonReport(m, fit ? &*fit : nullptr).dump(2) << "\n";
+        std::cout << report::jsonText(report::jsonReport(m, fit ? &*fit : nullptr)) << "\n";
     } else {
         std::cout << report::textReport(m, title);
         if (fit) std::cout << "\n" << report::fitSection(m, *fit);
@@ -109,9 +115,14 @@ int main(int argc, char** argv) {
     }
     if (!options.pdfTo.empty()) {
 #ifdef QUORVEX_REPORT_PDF
-        // Drawn by the helper program, the only one that loads Qt.
+        // Drawn by the helper program, the only one that loads Qt; what cannot be written is
+        // refused before it starts.
         const report::PdfRequest request{options.pdfTo, options.fit, !options.saveTo.empty()};
-        if (const auto failure = report::runPdfHelper(request, std::get<std::string>(text))) {
+        if (const auto reason = fileio::checkWritableTarget(options.pdfTo)) {
+            complain(options.pdfTo, *reason);
+            status = report::kExitOutputFailed;
+        } else if (const auto failure =
+                       report::runPdfHelper(request, std::get<std::string>(text))) {
             if (!failure->empty()) complain(options.pdfTo, *failure);
             status = report::kExitOutputFailed;
         }

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <functional>
+#include <set>
 
 namespace report {
 namespace {
@@ -71,7 +72,7 @@ std::optional<std::string> checkProbe(Options& out, std::vector<std::string> fil
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out) {
     bool optionsEnded = false;
-    bool discGiven = false;
+    std::set<std::string> given; // an option given twice would silently lose one of its values
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -93,6 +94,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             for (const OptionInfo& s : optionTable())
                 if (name == s.name) option = &s;
             if (!option) return "unknown option " + a;
+            if (!given.insert(option->name).second)
+                return std::string(option->name) + " given twice";
             if (option->valueName && !inlineValue) {
                 if (i + 1 >= args.size())
                     return std::string(option->name) + " needs " + option->valueName;
@@ -103,14 +106,13 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (option->valueName && value.empty())
                 return std::string(option->name) + " needs " + option->valueName;
             option->apply(out, value);
-            discGiven = discGiven || std::string_view(option->name) == "--disc";
             continue;
         }
         files.push_back(a);
     }
     if (out.probe) return checkProbe(out, std::move(files));
-    if (discGiven || out.ntsc)
-        return std::string(discGiven ? "--disc" : "--ntsc") + " needs --probe";
+    if (given.contains("--disc") || out.ntsc)
+        return std::string(given.contains("--disc") ? "--disc" : "--ntsc") + " needs --probe";
     if (files.size() > 1)
         return "only one project file, please (got " + files[0] + " and " + files[1] + ")";
     if (!files.empty()) out.file = files[0];

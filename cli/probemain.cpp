@@ -3,6 +3,7 @@
 // standard asked for, and prints the rows as text or JSON. This is the only program of the
 // command-line report that loads FFmpeg.
 
+#include "cli/jsonreport.h"
 #include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/probehelper.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
         rows.push_back({file, mediaRow(std::get<media::MediaInfo>(probed), target)});
     }
     if (request->json)
-        std::cout << report::probeJson(rows).dump(2) << "\n";
+        std::cout << report::jsonText(report::probeJson(rows)) << "\n";
     else
         std::cout << report::probeText(rows, target);
     std::cout.flush();

@@ -1,5 +1,6 @@
 #include "cli/probereport.h"
 
+#include "common/displaytext.h"
 #include "common/textutil.h"
 #include "engine/catalogues.h"
 #include "engine/timecode.h"
@@ -11,6 +12,11 @@ namespace report {
 namespace {
 
 using namespace MediaTexts;
+
+// Names and paths can hold anything a file system allows: shown, never sent.
+std::string shown(std::string_view s) {
+    return textutil::displayable(s, textutil::ShownIn::Terminal);
+}
 
 // The catalogue's texts carry runs of blanks meant for a proportional font.
 std::string collapseBlanks(std::string_view s) {
@@ -53,9 +59,8 @@ std::string probeText(const std::vector<ProbedFile>& files, const MediaRowTarget
     s += "\n";
     for (const ProbedFile& f : files) {
         const MediaRow& row = f.row;
-        // Names and paths can hold anything a file system allows: shown, never sent.
-        s += "\n" + textutil::visibleControls(f.file) + "\n";
-        s += line(kReportName(), textutil::visibleControls(row.recipe.name.value_or("")));
+        s += "\n" + shown(f.file) + "\n";
+        s += line(kReportName(), shown(row.recipe.name.value_or("")));
         s += line(kReportDuration(), timecode::fromSeconds(row.seconds));
         s += line(kReportVideoType(),
                   collapseBlanks(catalog::videoTypeText(row.recipe.videoType, target.pal)));

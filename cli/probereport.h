@@ -20,8 +20,8 @@ struct ProbedFile {
 // audio tracks, subpictures and the notes.
 std::string probeText(const std::vector<ProbedFile>& files, const MediaRowTarget& target);
 
-// An array with one object per file: "file", "name", "seconds", "videoTypeIndex", "audio" (the
-// audio format entries in track order), "subpictures" and "notes".
+// An array with one object per file (written with jsonText): "file", "name", "seconds",
+// "videoTypeIndex", "audio" (the audio format entries in track order), "subpictures" and "notes".
 nlohmann::ordered_json probeJson(const std::vector<ProbedFile>& files);
 
 } // namespace report

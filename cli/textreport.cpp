@@ -1,5 +1,6 @@
 #include "cli/textreport.h"
 
+#include "common/displaytext.h"
 #include "common/textutil.h"
 #include "engine/catalogues.h"
 #include "engine/fittodisc.h"
@@ -20,7 +21,7 @@ using namespace ReportTexts;
 
 // Texts from the file reach a terminal: a control character in them is shown, never sent.
 std::string shown(std::string_view s) {
-    return textutil::visibleControls(s);
+    return textutil::displayable(s, textutil::ShownIn::Terminal);
 }
 
 // The disc names carry runs of blanks meant for a proportional font.

@@ -67,8 +67,4 @@ std::string withoutForbiddenXmlChars(std::string_view text);
 // a surrogate) becomes U+FFFD. File names on disk are bytes, not necessarily UTF-8.
 std::string validUtf8(std::string_view text);
 
-// The text as a terminal may show it: every control character (C0, DEL and, in UTF-8, C1) is
-// written as an escape ("\x1b", "\n", "\u009b") instead of reaching the terminal.
-std::string visibleControls(std::string_view text);
-
 } // namespace textutil

@@ -1,5 +1,6 @@
 #include "engine/targetscripts.h"
 
+#include "common/displaytext.h"
 #include "common/textutil.h"
 #include "common/version.h"
 #include "engine/catalogues.h"
@@ -229,31 +230,7 @@ std::string shellQuoted(std::string_view text) {
 }
 
 std::string commentText(std::string_view text) {
-    const std::string visible = textutil::visibleControls(text);
-    // Marks that reorder or break text on screen: U+061C, U+200E, U+200F, U+2028 to U+202E and
-    // U+2066 to U+2069.
-    auto reordering = [](std::string_view s, std::size_t i) -> int {
-        const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-        if (i + 1 < s.size() && b(0) == 0xD8 && b(1) == 0x9C) return 0x061C;
-        if (i + 2 >= s.size() || b(0) != 0xE2) return 0;
-        if (b(1) == 0x80 && (b(2) == 0x8E || b(2) == 0x8F || (b(2) >= 0xA8 && b(2) <= 0xAE)))
-            return 0x2000 + (b(2) - 0x80);
-        if (b(1) == 0x81 && b(2) >= 0xA6 && b(2) <= 0xA9) return 0x2040 + (b(2) - 0x80);
-        return 0;
-    };
-    std::string out;
-    out.reserve(visible.size());
-    for (std::size_t i = 0; i < visible.size();) {
-        if (const int code = reordering(visible, i)) {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "\\u{%04x}", code);
-            out += buf;
-            i += code == 0x061C ? 2 : 3;
-        } else {
-            out += visible[i++];
-        }
-    }
-    return out;
+    return textutil::displayable(text, textutil::ShownIn::Terminal);
 }
 
 std::string ffmpegScript(const EncoderTargets& t) {

@@ -1,5 +1,7 @@
 #include "media/mediaprobe.h"
 
+#include "common/fileio.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -217,7 +219,7 @@ ProbeResult probeFile(const std::string& path, const ProbeLimits& limits) {
     struct stat st = {};
     if (::fstat(source.fd, &st) != 0) return fail(std::strerror(errno));
     if (S_ISDIR(st.st_mode)) return fail(std::strerror(EISDIR));
-    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+    if (!S_ISREG(st.st_mode)) return fail(fileio::kNotARegularFile);
     source.size = st.st_size;
 
     Probe probe;

@@ -51,11 +51,12 @@ class Report : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    ProcessResult run(const std::string& args) {
+    ProcessResult run(const std::string& args, const std::string& language = "en") {
         const fs::path err = dir_ / "stderr.txt";
         // A report that hangs (on a FIFO, say) fails the test with exit code 124.
-        const std::string command = "timeout 20 " + std::string(QUORVEX_REPORT_BIN) + " " + args +
-                                    " 2>" + quoted(err.string());
+        const std::string command = "LANGUAGE=" + language + " timeout 20 " +
+                                    std::string(QUORVEX_REPORT_BIN) + " " + args + " 2>" +
+                                    quoted(err.string());
         ProcessResult r;
         FILE* p = ::popen(command.c_str(), "r");
         char buf[4096];
@@ -141,6 +142,7 @@ TEST_F(Report, JsonHasExactlyThePromisedKeys) {
                                            "ContentName",
                                            "ContentTypeIndex",
                                            "ContentTypeBez",
+                                           "kind",
                                            "VideoTypeIndex",
                                            "ContentBerechne",
                                            "ContentOpen",
@@ -290,14 +292,131 @@ TEST_F(Report, TextReportNeverSendsControlCharacters) {
     const ProcessResult r = run(quoted(file("hostile.qvxproj")));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     for (char c : r.out) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\n') << int(c);
-    EXPECT_NE(r.out.find("Main\\r\\n  Utilisation 1 %\\t"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Main\\u{d}\\u{a}  Utilisation 1 %\\u{9}"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Project: \xEF\xBF\xBD]0;owned\xEF\xBF\xBD\xEF\xBF\xBD[2J"),
               std::string::npos)
         << r.out;
 
     // A file name is shown the same way in a message.
     const ProcessResult missing = run(quoted(file("a\x1b[2Jb.xml")));
-    EXPECT_NE(missing.err.find("a\\x1b[2Jb.xml"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("a\\u{1b}[2Jb.xml"), std::string::npos) << missing.err;
+}
+
+// A name that reorders what follows it, or carries controls, is shown escaped in both reports;
+// the JSON still reads back as stored.
+TEST_F(Report, NamesThatCouldMisleadAreShownEscaped) {
+    const std::string name = "E\xE2\x80\xAEgnp.exe\xE2\x80\xAC \xC2\x9b"
+                             "2J\x7f";
+    std::string text = readFile(example("feature-film-dvd9.qvxproj"));
+    const auto row = text.find("<ContentName>") + 13;
+    text.replace(row, text.find('<', row) - row, name);
+    std::ofstream(file("names.qvxproj"), std::ios::binary) << text;
+
+    const ProcessResult plain = run(quoted(file("names.qvxproj")));
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_NE(plain.out.find("E\\u{202e}gnp.exe\\u{202c} \\u{9b}2J\\u{7f}"), std::string::npos)
+        << plain.out;
+    const ProcessResult j = run("--json " + quoted(file("names.qvxproj")));
+    ASSERT_EQ(j.exitCode, 0) << j.err;
+    EXPECT_NE(j.out.find(R"("E\u202egnp.exe\u202c \u009b2J\u007f")"), std::string::npos) << j.out;
+    EXPECT_EQ(json::parse(j.out)["rows"][0]["ContentName"], name);
+    for (const std::string* out : {&plain.out, &j.out}) {
+        EXPECT_EQ(out->find("\xE2\x80\xAE"), std::string::npos);
+        EXPECT_EQ(out->find("\xC2\x9b"), std::string::npos);
+        EXPECT_EQ(out->find('\x7f'), std::string::npos);
+    }
+}
+
+// Scripts read the kind of a row whatever the user's language.
+TEST_F(Report, JsonKindIsTheSameInEveryLanguage) {
+    const std::string source = quoted(example("feature-film-dvd9.qvxproj"));
+    const json english = json::parse(run("--json " + source).out);
+    const json de = json::parse(run("--json " + source, "de").out);
+    const char* kinds[] = {"video", "motionMenu", "stillMenu", "slideshow", "transition"};
+    std::set<std::string> seen;
+    ASSERT_EQ(english["rows"].size(), de["rows"].size());
+    for (std::size_t i = 0; i < english["rows"].size(); ++i) {
+        const json& row = english["rows"][i];
+        EXPECT_EQ(row["kind"], kinds[row["ContentTypeIndex"].get<int>()]);
+        EXPECT_EQ(de["rows"][i]["kind"], row["kind"]);
+        if (row["kind"] == "transition") {
+            EXPECT_EQ(de["rows"][i]["ContentTypeBez"], "Übergang");
+        }
+        seen.insert(row["kind"]);
+    }
+    EXPECT_EQ(seen.size(), 4u) << "the example's kinds";
+}
+
+// An output that is not a regular file is refused at once, with the reason and status 1, and
+// left as it was.
+TEST_F(Report, OutputThatIsNotARegularFileIsRefused) {
+    ASSERT_EQ(::mkfifo(file("fifo.xml").c_str(), 0644), 0);
+    fs::create_symlink(file("fifo.xml"), file("link.xml"));
+    fs::create_directory(file("folder.xml"));
+    const std::string source = quoted(example("slideshow-dvd5.xml"));
+    struct Target {
+        std::string path;
+        const char* reason;
+    };
+    const Target targets[] = {
+        {file("fifo.xml"), "not a regular file"},
+        {file("link.xml"), "not a regular file"},
+        {file("folder.xml"), "Is a directory"},
+        {"/dev/null", "not a regular file"}, // --save refuses it for its ending first
+    };
+    for (const char* option : {"--save", "--pdf"}) {
+        for (const Target& t : targets) {
+            SCOPED_TRACE(std::string(option) + " " + t.path);
+            const ProcessResult r = run(std::string(option) + " " + quoted(t.path) + " " + source);
+            if (r.err.find("no PDF output") != std::string::npos) continue;
+            EXPECT_EQ(r.exitCode, 1);
+            const bool saveNull = std::string(option) == "--save" && t.path == "/dev/null";
+            EXPECT_NE(r.err.find(t.path + ": " + (saveNull ? "Unknown File-Format" : "")),
+                      std::string::npos)
+                << r.err;
+            if (!saveNull) {
+                EXPECT_NE(r.err.find(t.reason), std::string::npos) << r.err;
+            }
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(file("fifo.xml")));
+    EXPECT_TRUE(fs::is_symlink(file("link.xml")));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_empty(file("folder.xml")));
+}
+
+TEST_F(Report, RefusesAnOutputThatIsItsInputTwoOutputsOnOnePathAndAnOptionGivenTwice) {
+    const std::string project = file("plan.qvxproj");
+    fs::copy_file(example("feature-film-dvd9.qvxproj"), project);
+    fs::create_symlink(project, file("link.qvxproj"));
+    const std::string original = readFile(project);
+    const std::string p = quoted(project);
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--pdf " + p + " " + p,
+         "--pdf " + project + " would overwrite the project file " + project},
+        {"--save " + p + " " + p,
+         "--save " + project + " would overwrite the project file " + project},
+        {"--save " + quoted(file("link.qvxproj")) + " " + p,
+         "--save " + file("link.qvxproj") + " would overwrite the project file " + project},
+        {"--save " + quoted(file("x.xml")) + " --pdf " + quoted(file("x.xml")) + " " + p,
+         "--save and --pdf name the same file " + file("x.xml")},
+        {"--save " + quoted(file("a.xml")) + " --save " + quoted(file("b.xml")) + " " + p,
+         "--save given twice"},
+        {"--json --json " + p, "--json given twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ProcessResult r = run(c.args);
+        EXPECT_EQ(r.exitCode, 64);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("quorvex-report: " + c.message + "\n", 0), 0u) << r.err;
+    }
+    EXPECT_EQ(readFile(project), original);
+    for (const char* name : {"x.xml", "a.xml", "b.xml"}) EXPECT_FALSE(fs::exists(file(name)));
 }
 
 TEST_F(Report, SaveWritesTheFormItsEndingChooses) {

@@ -38,16 +38,6 @@ TEST(TextUtil, ForbiddenCharacterIsFoundAtEveryPlaceOfALongText) {
         }
 }
 
-TEST(TextUtil, ControlCharactersAreShownNotSent) {
-    EXPECT_EQ(textutil::visibleControls("Titel \xC3\xA4 100%"), "Titel \xC3\xA4 100%");
-    EXPECT_EQ(textutil::visibleControls("a\x1b]0;x\x07"), "a\\x1b]0;x\\x07");
-    EXPECT_EQ(textutil::visibleControls("row\r\nTotal\tx\x7f"), "row\\r\\nTotal\\tx\\x7f");
-    EXPECT_EQ(textutil::visibleControls("\xC2\x9b"
-                                        "2J\xC2\xA0"),
-              "\\u009b2J\xC2\xA0");
-    EXPECT_EQ(textutil::visibleControls(std::string("\0", 1)), "\\x00");
-}
-
 // Bytes that are no UTF-8 (a Latin-1 file name, a cut sequence, an overlong form, a surrogate)
 // become U+FFFD, one for each broken part; well-formed text stays as it is.
 TEST(TextUtil, IllFormedUtf8BecomesTheReplacementCharacter) {

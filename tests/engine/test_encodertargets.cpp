@@ -642,12 +642,12 @@ TEST(EncoderTargets, CommentsShowControlsAndReorderingMarks) {
         const char* shown;
     } cases[] = {
         {"plain", "plain"},
-        {"a\nb", "a\\nb"},
-        {"\x1b[31mred", "\\x1b[31mred"},
+        {"a\nb", "a\\u{a}b"},
+        {"\x1b[31mred", "\\u{1b}[31mred"},
         {"\xE2\x80\xAEgnp.exe", "\\u{202e}gnp.exe"},
         {"\xE2\x81\xA6x\xE2\x81\xA9", "\\u{2066}x\\u{2069}"},
         {"\xE2\x80\xA8", "\\u{2028}"},
-        {"\xD8\x9C", "\\u{061c}"},
+        {"\xD8\x9C", "\\u{61c}"},
         {"\xC3\x9C"
          "bergang",
          "\xC3\x9C"

@@ -154,6 +154,47 @@ TEST_F(PdfHelperRun, FailuresOfTheHelperAreReportedWithStatusOne) {
     }
 }
 
+// Names reach the PDF's title and its drawn text without their controls and invisible format
+// characters, and a successful run says nothing, even where XDG_RUNTIME_DIR is unset (cron).
+TEST(ReportCli, PdfShowsNamesWithoutControlsAndSaysNothing) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("quorvex-cli-names-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ifstream in(kExample, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    const auto name = text.find("<ProjectName>") + 13;
+    text.replace(name, text.find('<', name) - name,
+                 "Plan&#9;\xE2\x80\xAE"
+                 "fdp.exe\xC2\x85x");
+    const auto project = dir / "names.qvxproj";
+    std::ofstream(project, std::ios::binary) << text;
+    const auto pdf = dir / "names.pdf";
+
+    int status = -1;
+    const std::string err =
+        commandOutput("env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM '" QUORVEX_REPORT_EXE "' " +
+                          shellQuoted(project.string()) + " --pdf " + shellQuoted(pdf.string()) +
+                          " 2>&1 >/dev/null",
+                      &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err, "");
+    const std::string shown = "Plan\xEF\xBF\xBD"
+                              "fdp.exe\xEF\xBF\xBDx";
+    const std::string info = commandOutput("pdfinfo -enc UTF-8 " + shellQuoted(pdf.string()));
+    const auto title = info.find("Title:");
+    ASSERT_NE(title, std::string::npos) << info;
+    const std::string titleLine = info.substr(title, info.find('\n', title) - title);
+    EXPECT_EQ(titleLine.substr(titleLine.find_first_not_of(' ', 6)), shown) << titleLine;
+    const std::string drawn =
+        commandOutput("pdftotext -enc UTF-8 " + shellQuoted(pdf.string()) + " -");
+    EXPECT_NE(drawn.find(shown), std::string::npos) << drawn;
+    for (const std::string* out : {&info, &drawn}) {
+        EXPECT_EQ(out->find("\xE2\x80\xAE"), std::string::npos);
+        EXPECT_EQ(out->find("\xC2\x85"), std::string::npos);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(ReportCli, UnwritablePdfFailsWithStatusOne) {
     int status = -1;
     const std::string err = commandOutput("'" QUORVEX_REPORT_EXE "' '" + kExample +
