@@ -122,6 +122,12 @@ ordered_json layerbreakJson(const ProjectModel& m) {
     for (const std::optional<int>& side : lb.side)
         sides.push_back(side ? ordered_json(*side) : ordered_json(nullptr));
     j["side"] = std::move(sides);
+    // Only where the layers fill in order, so that the other discs' reports stay as they were.
+    if (!lb.layerData.empty()) {
+        ordered_json layers = ordered_json::array();
+        for (const auto& d : lb.layerData) layers.push_back(range(d));
+        j["layerData"] = std::move(layers);
+    }
     return j;
 }
 

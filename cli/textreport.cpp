@@ -241,6 +241,15 @@ std::string layerbreakSection(const ProjectModel& m) {
     if (m.AnzahlLayer < 2) return {};
     const LayerBreakReport lb = layerBreakReport(m);
     std::string s = kLayerBreak() + "\n";
+    if (!lb.layerData.empty()) {
+        s += "  " + kLayersFillInOrder() + "\n";
+        for (std::size_t k = 0; k < lb.layerData.size(); ++k) {
+            const auto& d = lb.layerData[k];
+            s += "  " + filled(kLayerN(), {std::to_string(k)}) + ": " +
+                 (d ? filled(kFromTo(), {fixed2(d->start), fixed2(d->end)}) : kNoData()) + "\n";
+        }
+        return s;
+    }
     if (!lb.range0 && !lb.range2) {
         s += "  " + filled(kNotAnalysed(), {lb.routine}) + "\n";
         return s;

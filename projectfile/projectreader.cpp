@@ -352,6 +352,10 @@ class ProjectReader {
             AudioTrack& t = r.audio(k);
             t.Index = br.choice(at(audioPos(k, kAudioIndex)), audioPos(k, kAudioIndex), 0,
                                 catalog::kAudioFormatCount - 1);
+            // The window never puts a Blu-ray format on another row: such a file was edited.
+            if (!catalog::audioFormatAllowed(t.Index, r.VideoTypeIndex))
+                br.fail(audioPos(k, kAudioIndex),
+                        "holds an audio format that only Blu-ray video types take");
             t.Bez = std::string(br.text(at(audioPos(k, kAudioName)), audioPos(k, kAudioName)));
             // The eight rates are added up as whole numbers.
             t.MBit = br.whole(at(audioPos(k, kAudioKBit)), audioPos(k, kAudioKBit), 0,

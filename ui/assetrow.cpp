@@ -320,7 +320,8 @@ void AssetRow::showRow(const Row& r) {
     setTextIfChanged(EditFieldMinuteMixedAngle, r.SekundeMixedAngleString2());
     setTextIfChanged(STMaxDataRate, d.STMaxDataRate);
     setTextIfChanged(STMinDataRate, d.STMinDataRate);
-    for (int k = 1; k <= 8; ++k) setTextIfChanged(audioLabel(k), r.audio(k).Bez);
+    // The Blu-ray formats are the longest names: they take the condensed cut where they must.
+    for (int k = 1; k <= 8; ++k) setFittedText(audioLabel(k), qs(r.audio(k).Bez), 0);
     setFittedText(StaticTextVideoTrackValue, qs(d.StaticTextVideoTrackValue));
     setFittedText(StaticTextAudioTrackValue, qs(d.StaticTextAudioTrackValue));
     setFittedText(StaticTextSubsTrackValue, qs(d.StaticTextSubsTrackValue));

@@ -186,7 +186,7 @@ void EditGestures::setPasteVisible(bool visible) {
 void EditGestures::fillVideoTypePopUp() {
     QComboBox* popup = w_->PopUpVideoType;
     for (int k = 0; k < catalog::kVideoTypeCount && k < popup->count(); ++k) {
-        if (k == catalog::kVideoSeparatorIndex) continue;
+        if (catalog::isVideoSeparator(k)) continue;
         const QString text =
             QString::fromStdString(std::string(catalog::videoTypeText(k, model().PAL)));
         if (popup->itemText(k) != text) popup->setItemText(k, text);

@@ -492,7 +492,7 @@ void Window1::buildFloatingPopups() {
     PopUpVideoType = make("PopUpVideoType", 180);
     QStringList videoTexts;
     for (int k = 0; k < catalog::kVideoTypeCount; ++k) {
-        if (k == catalog::kVideoSeparatorIndex) {
+        if (catalog::isVideoSeparator(k)) {
             PopUpVideoType->insertSeparator(k);
             continue;
         }
@@ -501,7 +501,8 @@ void Window1::buildFloatingPopups() {
             videoTexts << qs(std::string(catalog::videoTypeText(k, pal)));
     }
     fitComboBox(PopUpVideoType, videoTexts);
-    PopUpAudioType = make("PopUpAudioType", 120);
+    // Wider than the design's 120 as well: the Blu-ray entries keep their rates whole.
+    PopUpAudioType = make("PopUpAudioType", 132);
     for (int k = 0; k < catalog::kAudioFormatCount; ++k)
         PopUpAudioType->addItem(qs(catalog::audioDisplayText(k)));
     fitComboBox(PopUpAudioType, comboTexts(PopUpAudioType));

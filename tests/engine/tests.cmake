@@ -5,6 +5,7 @@ quorvex_gtest(test_engine
     engine/test_numberformat.cpp
     engine/test_timecode.cpp
     engine/test_catalogues.cpp
+    engine/test_bluray.cpp
     engine/test_projectmodel.cpp
     engine/test_calculation.cpp
     engine/test_discsettings.cpp

@@ -156,7 +156,7 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
         {"empty settings element", fixture::replaced(good, "<StandardPAL>True<", "<StandardPAL><"),
          load, "ProjectSettings/StandardPAL (position 4) is empty"},
         {"disc type out of range",
-         fixture::replaced(good, "<ProjectDiscTypeID>5<", "<ProjectDiscTypeID>11<"), load,
+         fixture::replaced(good, "<ProjectDiscTypeID>5<", "<ProjectDiscTypeID>14<"), load,
          "ProjectDiscTypeID (position 5) holds a number out of range"},
         {"content type out of range",
          fixture::replacedInRow(good, 3, "<ContentContentTypeID>3<", "<ContentContentTypeID>5<"),
@@ -167,9 +167,19 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
         {"video type separator",
          fixture::replacedInRow(good, 0, "<ContentVideoTypeID>1<", "<ContentVideoTypeID>2<"), load,
          "ContentVideoTypeID"},
-        {"audio index 29",
+        {"second video type separator",
+         fixture::replacedInRow(good, 0, "<ContentVideoTypeID>1<", "<ContentVideoTypeID>9<"), load,
+         "ContentVideoTypeID (position 7) holds a number out of range"},
+        {"video type 14",
+         fixture::replacedInRow(good, 0, "<ContentVideoTypeID>1<", "<ContentVideoTypeID>14<"), load,
+         "ContentVideoTypeID (position 7) holds a number out of range"},
+        {"audio index 54",
+         fixture::replacedInRow(good, 0, "<ContentIndexA4>28<", "<ContentIndexA4>54<"), load,
+         "ContentIndexA4 (position 50) holds a number out of range"},
+        // Entry 29 is known, but only a Blu-ray row takes it: row 0 is an SD MPEG-2 video.
+        {"Blu-ray audio on a DVD row",
          fixture::replacedInRow(good, 0, "<ContentIndexA4>28<", "<ContentIndexA4>29<"), load,
-         "ContentIndexA4 (position 50)"},
+         "ContentIndexA4 (position 50) holds an audio format that only Blu-ray video types take"},
         {"10 000 rows announced",
          fixture::replaced(good, "<ProjectNumberOfContent>6<", "<ProjectNumberOfContent>10000<"),
          load, "ProjectNumberOfContent"},
@@ -467,6 +477,31 @@ TEST(ProjectReader, ToleratesWhatItDoesNotRead) {
     ASSERT_TRUE(r.ok()) << r.error.oneLine();
     EXPECT_EQ(fingerprint(*r.model),
               fingerprint(*readProjectText(referenceText(), ProjectModel{}).model));
+}
+
+// The Blu-ray indexes live in the same elements as every other: disc 12, video types 10 to 13,
+// audio entries from 29.
+TEST(ProjectReader, ReadsTheBluRayExample) {
+    const LoadResult r = readProjectFile(std::string(QUORVEX_SOURCE_DIR) +
+                                             "/resources/examples/feature-film-bd50.qvxproj",
+                                         ProjectModel{});
+    ASSERT_TRUE(r.ok()) << r.error.oneLine();
+    const ProjectModel& m = *r.model;
+    EXPECT_EQ(m.DiscTypeID, 12);
+    EXPECT_EQ(m.DiscType, "BD-50      ss/dl      12cm");
+    EXPECT_EQ(m.maxDiscSpaceMbit, 400404);
+    const Row& feature = m.row(0);
+    EXPECT_EQ(feature.VideoTypeIndex, 11);
+    EXPECT_EQ(feature.VideoTypeBez, "BD H.264    1920 x 1080");
+    EXPECT_EQ(feature.audio(1).Index, 52);
+    EXPECT_EQ(feature.audio(1).Bez, "DTS-HD MA  9000 kBit/s");
+    EXPECT_EQ(feature.audio(1).MBit, 9000);
+    EXPECT_EQ(feature.audio(2).Index, 31);
+    EXPECT_DOUBLE_EQ(feature.MaxDataRate, 40);
+    // min(40, 48 - 10.28 - 4 x 0.05) - 0.5
+    EXPECT_EQ(feature.display.EditFieldMaxDataRate, "37.02");
+    EXPECT_EQ(m.row(4).VideoTypeIndex, 12);
+    EXPECT_EQ(m.row(4).Angles, 3);
 }
 
 TEST(ProjectReader, ReadsOnlyTheAnnouncedRows) {
