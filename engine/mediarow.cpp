@@ -36,32 +36,38 @@ VideoCodec videoCodecOf(std::string_view codec) {
     return VideoCodec::Other;
 }
 
-// The video type of a picture: the first rule that matches its codec, its height (within
-// minHeight to maxHeight) and, where the rule names one, its width.
+// The video type of a picture: the first rule for the disc that matches its codec, its height
+// (within minHeight to maxHeight) and, where the rule names one, its width.
 struct VideoRule {
     VideoCodec codec;
     int minHeight;
     int maxHeight;
-    int width; // 0: any
+    int width;       // 0: any
+    bool bluRayDisc; // the rule holds on a Blu-ray disc only
     int videoType;
 };
 
 constexpr VideoRule kVideoRules[] = {
-    {VideoCodec::Mpeg1, 0, INT_MAX, 0, 0},    // SD MPEG-1, whatever its size
-    {VideoCodec::Mpeg2, 1, 576, 0, 1},        // SD MPEG-2
-    {VideoCodec::H264, 576, 576, 0, 3},       // HD H.264 720 x 576p
-    {VideoCodec::H264, 480, 480, 0, 3},       // HD H.264 720 x 480p
-    {VideoCodec::H264, 720, 720, 0, 4},       // HD H.264 1280 x 720p
-    {VideoCodec::Mpeg2, 720, 720, 0, 6},      // HD MPEG-2 1280 x 720p
-    {VideoCodec::Mpeg2, 1080, 1080, 1440, 7}, // HD MPEG-2 1440 x 1080i
-    {VideoCodec::Mpeg2, 1080, 1080, 0, 8},    // HD MPEG-2 1920 x 1080i
+    {VideoCodec::Mpeg2, 1080, 1080, 0, true, 10},    // BD MPEG-2 1920 x 1080
+    {VideoCodec::H264, 1080, 1080, 0, true, 11},     // BD H.264 1920 x 1080
+    {VideoCodec::Vc1, 1080, 1080, 0, true, 12},      // BD VC-1 1920 x 1080
+    {VideoCodec::H264, 720, 720, 0, true, 13},       // BD H.264 1280 x 720p
+    {VideoCodec::Mpeg1, 0, INT_MAX, 0, false, 0},    // SD MPEG-1, whatever its size
+    {VideoCodec::Mpeg2, 1, 576, 0, false, 1},        // SD MPEG-2
+    {VideoCodec::H264, 576, 576, 0, false, 3},       // HD H.264 720 x 576p
+    {VideoCodec::H264, 480, 480, 0, false, 3},       // HD H.264 720 x 480p
+    {VideoCodec::H264, 720, 720, 0, false, 4},       // HD H.264 1280 x 720p
+    {VideoCodec::Mpeg2, 720, 720, 0, false, 6},      // HD MPEG-2 1280 x 720p
+    {VideoCodec::Mpeg2, 1080, 1080, 1440, false, 7}, // HD MPEG-2 1440 x 1080i
+    {VideoCodec::Mpeg2, 1080, 1080, 0, false, 8},    // HD MPEG-2 1920 x 1080i
 };
 
-std::optional<int> videoTypeOf(const MediaStream& video) {
+std::optional<int> videoTypeOf(const MediaStream& video, bool bluRayDisc) {
     const VideoCodec codec = videoCodecOf(video.codec);
     for (const VideoRule& rule : kVideoRules)
-        if (rule.codec == codec && video.height >= rule.minHeight &&
-            video.height <= rule.maxHeight && (rule.width == 0 || rule.width == video.width))
+        if (rule.codec == codec && (bluRayDisc || !rule.bluRayDisc) &&
+            video.height >= rule.minHeight && video.height <= rule.maxHeight &&
+            (rule.width == 0 || rule.width == video.width))
             return rule.videoType;
     return std::nullopt;
 }
@@ -69,10 +75,13 @@ std::optional<int> videoTypeOf(const MediaStream& video) {
 // --- Audio ----------------------------------------------------------------------------------
 
 // The catalogue's name of the format a stream's codec is planned as; empty when there is none.
-std::string_view audioFormatOf(const MediaStream& audio) {
+// A DTS-HD stream is planned by its profile on a Blu-ray disc, elsewhere as its DTS core.
+std::string_view audioFormatOf(const MediaStream& audio, bool bluRayDisc) {
     const std::string_view codec = audio.codec;
     if (codec == "ac3") return "AC-3";
     if (codec == "eac3") return "DD+";
+    if (codec == "dts" && bluRayDisc && audio.profile.starts_with("DTS-HD MA")) return "DTS-HD MA";
+    if (codec == "dts" && bluRayDisc && audio.profile == "DTS-HD HRA") return "DTS-HD HR";
     if (codec == "dts") return "DTS";
     if (codec == "truehd") return "TrueHD";
     if (codec.starts_with("pcm_")) return "PCM";
@@ -92,7 +101,7 @@ std::vector<int> entriesOf(std::string_view format) {
 
 // The stream's rate in bit/s; 0 when the file does not give it. PCM carries every sample.
 std::int64_t bitsPerSecond(const MediaStream& audio) {
-    if (audioFormatOf(audio) == "PCM" && audio.channels > 0 && audio.sampleRate > 0 &&
+    if (audio.codec.starts_with("pcm_") && audio.channels > 0 && audio.sampleRate > 0 &&
         audio.bitsPerSample > 0)
         return std::int64_t{audio.channels} * audio.sampleRate * audio.bitsPerSample;
     return std::max<std::int64_t>(audio.bitRate, 0);
@@ -109,9 +118,10 @@ int smallestAtLeast(const std::vector<int>& entries, std::int64_t bits) {
     return entries.back();
 }
 
-// Whether a row of the video type may carry the audio entry.
-bool audioAllowed(int /*videoType*/, int entry) {
-    return isAudioFormatIndex(entry);
+// The format a track that its own format does not allow falls back to: DTS-HD to its DTS core,
+// the others (Dolby's, above all) to AC-3, which every row allows.
+std::string_view fallbackFormatOf(std::string_view format) {
+    return format.starts_with("DTS") ? "DTS" : "AC-3";
 }
 
 // The allowed entry of `entries` nearest in rate to `entry`, the larger of two as near.
@@ -121,7 +131,7 @@ std::optional<int> nearestAllowed(const std::vector<int>& entries, int videoType
         return std::abs(audioFormat(e).kbit - audioFormat(entry).kbit);
     };
     for (int e : entries) {
-        if (!audioAllowed(videoType, e)) continue;
+        if (!audioFormatAllowed(e, videoType)) continue;
         if (!best || distance(e) < distance(*best) ||
             (distance(e) == distance(*best) && audioFormat(e).kbit > audioFormat(*best).kbit))
             best = e;
@@ -137,11 +147,11 @@ std::string streamText(const MediaStream& audio) {
 }
 
 // The catalogue entry of one audio stream, track `track` of a row of `videoType`.
-int audioEntry(const MediaStream& audio, int track, int videoType, bool pal,
+int audioEntry(const MediaStream& audio, int track, int videoType, const MediaRowTarget& target,
                std::vector<std::string>& notes) {
     using namespace MediaTexts;
     const std::string number = std::to_string(track);
-    std::string_view format = audioFormatOf(audio);
+    const std::string_view format = audioFormatOf(audio, isBluRayDisc(target.discTypeID));
     std::vector<int> entries = entriesOf(format);
     const bool ownFormat = !entries.empty();
     if (!ownFormat) entries = entriesOf("AC-3");
@@ -158,14 +168,17 @@ int audioEntry(const MediaStream& audio, int track, int videoType, bool pal,
         notes.push_back(textutil::filled(kNoteAudioAboveEntries(),
                                          {number, streamText(audio), audioDisplayText(entry)}));
 
-    if (!audioAllowed(videoType, entry)) {
+    if (!audioFormatAllowed(entry, videoType)) {
         std::optional<int> replacement = nearestAllowed(entries, videoType, entry);
+        if (!replacement)
+            replacement = nearestAllowed(entriesOf(fallbackFormatOf(format)), videoType, entry);
         if (!replacement) replacement = nearestAllowed(entriesOf("AC-3"), videoType, entry);
         if (!replacement) return entry; // no row is without an allowed AC-3 entry
         const int allowed = *replacement;
-        notes.push_back(textutil::filled(kNoteAudioNotAllowed(), {number, audioDisplayText(entry),
-                                                                  videoTypeText(videoType, pal),
-                                                                  audioDisplayText(allowed)}));
+        notes.push_back(
+            textutil::filled(kNoteAudioNotAllowed(),
+                             {number, audioDisplayText(entry), videoTypeText(videoType, target.pal),
+                              audioDisplayText(allowed)}));
         entry = allowed;
     }
     return entry;
@@ -251,7 +264,7 @@ MediaRow mediaRow(const MediaInfo& info, const MediaRowTarget& target) {
             textutil::filled(kNoteNoVideo(), {videoTypeText(fallback, target.pal)}));
     } else {
         const MediaStream& video = *videos.front();
-        if (const auto type = videoTypeOf(video)) {
+        if (const auto type = videoTypeOf(video, isBluRayDisc(target.discTypeID))) {
             recipe.videoType = *type;
         } else {
             recipe.videoType = fallback;
@@ -267,8 +280,8 @@ MediaRow mediaRow(const MediaInfo& info, const MediaRowTarget& target) {
 
     const std::vector<const MediaStream*> audios = streamsOf(info, StreamKind::Audio);
     for (std::size_t k = 0; k < audios.size() && k < recipe.audio.size(); ++k)
-        recipe.audio[k] = audioEntry(*audios[k], static_cast<int>(k + 1), recipe.videoType,
-                                     target.pal, row.notes);
+        recipe.audio[k] =
+            audioEntry(*audios[k], static_cast<int>(k + 1), recipe.videoType, target, row.notes);
     if (audios.size() > recipe.audio.size())
         row.notes.push_back(textutil::filled(kNoteMoreAudio(), {std::to_string(audios.size())}));
 

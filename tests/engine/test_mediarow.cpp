@@ -182,6 +182,32 @@ TEST(MediaRow, VideoTypeByCodecAndPictureHeight) {
               "SD MPEG-2 720 x 576.");
 }
 
+// On a Blu-ray disc HD pictures of 1080 lines, and H.264 of 720, take the Blu-ray type of their
+// codec; the others are mapped as on every disc.
+TEST(MediaRow, VideoTypeOnABluRayDisc) {
+    struct Case {
+        const char* codec;
+        int width, height;
+        int videoType;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"mpeg2video", 1920, 1080, 10, false}, {"mpeg2video", 1440, 1080, 10, false},
+        {"h264", 1920, 1080, 11, false},       {"vc1", 1920, 1080, 12, false},
+        {"h264", 1280, 720, 13, false},        {"h264", 720, 576, 3, false},
+        {"mpeg2video", 720, 576, 1, false},    {"mpeg2video", 1280, 720, 6, false},
+        {"mpeg1video", 352, 288, 0, false},    {"vc1", 1280, 720, 1, true},
+        {"hevc", 3840, 2160, 1, true},
+    };
+    for (int disc = catalog::kFirstBluRayDiscType; disc < catalog::kDiscTypeCount; ++disc)
+        for (const Case& c : cases) {
+            const MediaRow row =
+                mediaRow(file({video(c.codec, c.width, c.height)}), MediaRowTarget{disc, true, 1});
+            EXPECT_EQ(row.recipe.videoType, c.videoType) << c.codec << " " << c.height;
+            EXPECT_EQ(row.notes.size(), c.noted ? 1u : 0u) << c.codec << " " << c.height;
+        }
+}
+
 TEST(MediaRow, TheFallbackTypeIsTheTargetsAndNamedForItsStandard) {
     const MediaRowTarget ntsc{catalog::kDefaultDiscTypeID, false, 0};
     const MediaRow unknown = mediaRow(file({video("hevc", 3840, 2160)}), ntsc);
@@ -209,61 +235,155 @@ TEST(MediaRow, AFurtherVideoStreamIsNoted) {
               std::vector<std::string>{"The file has 2 video streams; the row plans the first."});
 }
 
-// Each audio stream takes the smallest entry of its format whose rate is at least the stream's,
-// the largest where none is; a codec without a format of its own is planned as AC-3.
-TEST(MediaRow, AudioEntryByFormatAndRate) {
-    struct Case {
-        MediaStream stream;
-        int entry;
-        const char* note; // empty when none
-    };
-    const Case cases[] = {
-        {audio("ac3", 448000), 11, ""},
-        {audio("ac3", 384000), 10, ""},
-        {audio("ac3", 100000), 3, ""},
-        {audio("ac3", 96000), 2, ""},
-        {audio("ac3", 640000), 11,
-         "Audio track 1: ac3 640 kBit/s is above every entry of its format; planned as AC-3  448 "
-         "kBit/s."},
-        {audio("ac3", 0), 11,
-         "Audio track 1: ac3 gives no bit rate; planned as AC-3  448 kBit/s, the largest entry of "
-         "its format."},
-        {audio("mp2", 64000), 1, ""},
-        {audio("mp2", 192000, 1, 44100), 1,
-         "Audio track 1: mp2 192 kBit/s is above every entry of its format; planned as MPEG-1  "
-         "64 kBit/s."},
-        {audio("dts", 768000), 28, ""},
-        {audio("dts", 754500), 28, ""},
-        {audio("dts", 754000), 27, ""},
-        {audio("dts", 1509000, 6, 48000, 0, "DTS-HD MA"), 28, ""},
-        // PCM of any layout: channels × sample rate × bits.
-        {audio("pcm_s16le", 0, 2, 48000, 16), 15, ""},  // 1536
-        {audio("pcm_dvd", 0, 2, 48000, 20), 16, ""},    // 1920
-        {audio("pcm_s24be", 0, 2, 48000, 24), 17, ""},  // 2304
-        {audio("pcm_bluray", 0, 2, 96000, 24), 22, ""}, // 4608
-        {audio("pcm_s16be", 0, 1, 44100, 16), 12, ""},  // 705.6 → 768
-        {audio("pcm_bluray", 6912000, 6, 48000, 24), 26,
-         "Audio track 1: pcm_bluray 6912 kBit/s is above every entry of its format; planned as "
-         "PCM  6144 kBit/s."},
-        // Without its bits the stream's bit rate decides.
-        {audio("pcm_s16le", 1536000, 2, 48000, 0), 15, ""},
-        {audio("aac", 147285, 2), 5,
-         "Audio track 1: aac 147 kBit/s has no audio format of its own; planned as AC-3  160 "
-         "kBit/s."},
-        {audio("opus", 0), 11,
-         "Audio track 1: opus has no audio format of its own; planned as AC-3  448 kBit/s."},
-        {audio("flac", 900000), 11,
-         "Audio track 1: flac 900 kBit/s has no audio format of its own; planned as AC-3  448 "
-         "kBit/s."},
-    };
-    for (const Case& c : cases) {
-        const MediaRow row = mediaRow(file({video("mpeg2video", 720, 576), c.stream}), kDvd5Pal);
-        EXPECT_EQ(row.recipe.audio[0], c.entry) << c.stream.codec << " " << c.stream.bitRate;
-        EXPECT_EQ(row.notes,
-                  *c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{})
-            << c.stream.codec << " " << c.stream.bitRate;
+struct AudioCase {
+    MediaStream stream;
+    int entry;
+    std::vector<std::string> notes;
+};
+
+// Maps each stream as the one audio track of a file with `picture`, for `target`.
+void checkAudio(const MediaStream& picture, const MediaRowTarget& target,
+                const std::vector<AudioCase>& cases) {
+    for (const AudioCase& c : cases) {
+        const MediaRow row = mediaRow(file({picture, c.stream}), target);
+        const std::string what = c.stream.codec + " " + std::to_string(c.stream.bitRate) + " " +
+                                 c.stream.profile + " on disc " + std::to_string(target.discTypeID);
+        EXPECT_EQ(row.recipe.audio[0], c.entry) << what;
+        EXPECT_EQ(row.notes, c.notes) << what;
         for (std::size_t k = 1; k < row.recipe.audio.size(); ++k) EXPECT_EQ(row.recipe.audio[k], 0);
     }
+}
+
+const char* const kAc3NotAllowed = "Audio track 1: AC-3  640 kBit/s is not allowed with SD MPEG-2 "
+                                   "720 x 576; planned as AC-3  448 kBit/s.";
+
+// Each audio stream takes the smallest entry of its format whose rate is at least the stream's,
+// the largest where none is; a codec without a format of its own takes AC-3. On a DVD row the
+// Blu-ray entries are replaced by the nearest the row allows: of the same format where it has
+// one, else of AC-3.
+TEST(MediaRow, AudioEntryOnADvdRow) {
+    checkAudio(
+        video("mpeg2video", 720, 576), kDvd5Pal,
+        {
+            {audio("ac3", 448000), 11, {}},
+            {audio("ac3", 384000), 10, {}},
+            {audio("ac3", 100000), 3, {}},
+            {audio("ac3", 96000), 2, {}},
+            {audio("ac3", 640000), 11, {kAc3NotAllowed}},
+            {audio("ac3", 0),
+             11,
+             {"Audio track 1: ac3 gives no bit rate and takes AC-3  640 kBit/s, the largest "
+              "entry of its format.",
+              kAc3NotAllowed}},
+            {audio("mp2", 64000), 1, {}},
+            {audio("mp2", 192000, 1, 44100),
+             1,
+             {"Audio track 1: mp2 192 kBit/s is above every entry of its format and takes MPEG-1  "
+              "64 kBit/s."}},
+            {audio("dts", 768000), 28, {}},
+            {audio("dts", 754500), 28, {}},
+            {audio("dts", 754000), 27, {}},
+            // Off a Blu-ray disc DTS-HD is planned as its DTS core.
+            {audio("dts", 1509000, 6, 48000, 0, "DTS-HD MA"), 28, {}},
+            // PCM of any layout: channels × sample rate × bits.
+            {audio("pcm_s16le", 0, 2, 48000, 16), 15, {}},  // 1536
+            {audio("pcm_dvd", 0, 2, 48000, 20), 16, {}},    // 1920
+            {audio("pcm_s24be", 0, 2, 48000, 24), 17, {}},  // 2304
+            {audio("pcm_bluray", 0, 2, 96000, 24), 22, {}}, // 4608
+            {audio("pcm_s16be", 0, 1, 44100, 16), 12, {}},  // 705.6 → 768
+            // Without its bits the stream's bit rate decides.
+            {audio("pcm_s16le", 1536000, 2, 48000, 0), 15, {}},
+            {audio("pcm_bluray", 6912000, 6, 48000, 24),
+             26,
+             {"Audio track 1: PCM  6912 kBit/s is not allowed with SD MPEG-2 720 x 576; planned "
+              "as PCM  6144 kBit/s."}},
+            {audio("pcm_s24le", 0, 2, 192000, 24),
+             26,
+             {"Audio track 1: PCM  9216 kBit/s is not allowed with SD MPEG-2 720 x 576; planned "
+              "as PCM  6144 kBit/s."}},
+            {audio("eac3", 640000, 6),
+             11,
+             {"Audio track 1: DD+  768 kBit/s is not allowed with SD MPEG-2 720 x 576; planned as "
+              "AC-3  448 kBit/s."}},
+            {audio("truehd", 0, 8),
+             11,
+             {"Audio track 1: truehd gives no bit rate and takes TrueHD  18000 kBit/s, the largest "
+              "entry of its format.",
+              "Audio track 1: TrueHD  18000 kBit/s is not allowed with SD MPEG-2 720 x 576; "
+              "planned as AC-3  448 kBit/s."}},
+            {audio("aac", 147285, 2),
+             5,
+             {"Audio track 1: aac 147 kBit/s has no audio format of its own and takes AC-3  160 "
+              "kBit/s."}},
+            {audio("opus", 0),
+             11,
+             {"Audio track 1: opus has no audio format of its own and takes AC-3  640 kBit/s.",
+              kAc3NotAllowed}},
+            {audio("flac", 900000),
+             11,
+             {"Audio track 1: flac 900 kBit/s has no audio format of its own and takes AC-3  640 "
+              "kBit/s.",
+              kAc3NotAllowed}},
+        });
+}
+
+TEST(MediaRow, AudioEntryOnABluRayRow) {
+    const MediaRowTarget bd25{catalog::kFirstBluRayDiscType, true, 1};
+    checkAudio(
+        video("h264", 1920, 1080), bd25,
+        {
+            {audio("ac3", 640000, 6), 31, {}},
+            {audio("ac3", 448000), 11, {}},
+            {audio("ac3", 0),
+             31,
+             {"Audio track 1: ac3 gives no bit rate and takes AC-3  640 kBit/s, the largest "
+              "entry of its format."}},
+            {audio("eac3", 640000, 6), 32, {}},
+            {audio("eac3", 1536000, 8), 35, {}},
+            {audio("eac3", 2000000, 8),
+             35,
+             {"Audio track 1: eac3 2000 kBit/s is above every entry of its format and takes DD+  "
+              "1536 kBit/s."}},
+            {audio("pcm_bluray", 6912000, 6, 48000, 24), 36, {}},
+            {audio("pcm_bluray", 0, 8, 96000, 24), 39, {}}, // 18432
+            {audio("pcm_s16le", 0, 2, 48000, 16), 15, {}},
+            {audio("truehd", 5000000, 8), 43, {}},
+            {audio("truehd", 0, 8),
+             45,
+             {"Audio track 1: truehd gives no bit rate and takes TrueHD  18000 kBit/s, the largest "
+              "entry of its format."}},
+            // DTS by its profile.
+            {audio("dts", 1509000, 6, 48000, 0, "DTS"), 28, {}},
+            {audio("dts", 1509000, 6, 48000, 0, "DTS-HD MA + DTS:X"), 49, {}},
+            {audio("dts", 0, 8, 48000, 0, "DTS-HD MA"),
+             53,
+             {"Audio track 1: dts gives no bit rate and takes DTS-HD MA  24500 kBit/s, the largest "
+              "entry of its format."}},
+            {audio("dts", 2000000, 6, 48000, 0, "DTS-HD HRA"), 46, {}},
+            {audio("dts", 4000000, 8, 96000, 0, "DTS-HD HRA"), 48, {}},
+            {audio("aac", 147285, 2),
+             5,
+             {"Audio track 1: aac 147 kBit/s has no audio format of its own and takes AC-3  160 "
+              "kBit/s."}},
+            {audio("flac", 900000),
+             31,
+             {"Audio track 1: flac 900 kBit/s has no audio format of its own and takes AC-3  640 "
+              "kBit/s."}},
+        });
+
+    // A row that is no Blu-ray row allows no Blu-ray entry, on a Blu-ray disc too; DTS-HD falls
+    // back to DTS.
+    checkAudio(video("mpeg2video", 720, 576), bd25,
+               {
+                   {audio("dts", 6000000, 8, 48000, 0, "DTS-HD MA"),
+                    28,
+                    {"Audio track 1: DTS-HD MA  6000 kBit/s is not allowed with SD MPEG-2 720 x "
+                     "576; planned as DTS  1509 kBit/s."}},
+                   {audio("eac3", 640000, 6),
+                    11,
+                    {"Audio track 1: DD+  768 kBit/s is not allowed with SD MPEG-2 720 x 576; "
+                     "planned as AC-3  448 kBit/s."}},
+               });
 }
 
 TEST(MediaRow, AtMostEightAudioTracksInStreamOrderAndThirtyTwoSubpictures) {
@@ -301,8 +421,8 @@ TEST(MediaRow, NotesInTheOrderOfTheFieldsAndInTheUsersLanguage) {
     SprachModul::setLanguage("de");
     const MediaRow german = mediaRow(info, kDvd5Pal);
     SprachModul::setLanguage("default");
-    EXPECT_EQ(german.notes[2], "Tonspur 1: aac 128 kBit/s hat kein eigenes Audioformat; geplant "
-                               "als AC-3  128 kBit/s.");
+    EXPECT_EQ(german.notes[2], "Tonspur 1: aac 128 kBit/s hat kein eigenes Audioformat und erhält "
+                               "AC-3  128 kBit/s.");
 }
 
 TEST(MediaRow, RowsAreInsertedInOrderAndCalculated) {

@@ -108,9 +108,9 @@ TEST(MediaProbe, ReadsTheStreamsParameters) {
     EXPECT_EQ(mp4.durationMicroseconds, 2'000'000);
 }
 
-TEST(MediaProbe, EveryFileMakesTheRowOfTheTableOnADvd) {
-    for (const testmedia::ExpectedRow& want : testmedia::dvdRows()) {
-        const MediaRow row = mediaRow(probed(want.file), MediaRowTarget{});
+void expectRows(const std::vector<testmedia::ExpectedRow>& table, const MediaRowTarget& target) {
+    for (const testmedia::ExpectedRow& want : table) {
+        const MediaRow row = mediaRow(probed(want.file), target);
         EXPECT_EQ(row.recipe.name, fs::path(want.file).stem().string());
         EXPECT_EQ(row.seconds, want.seconds) << want.file;
         EXPECT_EQ(row.recipe.videoType, want.videoType) << want.file;
@@ -123,6 +123,14 @@ TEST(MediaProbe, EveryFileMakesTheRowOfTheTableOnADvd) {
         for (std::size_t i = 0; i < want.notes.size(); ++i)
             EXPECT_TRUE(testmedia::matches(row.notes[i], want.notes[i])) << row.notes[i];
     }
+}
+
+TEST(MediaProbe, EveryFileMakesTheRowOfTheTableOnADvd) {
+    expectRows(testmedia::dvdRows(), MediaRowTarget{});
+}
+
+TEST(MediaProbe, EveryFileMakesTheRowOfTheTableOnABluRayDisc) {
+    expectRows(testmedia::bluRayRows(), MediaRowTarget{testmedia::kBD50, true, 1});
 }
 
 class UnreadableFiles : public ::testing::Test {

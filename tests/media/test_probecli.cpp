@@ -56,15 +56,15 @@ std::string allFiles(bool withDamaged) {
     return args;
 }
 
-TEST(ProbeCli, JsonHasOneObjectPerFileWithThePromisedKeys) {
-    const ProcessResult r = run("--probe --json" + allFiles(false));
+void expectJsonRows(const std::string& args, const std::vector<testmedia::ExpectedRow>& table) {
+    const ProcessResult r = run("--probe --json " + args + allFiles(false));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const json rows = json::parse(r.out);
     ASSERT_TRUE(rows.is_array());
-    ASSERT_EQ(rows.size(), testmedia::dvdRows().size());
+    ASSERT_EQ(rows.size(), table.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const testmedia::ExpectedRow& want = testmedia::dvdRows()[i];
+        const testmedia::ExpectedRow& want = table[i];
         const json& row = rows[i];
         std::set<std::string> keys;
         for (auto it = row.begin(); it != row.end(); ++it) keys.insert(it.key());
@@ -81,6 +81,11 @@ TEST(ProbeCli, JsonHasOneObjectPerFileWithThePromisedKeys) {
             EXPECT_TRUE(testmedia::matches(row["notes"][k].get<std::string>(), want.notes[k]))
                 << row["notes"][k];
     }
+}
+
+TEST(ProbeCli, JsonHasOneObjectPerFileWithThePromisedKeys) {
+    expectJsonRows("", testmedia::dvdRows());
+    expectJsonRows("--disc " + std::to_string(testmedia::kBD50), testmedia::bluRayRows());
 }
 
 // The others are still reported; the one that cannot be read is named with its reason.
@@ -106,7 +111,7 @@ TEST(ProbeCli, TextNamesTheDiscAndEachRowWithItsNotes) {
                          "  Audio:        MPEG-1  64 kBit/s\n"
                          "  Subpictures:  0\n"
                          "  Note:         Audio track 1: mp2 192 kBit/s is above every entry of "
-                         "its format; planned as MPEG-1  64 kBit/s.\n");
+                         "its format and takes MPEG-1  64 kBit/s.\n");
 
     const ProcessResult german = run("--probe " + quoted(file), "LANGUAGE=de");
     EXPECT_NE(german.out.find("Zeilen für DVD-5 ss/sl 12cm, PAL"), std::string::npos);
@@ -122,8 +127,8 @@ TEST(ProbeCli, WrongCommandLineIsAUsageError) {
         {"--probe --fit " + clip, "--probe and --fit cannot be combined"},
         {"--probe --pdf out.pdf " + clip, "--probe and --pdf cannot be combined"},
         {"--probe --targets csv " + clip, "--probe and --targets cannot be combined"},
-        {"--probe --disc 99 " + clip, "--disc needs a disc type index from 0 to"},
-        {"--probe --disc=4x " + clip, "--disc needs a disc type index from 0 to"},
+        {"--probe --disc 14 " + clip, "--disc needs a disc type index from 0 to 13"},
+        {"--probe --disc=4x " + clip, "--disc needs a disc type index from 0 to 13"},
         {"--disc 5 " + clip, "--disc needs --probe"},
         {"--ntsc " + clip, "--ntsc needs --probe"},
     };

@@ -35,9 +35,15 @@ struct ExpectedRow {
     std::vector<std::string> notes; // patterns
 };
 
-// On a DVD-5, PAL. Every duration is the container's rounded up: FFmpeg ends the programme and
-// transport streams with the last audio frame, a few milliseconds after the last picture
-// (3.008 s, 1.010 s, 3.011 s); the MP4 file ends at its 2.000 s.
+// Every duration is the container's rounded up: FFmpeg ends the programme and transport streams
+// with the last audio frame, a few milliseconds after the last picture (3.008 s, 1.010 s,
+// 3.011 s); the MP4 file ends at its 2.000 s.
+inline const char* const kAacNote =
+    "Audio track 1: aac 14* kBit/s has no audio format of its own and takes AC-3  160 kBit/s.";
+inline const char* const kMp2Note = "Audio track 1: mp2 192 kBit/s is above every entry of its "
+                                    "format and takes MPEG-1  64 kBit/s.";
+
+// On a DVD-5, PAL.
 inline const std::vector<ExpectedRow>& dvdRows() {
     static const std::vector<ExpectedRow> rows{
         {"mpeg2-pal-ac3-subs.mpg", 4, 1, {11}, 2, {}},
@@ -48,24 +54,25 @@ inline const std::vector<ExpectedRow>& dvdRows() {
          0,
          {"The video h264 at 1920 x 1080 has no video type of its own here; the row takes SD "
           "MPEG-2 720 x 576.",
-          "Audio track 1: eac3 640 kBit/s has no audio format of its own; planned as AC-3  448 "
-          "kBit/s.",
-          "Audio track 2: pcm_bluray 6912 kBit/s is above every entry of its format; planned as "
+          "Audio track 1: DD+  768 kBit/s is not allowed with SD MPEG-2 720 x 576; planned as "
+          "AC-3  448 kBit/s.",
+          "Audio track 2: PCM  6912 kBit/s is not allowed with SD MPEG-2 720 x 576; planned as "
           "PCM  6144 kBit/s."}},
-        {"mpeg1-mp2.mpg",
-         4,
-         0,
-         {1},
-         0,
-         {"Audio track 1: mp2 192 kBit/s is above every entry of its format; planned as MPEG-1  "
-          "64 kBit/s."}},
-        {"h264-720-aac.mp4",
-         2,
-         4,
-         {5},
-         0,
-         {"Audio track 1: aac 14* kBit/s has no audio format of its own; planned as AC-3  160 "
-          "kBit/s."}},
+        {"mpeg1-mp2.mpg", 4, 0, {1}, 0, {kMp2Note}},
+        {"h264-720-aac.mp4", 2, 4, {5}, 0, {kAacNote}},
+    };
+    return rows;
+}
+
+// On a BD-50, PAL: the HD pictures take the Blu-ray types of their codec, the E-AC-3 and the
+// 24-bit PCM their Blu-ray entries.
+inline constexpr int kBD50 = 12;
+inline const std::vector<ExpectedRow>& bluRayRows() {
+    static const std::vector<ExpectedRow> rows{
+        {"mpeg2-pal-ac3-subs.mpg", 4, 1, {11}, 2, {}},
+        {"h264-1080-eac3-pcm.m2ts", 2, 11, {32, 36}, 0, {}},
+        {"mpeg1-mp2.mpg", 4, 0, {1}, 0, {kMp2Note}},
+        {"h264-720-aac.mp4", 2, 13, {5}, 0, {kAacNote}},
     };
     return rows;
 }
