@@ -1,5 +1,5 @@
 // Edits that change nothing: a field left with the text it shows makes no change at all, even
-// where the last calculation left a clamped rate that the next one would read back rounded.
+// where the rate is a clamped one that its two-decimal field shows rounded.
 
 #include "engine/edit.h"
 
@@ -9,8 +9,8 @@
 
 namespace {
 
-// Two rows whose rates are clamped by a data-rate headroom of 0.2 MBit/s: their average fields
-// show 9.60 for a rate of 9.6000000000000014.
+// Rows whose rates are clamped by a data-rate headroom of 0.2 MBit/s: row 0's field shows 9.54
+// for its maximum of 9.536.
 ProjectModel clampedProject() {
     ProjectModel m = testutil::newProject(2);
     buildRow(m, 0, {.seconds = 3600, .audio = {1}});
