@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +24,17 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The digits of "<option><digits>k" in a command line, or nothing.
+std::string kbpsAfter(const std::string& line, const std::string& option) {
+    const std::size_t at = line.find(option);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + option.size();
+    std::size_t to = from;
+    while (to < line.size() && line[to] >= '0' && line[to] <= '9') ++to;
+    if (to == from || to >= line.size() || line[to] != 'k') return {};
+    return line.substr(from, to - from);
+}
 
 struct Outcome {
     int exitCode = -1;
@@ -227,11 +237,11 @@ TEST_F(Targets, FfmpegScriptPassesTheShellAndItsPassesEncode) {
             const Outcome pass = shell(line);
             ASSERT_EQ(pass.exitCode, 0) << line << "\n" << pass.err;
             // The encoder was set to the rates the line names: ffmpeg states them per stream.
-            const std::regex rates(R"(-b:v (\d+)k -maxrate:v (\d+)k)");
-            std::smatch m;
-            ASSERT_TRUE(std::regex_search(line, m, rates)) << line;
+            const std::string average = kbpsAfter(line, "-b:v ");
+            const std::string maximum = kbpsAfter(line, "-maxrate:v ");
+            ASSERT_FALSE(average.empty() || maximum.empty()) << line;
             const std::string cpb =
-                "cpb: bitrate max/min/avg: " + m[2].str() + "000/0/" + m[1].str() + "000";
+                "cpb: bitrate max/min/avg: " + maximum + "000/0/" + average + "000";
             EXPECT_NE(pass.err.find(cpb), std::string::npos) << cpb << "\n" << pass.err;
         }
         EXPECT_EQ(passes, 2);
