@@ -3,9 +3,10 @@
 #include "app/aboutwindow.h"
 #include "app/menubar1.h"
 #include "app/splashscreen.h"
+#include "common/version.h"
 #include "pictures/pictures.h"
 #include "texts/sprachmodul.h"
-#include "ui/opensave.h"
+#include "ui/commands/opensave.h"
 #include "ui/window1.h"
 
 #include <QFileInfo>
@@ -19,7 +20,7 @@
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Quorvex"));
     setOrganizationName(QStringLiteral("Quorvex"));
-    setApplicationVersion(QStringLiteral("0.5.2"));
+    setApplicationVersion(QString::fromLatin1(Globals::kProjectVersion));
     applyLook(*this);
     // Quitting happens through the Quit item or when the last window closes.
     setQuitOnLastWindowClosed(true);
@@ -79,11 +80,20 @@ Window1* App::openWindow() {
         splash->close();
         splash->deleteLater();
     };
-    options.makeMenuBar = [this](Window1* w) { return new MenuBar1(this, w); };
+    options.makeMenuBar = [this](Window1* w) { return makeMenuBar(w); };
     auto* w = new Window1(std::move(options));
     window_ = w;
     w->show();
     return w;
+}
+
+MenuBar1* App::makeMenuBar(Window1* window) {
+    auto* menus = new MenuBar1(window);
+    connect(menus, &MenuBar1::newRequested, this, &App::newWindow);
+    connect(menus, &MenuBar1::quitRequested, this, &App::quitApplication);
+    connect(menus, &MenuBar1::helpRequested, this, [this, window] { showHelp(window); });
+    connect(menus, &MenuBar1::aboutRequested, this, &App::showAbout);
+    return menus;
 }
 
 void App::newWindow() {

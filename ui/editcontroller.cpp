@@ -139,6 +139,7 @@ bool EditController::record(const Edit* edit, const std::string& stepName) {
 }
 
 bool EditController::applyStep(const Edit& edit) {
+    if (!gestureOpen_ || quietGesture_) continueQuietGesture(edit);
     applyingStep_ = true;
     const bool changed = apply(edit);
     applyingStep_ = false;
@@ -147,21 +148,22 @@ bool EditController::applyStep(const Edit& edit) {
 
 void EditController::beginGesture() {
     quietTimer_->stop();
-    quietControl_ = nullptr;
+    quietGesture_.reset();
     ++gestureRun_;
     gestureOpen_ = true;
 }
 
 void EditController::endGesture() {
     quietTimer_->stop();
-    quietControl_ = nullptr;
+    quietGesture_.reset();
     gestureOpen_ = false;
 }
 
-void EditController::continueGesture(const QObject* control) {
-    if (!gestureOpen_ || quietControl_ != control) {
+void EditController::continueQuietGesture(const Edit& edit) {
+    const std::pair<EditKind, int> key{edit.kind, edit.row};
+    if (!gestureOpen_ || quietGesture_ != key) {
         beginGesture();
-        quietControl_ = control;
+        quietGesture_ = key;
     }
     quietTimer_->start();
 }
