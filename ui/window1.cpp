@@ -4,19 +4,20 @@
 #include "prefs/prefsfile.h"
 #include "print/reportrender.h"
 #include "texts/sprachmodul.h"
+#include "ui/commands/opensave.h"
 #include "ui/controls/widgettext.h"
 #include "ui/editcontroller.h"
-#include "ui/commands/opensave.h"
 #include "ui/panels/resulttabs.h"
 #include "ui/panels/rowarea.h"
 #include "ui/panels/settingspanel.h"
-#include "ui/windowlayout.h"
 #include "ui/preferences/windowpreferences.h"
+#include "ui/windowlayout.h"
 
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QUndoStack>
 
 #include <utility>
 
@@ -80,6 +81,8 @@ Window1::~Window1() {
     // while the project they show is still there.
     clearKeyboardFocus();
     delete std::exchange(content_, nullptr);
+    // The history's last signals as it is cleared would reach the menus and commands.
+    editController_->undoStack()->blockSignals(true);
     delete std::exchange(editController_, nullptr);
 }
 
@@ -102,13 +105,14 @@ void Window1::connectPanel(Panel* panel) {
 }
 
 void Window1::stepValue(const ValueStep& s) {
-    const std::optional<Edit> edit =
-        s.row >= 0 ? dragStepEdit(model_, s.kind, s.row, s.direction, s.large)
-                   : sliderStepEdit(model_, s.kind, s.direction, s.large);
+    const std::optional<Edit> edit = s.row >= 0
+                                         ? dragStepEdit(model_, s.kind, s.row, s.direction, s.large)
+                                         : sliderStepEdit(model_, s.kind, s.direction, s.large);
     if (edit) editController_->applyStep(*edit);
 }
 
-// --- Showing the project ---------------------------------------------------------------------------
+// --- Showing the project
+// ---------------------------------------------------------------------------
 
 void Window1::setProject(ProjectModel project) {
     // The panels' own signals while they take the new project are no user changes: a field that
@@ -172,7 +176,8 @@ void Window1::prepareRow(int i) {
     rowArea_->prepareRow(i);
 }
 
-// --- Rows ------------------------------------------------------------------------------------------
+// --- Rows
+// ------------------------------------------------------------------------------------------
 
 void Window1::revealRow(int row) {
     rowArea_->revealRow(row);
@@ -190,7 +195,8 @@ void Window1::focusRowName(int row) {
     rowArea_->focusRowName(row);
 }
 
-// --- Size and scrolling ----------------------------------------------------------------------------
+// --- Size and scrolling
+// ----------------------------------------------------------------------------
 
 QSize Window1::contentSize() const {
     return content_->size();
@@ -246,7 +252,8 @@ void Window1::clearKeyboardFocus() {
     if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) f->clearFocus();
 }
 
-// --- Events ----------------------------------------------------------------------------------------
+// --- Events
+// ----------------------------------------------------------------------------------------
 
 void Window1::windowDeactivated() {
     rowArea_->setInactive(true);

@@ -21,9 +21,10 @@ inline constexpr QSize kMaxSize{1142, 850};
 inline constexpr QSize kRoomyScreen{1302, 816};
 inline constexpr QSize kScreenMargin{80, 100};
 
-// --- The row area ---------------------------------------------------------------------------------
-// The row area starts with the column headings; the rows stand below them in slots one row
-// pitch apart. Scroll value v puts row v - 1 at the top of the slots.
+// --- The row area
+// --------------------------------------------------------------------------------- The row area
+// starts with the column headings; the rows stand below them in slots one row pitch apart. Scroll
+// value v puts row v - 1 at the top of the slots.
 inline constexpr int kRowAreaTop = 203;
 inline constexpr int kRowsTop = 220;
 inline constexpr int kRowPitch = 100;
@@ -36,10 +37,10 @@ struct Heading {
     int left;
 };
 inline constexpr Heading kHeadingTexts[] = {
-    {"nameHeading", "Name", 50},           {"durationHeading", "hh:mm:ss", 279},
-    {"rateHeading", "MBit/s Video", 369},  {"anglesHeading", "Angles", 469},
-    {"audioHeading", "Audio", 561},        {"subtitlesHeading", "Subtitles", 859},
-    {"aspectHeading", "16:9", 932},        {"trackHeading", "Track", 979},
+    {"nameHeading", "Name", 50},          {"durationHeading", "hh:mm:ss", 279},
+    {"rateHeading", "MBit/s Video", 369}, {"anglesHeading", "Angles", 469},
+    {"audioHeading", "Audio", 561},       {"subtitlesHeading", "Subtitles", 859},
+    {"aspectHeading", "16:9", 932},       {"trackHeading", "Track", 979},
 };
 // The frame over the rows' overflow: the covers at both sides, the edge lines, the bottom line
 // and the scroll bars, as the design has them before the height is applied.
@@ -74,8 +75,9 @@ inline constexpr int kRowScrollBarFromRight = 35;
 inline constexpr int kSidewaysScrollBarShorter = 54;
 inline constexpr int kGroupsScrollBarShorter = 40;
 
-// --- The floating pop-ups -------------------------------------------------------------------------
-// Parked out of sight; laid over a label a little left of its text.
+// --- The floating pop-ups
+// ------------------------------------------------------------------------- Parked out of sight;
+// laid over a label a little left of its text.
 inline constexpr QPoint kPopupParked{-180, 0};
 inline constexpr int kPopupOverLabel = -7;
 inline constexpr int kPopupHeight = 16;
@@ -86,12 +88,13 @@ inline constexpr int kContentPopupWidth = 120;
 inline constexpr int kVideoPopupWidth = 180;
 inline constexpr int kAudioPopupWidth = 120;
 
-// --- The bottom of the window ---------------------------------------------------------------------
-// The tab buttons and the totals or layer-break group below them keep their distance from the
-// bottom edge: at content height H the buttons' top is H - 203 and the group's one below it.
+// --- The bottom of the window
+// --------------------------------------------------------------------- The tab buttons and the
+// totals or layer-break group below them keep their distance from the bottom edge: at content
+// height H the buttons' top is H - 203 and the group's one below it.
 inline constexpr int kResultsFromBottom = 203;
-inline constexpr QRect kTotalsTab{479, 0, 60, 16};      // "Total", in the bottom part
-inline constexpr QRect kLayerBreakTab{538, 0, 60, 16};  // "Layerbreak"
+inline constexpr QRect kTotalsTab{479, 0, 60, 16};     // "Total", in the bottom part
+inline constexpr QRect kLayerBreakTab{538, 0, 60, 16}; // "Layerbreak"
 inline constexpr QPoint kResultGroup{20, 1};
 // The scroll bar that moves the settings bands and the bottom part sideways.
 inline constexpr int kGroupsScrollBarLeft = 19;

@@ -33,7 +33,7 @@ void FitCommands::fit(std::optional<int> onlyRow) {
     std::optional<FitResult> result;
     // A fit that fails leaves the project as it was, and so no step.
     view_.edits().applyChange(AppTexts::kStepFitToDisc(),
-                       [&](ProjectModel& m) { result = ::fitToDisc(m, onlyRow); });
+                              [&](ProjectModel& m) { result = ::fitToDisc(m, onlyRow); });
     if (!result) return; // the window holds no project yet
     const ProjectModel& m = view_.project();
     QString detail;

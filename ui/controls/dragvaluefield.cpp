@@ -62,7 +62,8 @@ class DragValueField::ValueArea : public QWidget {
     // The toolkit's own double click is the second press of a sequence; the rule decides.
     void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
     void mouseMoveEvent(QMouseEvent* e) override {
-        if (e->buttons() & Qt::LeftButton) field_->valueDragged(mapTo(window(), pos(e)), shiftIn(e));
+        if (e->buttons() & Qt::LeftButton)
+            field_->valueDragged(mapTo(window(), pos(e)), shiftIn(e));
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) field_->valueReleased();
@@ -83,7 +84,8 @@ DragValueField::DragValueField(QWidget* parent)
     edit_->setLeavesOnReturn(true);
     edit_->installEventFilter(this);
     connect(edit_, &ValueField::committed, this, &DragValueField::editCommitted);
-    // The tab order reaches the value's edit through the field.
+    // The tab order reaches the value's edit through the field; a click on the field does not.
+    setFocusPolicy(Qt::TabFocus);
     setFocusProxy(edit_);
     setLook(Look::Arrows);
 }
@@ -279,9 +281,10 @@ void DragValueField::editFocusChanged(bool in) {
     }
 }
 
-// Return and leaving the edit both end here, once.
+// Return and leaving the edit both end here, once. The label look's edit is there only while
+// typing: hiding it takes its focus, which commits nothing more.
 void DragValueField::editCommitted(const QString& text) {
-    if (!typing_) return;
+    if (look_ == Look::Label && !typing_) return;
     const bool hadFocus = edit_->hasFocus();
     showTypingLook(false);
     if (look_ == Look::Label) {

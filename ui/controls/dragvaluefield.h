@@ -129,9 +129,9 @@ class DragValueField : public QWidget {
     QString typedText_;
     bool typing_ = false;
     bool dragging_ = false;
-    bool stepped_ = false;  // the drag in progress stepped the value
-    int pointerX_ = 0;      // window x at the last step (or where the pointer came in)
-    int heldArrow_ = -1;    // 0 left, 1 right
+    bool stepped_ = false; // the drag in progress stepped the value
+    int pointerX_ = 0;     // window x at the last step (or where the pointer came in)
+    int heldArrow_ = -1;   // 0 left, 1 right
     bool heldLarge_ = false;
     QTimer* repeat_ = nullptr; // made on the first held arrow
     int wheelDelta_ = 0;       // eighths of a degree not yet stepped

@@ -23,6 +23,10 @@ PictureSlider::PictureSlider(QWidget* parent) : QAbstractSlider(parent) {
     setTracking(true);
 }
 
+const char* PictureSlider::trackPicture() const {
+    return isEnabled() ? "SliderScala" : "SliderScalaINAKTIV";
+}
+
 const char* PictureSlider::knobPicture() const {
     if (!isEnabled()) return "SliderKnobINAKTIV";
     return isSliderDown() ? "SliderKnobON" : "SliderKnobOFF";
@@ -30,7 +34,7 @@ const char* PictureSlider::knobPicture() const {
 
 void PictureSlider::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, Pictures::get(isEnabled() ? "SliderScala" : "SliderScalaINAKTIV"));
+    p.drawPixmap(0, 0, Pictures::get(trackPicture()));
     p.drawPixmap(sliderPosition(), 0, Pictures::get(knobPicture()));
 }
 

@@ -19,7 +19,8 @@ class PictureSlider : public QAbstractSlider {
     explicit PictureSlider(QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {kTrackWidth + 1, kTrackHeight}; }
-    // The picture the knob shows (for checks; the slider paints it itself).
+    // The pictures the track and the knob show (for checks; the slider paints them itself).
+    const char* trackPicture() const;
     const char* knobPicture() const;
 
   signals:

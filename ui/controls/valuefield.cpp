@@ -101,8 +101,11 @@ void ValueField::keyPressEvent(QKeyEvent* event) {
         return;
     case KeyVerdict::Commit:
         if (leavesOnReturn_) {
-            // Leaving commits.
+            // The commit is this key's; the focus-out that follows commits nothing more.
+            emit committed(text());
+            leaving_ = true;
             clearFocus();
+            leaving_ = false;
             event->accept();
             return;
         }
@@ -114,6 +117,6 @@ void ValueField::keyPressEvent(QKeyEvent* event) {
 }
 
 void ValueField::focusOutEvent(QFocusEvent* event) {
-    emit committed(text());
+    if (!leaving_) emit committed(text());
     QLineEdit::focusOutEvent(event);
 }

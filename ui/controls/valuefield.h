@@ -33,8 +33,8 @@ class ValueField : public QLineEdit {
 
     void setKind(ValueKind kind);
     ValueKind kind() const { return kind_; }
-    // On Return the field keeps the focus and selects its text (as a settings field does), or
-    // gives the focus up (as a drag field's value does), which commits it.
+    // On Return the field commits and keeps the focus with its text selected (as a settings
+    // field does), or commits and gives the focus up (as a drag field's value does).
     void setLeavesOnReturn(bool leaves) { leavesOnReturn_ = leaves; }
 
   signals:
@@ -48,4 +48,5 @@ class ValueField : public QLineEdit {
   private:
     ValueKind kind_ = ValueKind::Number;
     bool leavesOnReturn_ = false;
+    bool leaving_ = false; // Return is taking the focus away
 };

@@ -18,7 +18,8 @@ constexpr qint64 kPaintInterval = 50; // ms
 
 ProgressWindow::ProgressWindow(Kind kind, QWidget* parent) : QDialog(parent) {
     const bool load = kind == Kind::Load;
-    setObjectName(load ? QStringLiteral("LoadProgressWindow") : QStringLiteral("SaveProgressWindow"));
+    setObjectName(load ? QStringLiteral("LoadProgressWindow")
+                       : QStringLiteral("SaveProgressWindow"));
     // The titles are the same in every language.
     setWindowTitle(load ? QStringLiteral("Einen Moment bitte, lade die Datei")
                         : QStringLiteral("Einen Moment bitte, sichere die Datei"));

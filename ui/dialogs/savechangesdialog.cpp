@@ -48,7 +48,8 @@ SaveChangesDialog::SaveChangesDialog(QWidget* parent, const QString& documentTit
     };
     QPushButton* dontSave =
         button("dontSaveButton", SprachModul::btnDontSave(), SaveChangesAnswer::DontSave);
-    QPushButton* cancel = button("cancelButton", SprachModul::btnCancel(), SaveChangesAnswer::Cancel);
+    QPushButton* cancel =
+        button("cancelButton", SprachModul::btnCancel(), SaveChangesAnswer::Cancel);
     QPushButton* save = button("saveButton", SprachModul::btnSave(), SaveChangesAnswer::Save);
     save->setDefault(true);
 

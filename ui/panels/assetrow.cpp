@@ -40,16 +40,17 @@ const RowFonts& rowFonts(const Ui::AssetRow& ui) {
         bold.setBold(true);
         const int valueWidth = DragValueField::kValueEdit.width();
         f.dragValue = fittedFont(bold, QStringLiteral("00:00:00"), valueWidth);
-        f.maxRate =
-            fittedFont(bold, QStringLiteral("99.99"), ui.maxRateField->width() - kFramedFieldPadding);
+        f.maxRate = fittedFont(bold, QStringLiteral("99.99"),
+                               ui.maxRateField->width() - kFramedFieldPadding);
         f.count = fittedFont(ui.nameField->font(), QStringLiteral("99999"),
                              ui.countField->width() - kFramedFieldPadding);
         QFont track = ui.nameField->font();
         track.setPointSize(10);
-        f.track = fittedFont(track, QStringLiteral("99999.99 MBit"), ui.videoMbitLabel->width());
+        f.track = fittedFont(track, QStringLiteral("99999.99 MBit"), ui.videoTrackLabel->width());
         QFont total = track;
         total.setBold(true);
-        f.trackTotal = fittedFont(total, QStringLiteral("99999.99 MBit"), ui.totalMbitLabel->width());
+        f.trackTotal =
+            fittedFont(total, QStringLiteral("99999.99 MBit"), ui.totalTrackLabel->width());
         return f;
     }();
     return fonts;
@@ -106,9 +107,9 @@ void AssetRow::setUpControls() {
     maxRate.setColor(QPalette::Base, QColor(0xD9, 0xDB, 0xE1));
     maxRate.setColor(QPalette::Text, QColor(0xD3, 0x00, 0x14));
     ui.maxRateField->setPalette(maxRate);
-    for (QLabel* l : {ui.videoMbitLabel, ui.audioMbitLabel, ui.subsMbitLabel})
+    for (QLabel* l : {ui.videoTrackLabel, ui.audioTrackLabel, ui.subsTrackLabel})
         l->setFont(fonts.track);
-    ui.totalMbitLabel->setFont(fonts.trackTotal);
+    ui.totalTrackLabel->setFont(fonts.trackTotal);
 
     for (int a = 1; a <= catalog::kMaxAngles; ++a) ui.anglesBox->addItem(QString::number(a));
     ui.subpicturesBox->addItem(QString());
@@ -143,10 +144,12 @@ void AssetRow::setUpControls() {
 void AssetRow::connectControls() {
     Ui::AssetRow& ui = *ui_;
     const int i = index_;
-    connect(ui.countField, &QLineEdit::textEdited, this,
-            [this, i](const QString& t) { emit editRequested(Edit::typed(EditKind::Count, i, t.toStdString())); });
-    connect(ui.countField, &ValueField::committed, this,
-            [this, i](const QString& t) { emit editRequested(Edit::typed(EditKind::Count, i, t.toStdString())); });
+    connect(ui.countField, &QLineEdit::textEdited, this, [this, i](const QString& t) {
+        emit editRequested(Edit::typed(EditKind::Count, i, t.toStdString()));
+    });
+    connect(ui.countField, &ValueField::committed, this, [this, i](const QString& t) {
+        emit editRequested(Edit::typed(EditKind::Count, i, t.toStdString()));
+    });
     for (QLineEdit* f : {static_cast<QLineEdit*>(ui.countField), ui.nameField})
         connect(f, &QLineEdit::editingFinished, this, &Panel::typingFinished);
 
@@ -173,9 +176,9 @@ void AssetRow::connectControls() {
         ToggleRequestBox* box;
         EditKind kind;
     };
-    for (const Aspect& a : {Aspect{ui.wideBox, EditKind::Wide},
-                            Aspect{ui.letterboxBox, EditKind::Letterbox},
-                            Aspect{ui.panScanBox, EditKind::PanScan}}) {
+    for (const Aspect& a :
+         {Aspect{ui.wideBox, EditKind::Wide}, Aspect{ui.letterboxBox, EditKind::Letterbox},
+          Aspect{ui.panScanBox, EditKind::PanScan}}) {
         connect(a.box, &ToggleRequestBox::pressed, this, [this, i] {
             clearKeyboardFocus();
             emit rowAddressed(i);
@@ -267,8 +270,7 @@ bool AssetRow::eventFilter(QObject* watched, QEvent* event) {
 // name becomes the text before the key.
 void AssetRow::nameKey() {
     QLineEdit* field = ui_->nameField;
-    if (field->text().isEmpty())
-        field->setText(QString::fromStdString(filledNameText({}, index_)));
+    if (field->text().isEmpty()) field->setText(QString::fromStdString(filledNameText({}, index_)));
     emit editRequested(Edit::typed(EditKind::Name, index_, field->text().toStdString()));
 }
 
@@ -284,7 +286,8 @@ void AssetRow::showHelpOnEntry(QWidget* control) {
     }
 }
 
-// --- Wheel, tab order, focus -----------------------------------------------------------------------
+// --- Wheel, tab order, focus
+// -----------------------------------------------------------------------
 
 void AssetRow::setWheelTarget(QWidget* target) {
     wheelTarget_ = target;
@@ -303,12 +306,12 @@ void AssetRow::placeInTabOrderAfter(const AssetRow& previous) {
 
 void AssetRow::placeInTabOrderAfter(QWidget* previous) {
     Ui::AssetRow& ui = *ui_;
-    const QList<QWidget*> order = {
-        ui.countField,       ui.nameField,     ui.contentTypeLabel, ui.videoTypeLabel,
-        ui.durationField,    ui.averageRateField, ui.anglesBox,    ui.mixedAngleBox,
-        ui.mixedAngleDurationField, ui.audioLabel1, ui.audioLabel2, ui.audioLabel3,
-        ui.audioLabel4,      ui.audioLabel5,   ui.audioLabel6,      ui.audioLabel7,
-        ui.audioLabel8,      ui.subpicturesBox};
+    const QList<QWidget*> order = {ui.countField,     ui.nameField,     ui.contentTypeLabel,
+                                   ui.videoTypeLabel, ui.durationField, ui.averageRateField,
+                                   ui.anglesBox,      ui.mixedAngleBox, ui.mixedAngleDurationField,
+                                   ui.audioLabel1,    ui.audioLabel2,   ui.audioLabel3,
+                                   ui.audioLabel4,    ui.audioLabel5,   ui.audioLabel6,
+                                   ui.audioLabel7,    ui.audioLabel8,   ui.subpicturesBox};
     for (QWidget* w : order) {
         QWidget::setTabOrder(previous, w);
         previous = w;
@@ -401,10 +404,10 @@ void AssetRow::showRow(const Row& r) {
     const auto audio = audioLabels();
     for (int k = 1; k <= catalog::kAudioTracks; ++k)
         setTextIfChanged(audio[static_cast<std::size_t>(k - 1)], r.audio(k).Bez);
-    setFittedText(ui.videoMbitLabel, qs(d.StaticTextVideoTrackValue));
-    setFittedText(ui.audioMbitLabel, qs(d.StaticTextAudioTrackValue));
-    setFittedText(ui.subsMbitLabel, qs(d.StaticTextSubsTrackValue));
-    setFittedText(ui.totalMbitLabel, qs(d.StaticTextTotalTrackValue));
+    setFittedText(ui.videoTrackLabel, qs(d.StaticTextVideoTrackValue));
+    setFittedText(ui.audioTrackLabel, qs(d.StaticTextAudioTrackValue));
+    setFittedText(ui.subsTrackLabel, qs(d.StaticTextSubsTrackValue));
+    setFittedText(ui.totalTrackLabel, qs(d.StaticTextTotalTrackValue));
 
     {
         const QSignalBlocker b1(ui.anglesBox), b2(ui.subpicturesBox), b3(ui.mixedAngleBox),
@@ -438,6 +441,7 @@ void AssetRow::showRow(const Row& r) {
     ui.wideIcon->setPicture(s.aspectIconsOn ? "icon_16zu9_ON" : "icon_16zu9_OFF");
     ui.letterboxIcon->setPicture(s.aspectIconsOn ? "icon_Letterbox_ON" : "icon_Letterbox_OFF");
     ui.panScanIcon->setPicture(s.aspectIconsOn ? "icon_PanScan_ON" : "icon_PanScan_OFF");
-    for (QLabel* l : {ui.videoMbitLabel, ui.audioMbitLabel, ui.subsMbitLabel, ui.totalMbitLabel})
+    for (QLabel* l :
+         {ui.videoTrackLabel, ui.audioTrackLabel, ui.subsTrackLabel, ui.totalTrackLabel})
         l->setEnabled(s.trackValues);
 }

@@ -54,7 +54,8 @@ FloatingPopups::FloatingPopups(QWidget* area, QWidget* wheelTarget) : QObject(ar
             continue;
         }
         video->addItem(qs(std::string(catalog::videoTypeText(k, true))));
-        for (bool pal : {true, false}) videoTexts << qs(std::string(catalog::videoTypeText(k, pal)));
+        for (bool pal : {true, false})
+            videoTexts << qs(std::string(catalog::videoTypeText(k, pal)));
     }
     fitComboBox(video, videoTexts);
 

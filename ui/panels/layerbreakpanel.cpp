@@ -54,9 +54,8 @@ LayerBreakPanel::LayerBreakPanel(const ProjectModel& project, QWidget* parent)
     ui.dvd14Note->setText(qs(SprachModul::WinSTSorryDVD14()));
     // The box changes what the analysis shows; the edit recalculates, which shows the panel
     // again (also when it changed nothing).
-    connect(ui.showBreakBox, &QCheckBox::clicked, this, [this](bool on) {
-        emit editRequested(Edit::check(EditKind::ShowLayerbreak, -1, on));
-    });
+    connect(ui.showBreakBox, &QCheckBox::clicked, this,
+            [this](bool on) { emit editRequested(Edit::check(EditKind::ShowLayerbreak, -1, on)); });
     ensureAssetBars(project.rowCount());
 }
 
@@ -106,6 +105,8 @@ void LayerBreakPanel::layOutStrips(const StripLayout& layout) {
 }
 
 void LayerBreakPanel::showProject() {
+    // The group repeats the utilisation under its own bar, shown or not.
+    setFittedText(ui_->breakUtilisationLabel, qs(project().summary.utilisationText));
     const QRect disc = discBar();
     layOutStrips(stripLayout(project(), disc.left(), disc.width()));
     if (!isHidden()) runAnalysis();

@@ -55,8 +55,8 @@ RowArea::RowArea(const ProjectModel& project, QWidget* parent) : Panel(project, 
 }
 
 void RowArea::buildHeadings() {
-    headings_ = new PictureCanvas(this, "rowHeadings", "Leiste_1104x17",
-                                  PictureCanvas::Fill::Stretch);
+    headings_ =
+        new PictureCanvas(this, "rowHeadings", "Leiste_1104x17", PictureCanvas::Fill::Stretch);
     headings_->setGeometry(inArea(kHeadings));
     QFont font = headings_->font();
     font.setPointSize(10);
@@ -71,11 +71,11 @@ void RowArea::buildHeadings() {
 }
 
 void RowArea::buildFrame() {
-    leftCover_ = new PictureCanvas(this, "leftCover", "AbdeckungLI_grau",
-                                   PictureCanvas::Fill::Stretch);
+    leftCover_ =
+        new PictureCanvas(this, "leftCover", "AbdeckungLI_grau", PictureCanvas::Fill::Stretch);
     leftCover_->setGeometry(inArea(kLeftCover));
-    rightCover_ = new PictureCanvas(this, "rightCover", "AbdeckungRE_grau",
-                                    PictureCanvas::Fill::Stretch);
+    rightCover_ =
+        new PictureCanvas(this, "rightCover", "AbdeckungRE_grau", PictureCanvas::Fill::Stretch);
     rightCover_->setGeometry(inArea(kRightCover));
     const auto line = [this](const char* name, const QRect& r) {
         auto* l = new ColourBox(this);
@@ -168,11 +168,16 @@ AssetRow* RowArea::buildRow(int i) {
     connect(r, &QWidget::customContextMenuRequested, this,
             [this, r, i](const QPoint& pos) { emit rowMenuRequested(i, r->mapToGlobal(pos)); });
     r->setWheelTarget(scrollBar_);
-    // In the tab order the rows follow one another, the first where the area stands.
-    if (i == 0)
-        r->placeInTabOrderAfter(this);
-    else
+    // In the tab order the rows follow one another, the first where the area stands: after the
+    // last control before it.
+    if (i == 0) {
+        QWidget* before = previousInFocusChain();
+        while (before != this && before->focusPolicy() == Qt::NoFocus)
+            before = before->previousInFocusChain();
+        r->placeInTabOrderAfter(before);
+    } else {
         r->placeInTabOrderAfter(*rows_.back());
+    }
     rows_.push_back(r);
     staleRows_.push_back(false);
 
@@ -244,7 +249,8 @@ void RowArea::showChanges(const EditChanges& changes) {
     // A menu left over a label that the change disabled (a menu's second audio track, a locked
     // row) must not take a choice.
     popups_->parkWhereNotTaken([this](PopupKind kind, int row, int track) {
-        return row < builtRowCount() && rows_[static_cast<std::size_t>(row)]->popupLabelEnabled(kind, track);
+        return row < builtRowCount() &&
+               rows_[static_cast<std::size_t>(row)]->popupLabelEnabled(kind, track);
     });
 }
 

@@ -92,8 +92,8 @@ class RowArea : public Panel {
     QScrollBar *scrollBar_, *sidewaysScrollBar_;
     FloatingPopups* popups_;
     QTimer* rowBuilder_;
-    std::vector<AssetRow*> rows_;  // rows 0 .. rows_.size() - 1
-    std::vector<bool> staleRows_;  // per row built: out of view, its display is behind the project
-    bool inactive_ = false;        // the window lost the desktop's focus
-    int laidOutRowCount_ = 0;      // the row count the scroll range was last set for
+    std::vector<AssetRow*> rows_; // rows 0 .. rows_.size() - 1
+    std::vector<bool> staleRows_; // per row built: out of view, its display is behind the project
+    bool inactive_ = false;       // the window lost the desktop's focus
+    int laidOutRowCount_ = 0;     // the row count the scroll range was last set for
 };

@@ -55,8 +55,8 @@ void SettingsPanel::setUpControls() {
     fitFont(ui.capacityMbitLabel, QStringLiteral("max: 240000 MBit"));
     fitFont(ui.capacityGbLabel, QStringLiteral("max: 99.999 GB"));
     fitFont(ui.discHeadroomPercentField, QStringLiteral("99.99"), kFramedFieldPadding);
-    for (ValueField* f : {ui.discHeadroomMbitField, ui.dataRateHeadroomField, ui.romDataField,
-                          ui.romData2Field})
+    for (ValueField* f :
+         {ui.discHeadroomMbitField, ui.dataRateHeadroomField, ui.romDataField, ui.romData2Field})
         fitFont(f, QStringLiteral("99999.99"), kFramedFieldPadding);
 }
 
@@ -112,8 +112,9 @@ void SettingsPanel::connectSlider(PictureSlider* slider, EditKind kind) {
     connect(slider, &QAbstractSlider::sliderPressed, this, &Panel::gestureStarted);
     connect(slider, &QAbstractSlider::sliderReleased, this, &Panel::gestureFinished);
     connect(slider, &QAbstractSlider::sliderMoved, this, [this, kind](int knob) {
-        emit stepRequested(Edit::slider(kind, percentForKnobLeft(knob, 0, PictureSlider::kTrackWidth,
-                                                             PictureSlider::kKnobWidth)));
+        emit stepRequested(
+            Edit::slider(kind, percentForKnobLeft(knob, 0, PictureSlider::kTrackWidth,
+                                                  PictureSlider::kKnobWidth)));
     });
     connect(slider, &PictureSlider::stepped, this, [this, kind](int direction, bool large) {
         emit valueStepped(ValueStep{kind, -1, direction, large});
@@ -154,12 +155,12 @@ void SettingsPanel::showProject() {
         PictureSlider* slider;
         double percent;
     };
-    for (const Knob& k : {Knob{ui.discHeadroomSlider, c.KnobHeadroomDisc},
-                          Knob{ui.dataRateHeadroomSlider, c.KnobHeadroomDataRate},
-                          Knob{ui.romDataSlider, c.KnobRomData},
-                          Knob{ui.romData2Slider, c.KnobRomData2}}) {
+    for (const Knob& k :
+         {Knob{ui.discHeadroomSlider, c.KnobHeadroomDisc},
+          Knob{ui.dataRateHeadroomSlider, c.KnobHeadroomDataRate},
+          Knob{ui.romDataSlider, c.KnobRomData}, Knob{ui.romData2Slider, c.KnobRomData2}}) {
         const QSignalBlocker block(k.slider);
-        k.slider->setValue(
-            knobLeftForPercent(0, k.percent, PictureSlider::kTrackWidth, PictureSlider::kKnobWidth));
+        k.slider->setValue(knobLeftForPercent(0, k.percent, PictureSlider::kTrackWidth,
+                                              PictureSlider::kKnobWidth));
     }
 }

@@ -76,7 +76,8 @@ void setLabelColour(QLabel* l, const Rgb& c) {
 
 } // namespace
 
-TotalsPanel::TotalsPanel(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TotalsPanel>()) {
+TotalsPanel::TotalsPanel(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TotalsPanel>()) {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("totalsPanel"));
     const Ui::TotalsPanel& ui = *ui_;
@@ -94,7 +95,8 @@ TotalsPanel::TotalsPanel(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
         for (QLabel* l : c.values) l->setFont(valueFont);
     }
     for (const Column& c : results(ui)) {
-        const QFont f = fittedFont(c.title->font(), QStringLiteral("99999.99 MBit"), kResultValueRoom);
+        const QFont f =
+            fittedFont(c.title->font(), QStringLiteral("99999.99 MBit"), kResultValueRoom);
         for (QLabel* l : c.values) l->setFont(f);
     }
 }

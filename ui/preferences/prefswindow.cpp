@@ -132,11 +132,12 @@ void PrefsWindow::defaultContentRows() {
 // --- The buttons ---------------------------------------------------------------------------------
 
 void PrefsWindow::takeRates() {
-    view_.edits().applyChange(AppTexts::kStepPreferences(), [rates = workingRates_](ProjectModel& m) {
-        m.prf = rates;
-        m.RawPrf = rates;
-        berechneContent(m);
-    });
+    view_.edits().applyChange(AppTexts::kStepPreferences(),
+                              [rates = workingRates_](ProjectModel& m) {
+                                  m.prf = rates;
+                                  m.RawPrf = rates;
+                                  berechneContent(m);
+                              });
 }
 
 // The built-in rates go into the calculation at once; Cancel does not take them back.

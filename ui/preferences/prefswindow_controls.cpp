@@ -43,15 +43,40 @@ const std::array<RateFieldPlace, kFormatRateCount>& rateFieldPlaces() {
     constexpr auto S = Column::Subpicture;
     static const std::array<RateFieldPlace, kFormatRateCount> places{{
         // Still menus: the picture
-        {5, P}, {5, P}, {5, P}, {5, P}, {5, P}, {5, P},
+        {5, P},
+        {5, P},
+        {5, P},
+        {5, P},
+        {5, P},
+        {5, P},
         // Videos and transitions: the subpicture
-        {3, S}, {3, S}, {3, S}, {3, S}, {3, S}, {3, S},
+        {3, S},
+        {3, S},
+        {3, S},
+        {3, S},
+        {3, S},
+        {3, S},
         // Still menus: the subpicture
-        {5, S}, {5, S}, {5, S}, {5, S}, {5, S}, {5, S},
+        {5, S},
+        {5, S},
+        {5, S},
+        {5, S},
+        {5, S},
+        {5, S},
         // Motion menus: the subpicture
-        {4, S}, {4, S}, {4, S}, {4, S}, {4, S}, {4, S},
+        {4, S},
+        {4, S},
+        {4, S},
+        {4, S},
+        {4, S},
+        {4, S},
         // Slideshows: the picture
-        {6, P}, {6, P}, {6, P}, {6, P}, {6, P}, {6, P},
+        {6, P},
+        {6, P},
+        {6, P},
+        {6, P},
+        {6, P},
+        {6, P},
     }};
     return places;
 }
@@ -218,7 +243,8 @@ LiveSetting liveSetting(QWidget* parent, int y, const char* name) {
     s.value->setLook(DragValueField::Look::Label);
     s.value->setKind(ValueKind::Number);
     s.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    s.byDefault = button(parent, QRect(kLiveDefaultX, y - kLiveDefaultRise, kLiveDefaultWidth,
+    s.byDefault = button(parent,
+                         QRect(kLiveDefaultX, y - kLiveDefaultRise, kLiveDefaultWidth,
                                kLineHeight + 2 * kLiveDefaultRise),
                          QStringLiteral("Default"),
                          QString::fromLatin1(name) + QStringLiteral("DefaultButton"));
@@ -371,7 +397,8 @@ void PrefsWindow::buildAudioPage(QWidget* page) {
     heading(page, kAudioHeading, QStringLiteral("Liste der voreingestellten Audio-Formate"));
     auto* list = place(new QTreeWidget, page, kAudioList, QStringLiteral("audioFormatList"));
     list->setColumnCount(3);
-    list->setHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Format"), QStringLiteral("KBit/s")});
+    list->setHeaderLabels(
+        {QStringLiteral("Nr"), QStringLiteral("Format"), QStringLiteral("KBit/s")});
     list->setRootIsDecorated(false);
     list->setSortingEnabled(false);
     list->header()->setSectionsClickable(false);
@@ -456,8 +483,9 @@ void PrefsWindow::buildRatePage(QWidget* page, int pageIndex) {
                    QStringLiteral("X"), name + QStringLiteral("Default"));
         connect(byDefault, &QPushButton::clicked, this, [this, k] { defaultRate(k); });
         if (picture) {
-            c.kilobytes = text(g, QRect(kSizeLabelX, y, kSizeLabelWidth, kLineHeight), {},
-                               Qt::AlignRight | Qt::AlignVCenter, name + QStringLiteral("Kilobytes"));
+            c.kilobytes =
+                text(g, QRect(kSizeLabelX, y, kSizeLabelWidth, kLineHeight), {},
+                     Qt::AlignRight | Qt::AlignVCenter, name + QStringLiteral("Kilobytes"));
             text(g, QRect(kSizeLabelX + kSizeLabelWidth + kUnitGap, y, kSizeUnitWidth, kLineHeight),
                  QStringLiteral("KB"));
         }
