@@ -68,7 +68,8 @@ void MenuBar1::buildFileMenu() {
     QAction* quit = item(fileMenu_, "fileQuit", kMenuQuit(), QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
     QAction* fresh = item(fileMenu_, "fileNew", kMenuNew(), QKeySequence(QStringLiteral("Ctrl+N")));
-    QAction* open = item(fileMenu_, "fileOpen", kMenuOpen(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QAction* open =
+        item(fileMenu_, "fileOpen", kMenuOpen(), QKeySequence(QStringLiteral("Ctrl+O")));
     QMenu* recent = fileMenu_->addMenu(qs(kMenuOpenRecent()));
     recent->setObjectName(QStringLiteral("fileOpenRecent"));
     // The standard Close key: a bare Shift+W would swallow every capital W typed into a field.
@@ -76,8 +77,8 @@ void MenuBar1::buildFileMenu() {
     close->setShortcuts(closeKeys());
     fileMenu_->addSeparator();
     fileSave_ = item(fileMenu_, "fileSave", kMenuSave(), QKeySequence(QStringLiteral("Ctrl+S")));
-    fileSaveAs_ = item(fileMenu_, "fileSaveAs", kMenuSaveAs(),
-                       QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    fileSaveAs_ =
+        item(fileMenu_, "fileSaveAs", kMenuSaveAs(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     fileMenu_->addSeparator();
     filePageSetup_ = item(fileMenu_, "filePageSetup", kMenuPrinterSetup(),
                           QKeySequence(QStringLiteral("Ctrl+Shift+P")));
@@ -107,8 +108,8 @@ void MenuBar1::buildEditMenu() {
     editPaste_ = item(editMenu_, "editPaste", kMenuPaste(), QKeySequence(QStringLiteral("Ctrl+V")));
     editDelete_ = item(editMenu_, "editDelete", kMenuDelete());
     editMenu_->addSeparator();
-    editSelectAll_ = item(editMenu_, "editSelectAll", kMenuSelectAll(),
-                          QKeySequence(QStringLiteral("Ctrl+A")));
+    editSelectAll_ =
+        item(editMenu_, "editSelectAll", kMenuSelectAll(), QKeySequence(QStringLiteral("Ctrl+A")));
     editMenu_->addSeparator();
     auto* rows = new RowCommands(*window_, window_);
     rows->addTo(editMenu_);
@@ -126,10 +127,10 @@ void MenuBar1::buildEditMenu() {
         QAction* action;
         std::function<void(QLineEdit*)> act;
     };
-    for (const TextItem& t : {TextItem{editCut_, &QLineEdit::cut}, TextItem{editCopy_, &QLineEdit::copy},
-                              TextItem{editPaste_, &QLineEdit::paste},
-                              TextItem{editDelete_, &QLineEdit::del},
-                              TextItem{editSelectAll_, &QLineEdit::selectAll}}) {
+    for (const TextItem& t :
+         {TextItem{editCut_, &QLineEdit::cut}, TextItem{editCopy_, &QLineEdit::copy},
+          TextItem{editPaste_, &QLineEdit::paste}, TextItem{editDelete_, &QLineEdit::del},
+          TextItem{editSelectAll_, &QLineEdit::selectAll}}) {
         connect(t.action, &QAction::triggered, this, [act = t.act] {
             if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) act(field);
         });
