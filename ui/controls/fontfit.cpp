@@ -4,8 +4,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QVariant>
 
 namespace {
@@ -39,22 +37,10 @@ void setFittedText(QLabel* label, const QString& text, int margin) {
     label->setText(text);
 }
 
-int comboTextRoom(const QComboBox* box) {
-    QStyleOptionComboBox opt;
-    opt.initFrom(box);
-    opt.editable = box->isEditable();
-    opt.frame = box->hasFrame();
-    // The label starts a pixel inside the edit field and is clipped at the field's end.
-    return box->style()
-               ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box)
-               .width() -
-           1;
-}
-
 void fitComboBox(QComboBox* box, const QStringList& texts) {
     const QFontMetrics fm(box->font());
     QString widest;
     for (const QString& t : texts)
         if (fm.horizontalAdvance(t) > fm.horizontalAdvance(widest)) widest = t;
-    box->setFont(fittedFont(box->font(), widest, comboTextRoom(box)));
+    box->setFont(fittedFont(box->font(), widest, box->width() - kComboBoxPadding));
 }

@@ -21,13 +21,12 @@ void setFittedText(QLabel* label, const QString& text, int margin = 0);
 
 class QComboBox;
 
-// The width a closed pop-up menu leaves for the text of its current item.
-int comboTextRoom(const QComboBox* box);
 // Gives a pop-up menu the fitted cut in which every one of `texts` fits its closed box.
 void fitComboBox(QComboBox* box, const QStringList& texts);
 
-// The room a framed line edit leaves for its text, and an unframed one.
+// What the window's style takes from a control's width, leaving the rest for its text: a framed
+// line edit's frame and margins, a check box's indicator and spacing, a closed pop-up menu's
+// frame, margins and arrow.
 inline constexpr int kFramedFieldPadding = 8;
-inline constexpr int kBareFieldPadding = 4;
-// The room a check box's indicator and spacing take from its width.
 inline constexpr int kCheckBoxIndicator = 19;
+inline constexpr int kComboBoxPadding = 26;
