@@ -298,7 +298,7 @@ class TestSaveChanges : public QObject {
         checkSameState(WindowState::of(*w), before);
         if (QTest::currentTestFailed()) return;
 
-        recent->findChild<QAction*>(QStringLiteral("FileClearRecent"))->trigger();
+        recent->findChild<QAction*>(QStringLiteral("fileClearRecent"))->trigger();
         QCOMPARE(shown(), QStringList({"-", "Clear Menu"}));
         QVERIFY(!recent->actions().last()->isEnabled());
     }

@@ -135,7 +135,7 @@ class TestShell : public QObject {
         QPointer<AboutWindow> about = new AboutWindow;
         about->show();
         QCOMPARE(about->windowTitle(), QStringLiteral("About Quorvex"));
-        QLabel* version = about->findChild<QLabel*>(QStringLiteral("VersionLine"));
+        QLabel* version = about->findChild<QLabel*>(QStringLiteral("versionLine"));
         QVERIFY(version);
         QCOMPARE(version->text(), QStringLiteral("0.5.2 BETA"));
         QTest::mouseClick(version, Qt::LeftButton);
@@ -144,7 +144,7 @@ class TestShell : public QObject {
 
         about = new AboutWindow;
         about->show();
-        QLabel* web = about->findChild<QLabel*>(QStringLiteral("WebLine"));
+        QLabel* web = about->findChild<QLabel*>(QStringLiteral("webLine"));
         QVERIFY(web);
         const QString address = web->text();
         QCOMPARE(address, MakerInfo::webAddress());

@@ -284,7 +284,7 @@ void OpenSave::fillRecentMenu(QMenu* menu) {
     }
     menu->addSeparator();
     QAction* clear = menu->addAction(qs(AppTexts::kMenuClearRecent()));
-    clear->setObjectName(QStringLiteral("FileClearRecent"));
+    clear->setObjectName(QStringLiteral("fileClearRecent"));
     clear->setEnabled(!RecentFiles::files().isEmpty());
     connect(clear, &QAction::triggered, this, [] { RecentFiles::clear(); });
 }

@@ -233,8 +233,9 @@ bool DragValueField::valueKey(QKeyEvent* event) {
 void DragValueField::showDraggingLook(bool dragging) {
     if (look_ != Look::Arrows) return;
     // Widened or narrowed about the field's centre.
-    const int width = dragging ? kDraggingWidth : kRestWidth;
-    area_->setGeometry(this->width() / 2 - width / 2, kValueTop, width, kValueHeight);
+    QRect strip(0, kValueTop, dragging ? kDraggingWidth : kRestWidth, kValueHeight);
+    strip.moveCenter(QPoint(rect().center().x(), strip.center().y()));
+    area_->setGeometry(strip);
     area_->update();
 }
 

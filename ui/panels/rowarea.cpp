@@ -114,8 +114,8 @@ void RowArea::fitTo(const QSize& content) {
         leftCover_->resize(leftCover_->width(), area->cover);
         rightCover_->resize(rightCover_->width(), area->cover);
         scrollBar_->resize(scrollBar_->width(), area->scrollBar);
-        leftEdgeLine_->resize(1, area->edgeLine);
-        rightEdgeLine_->resize(1, area->edgeLine);
+        leftEdgeLine_->resize(leftEdgeLine_->width(), area->edgeLine);
+        rightEdgeLine_->resize(rightEdgeLine_->width(), area->edgeLine);
         bottomLine_->move(bottomLine_->x(), areaY(area->bottomLine));
         sidewaysScrollBar_->move(sidewaysScrollBar_->x(), areaY(area->sidewaysScrollBar));
         resize(w, areaY(area->sidewaysScrollBar) + sidewaysScrollBar_->height());

@@ -56,8 +56,9 @@ inline constexpr QRect kDvdPlusRUnit{236, 238, 190, kLineHeight};
 // A live setting on its line: the value and its "Default" button.
 inline constexpr int kLiveValueX = 170, kLiveValueWidth = 60;
 inline constexpr int kLiveDefaultX = 440, kLiveDefaultWidth = 80;
-// The button stands out this much above and below its line.
+// The button stands out a pixel above and below its line.
 inline constexpr int kLiveDefaultRise = 1;
+inline constexpr int kLiveDefaultHeight = kLineHeight + 2 * kLiveDefaultRise;
 
 // The audio page: the list of the audio formats and its planned buttons.
 inline constexpr QRect kAudioHeading{kGroupX, 14, 400, 20};

@@ -243,11 +243,9 @@ LiveSetting liveSetting(QWidget* parent, int y, const char* name) {
     s.value->setLook(DragValueField::Look::Label);
     s.value->setKind(ValueKind::Number);
     s.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    s.byDefault = button(parent,
-                         QRect(kLiveDefaultX, y - kLiveDefaultRise, kLiveDefaultWidth,
-                               kLineHeight + 2 * kLiveDefaultRise),
-                         QStringLiteral("Default"),
-                         QString::fromLatin1(name) + QStringLiteral("DefaultButton"));
+    s.byDefault = button(
+        parent, QRect(kLiveDefaultX, y - kLiveDefaultRise, kLiveDefaultWidth, kLiveDefaultHeight),
+        QStringLiteral("Default"), QString::fromLatin1(name) + QStringLiteral("DefaultButton"));
     return s;
 }
 
