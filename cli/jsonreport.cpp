@@ -1,5 +1,7 @@
 #include "cli/jsonreport.h"
 
+#include "common/displaytext.h"
+
 #include "engine/fittodisc.h"
 #include "engine/projectmodel.h"
 #include "engine/summary.h"
@@ -54,6 +56,14 @@ ordered_json menuTotalsJson(const ProjectModel& m) {
     return j;
 }
 
+const char* contentKind(int contentTypeIndex) {
+    static constexpr const char* kKinds[catalog::kContentTypeCount] = {
+        "video", "motionMenu", "stillMenu", "slideshow", "transition"};
+    return contentTypeIndex >= 0 && contentTypeIndex < catalog::kContentTypeCount
+               ? kKinds[contentTypeIndex]
+               : "";
+}
+
 ordered_json rowJson(const ProjectModel& m, int i) {
     const Row& r = m.row(i);
     ordered_json j;
@@ -61,6 +71,7 @@ ordered_json rowJson(const ProjectModel& m, int i) {
     j["ContentName"] = r.ContentName;
     j["ContentTypeIndex"] = r.ContentTypeIndex;
     j["ContentTypeBez"] = r.ContentTypeBez;
+    j["kind"] = contentKind(r.ContentTypeIndex);
     j["VideoTypeIndex"] = r.VideoTypeIndex;
     j["ContentBerechne"] = r.ContentBerechne;
     j["ContentOpen"] = r.ContentOpen;
@@ -111,6 +122,12 @@ ordered_json layerbreakJson(const ProjectModel& m) {
     for (const std::optional<int>& side : lb.side)
         sides.push_back(side ? ordered_json(*side) : ordered_json(nullptr));
     j["side"] = std::move(sides);
+    // Only where the layers fill in order, so that the other discs' reports stay as they were.
+    if (!lb.layerData.empty()) {
+        ordered_json layers = ordered_json::array();
+        for (const auto& d : lb.layerData) layers.push_back(range(d));
+        j["layerData"] = std::move(layers);
+    }
     return j;
 }
 
@@ -185,6 +202,10 @@ ordered_json discsJson(const ProjectModel& m, const std::vector<DiscComparison>&
     }
     j["discs"] = std::move(list);
     return j;
+}
+
+std::string jsonText(const ordered_json& j) {
+    return textutil::displayable(j.dump(2), textutil::ShownIn::Json);
 }
 
 } // namespace report

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <vector>
 
 struct DiscComparison;
@@ -14,6 +15,8 @@ namespace report {
 nlohmann::ordered_json discJson(const ProjectModel& m); // the top-level disc keys
 nlohmann::ordered_json totalsJson(const ProjectModel& m);
 nlohmann::ordered_json menuTotalsJson(const ProjectModel& m);
+// A row; besides "ContentTypeBez" (in the user's language) "kind" names its content type for
+// scripts: "video", "motionMenu", "stillMenu", "slideshow" or "transition".
 nlohmann::ordered_json rowJson(const ProjectModel& m, int row);
 // The layer-break analysis with the show option on.
 nlohmann::ordered_json layerbreakJson(const ProjectModel& m);
@@ -33,5 +36,9 @@ nlohmann::ordered_json jsonReport(const ProjectModel& m, const FitResult* fit = 
 // "fitRate" (MBit/s, null when a fit would fail) and "fitAllAtMaximum" (every fitted row would
 // reach its own maximum, so fitRate is only the highest of them).
 nlohmann::ordered_json discsJson(const ProjectModel& m, const std::vector<DiscComparison>& discs);
+
+// The text printed for a report: indented by two, with the controls and invisible format
+// characters of names as "\u" escapes, so that a terminal showing it cannot be misled.
+std::string jsonText(const nlohmann::ordered_json& j);
 
 } // namespace report

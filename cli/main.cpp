@@ -1,14 +1,18 @@
 // quorvex-report: prints the disc budget of a project file, as text or JSON, and optionally
 // writes the recalculated project again and the printed report as PDF. It can fit the rates to
-// the disc first (--fit) or compare the disc types instead (--discs). No window, no preferences
-// file: everything the calculation needs comes from the project file.
+// the disc first (--fit), compare the disc types instead (--discs) or print each row's encoder
+// targets (--targets). No window, no preferences file: everything the calculation needs comes
+// from the project file.
 
 #include "cli/jsonreport.h"
 #include "cli/messages.h"
 #include "cli/options.h"
+#include "cli/outputpaths.h"
 #include "cli/pdfhelper.h"
 #include "cli/textreport.h"
+#include "common/fileio.h"
 #include "engine/fittodisc.h"
+#include "engine/targetformats.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 
@@ -41,6 +45,10 @@ int main(int argc, char** argv) {
         std::cout << report::usageText();
         return report::kExitOk;
     }
+    if (const auto error = report::checkOutputPaths(options)) {
+        complain("", *error);
+        return report::kExitUsage;
+    }
 
     // The text is kept: the PDF helper reads the same bytes.
     auto text = OpenSaveProject::readProjectFileText(options.file);
@@ -59,14 +67,17 @@ int main(int argc, char** argv) {
     if (options.fit) fit = fitToDisc(m);
 
     const std::string title = baseName(options.file);
-    if (options.discs) {
+    if (!options.targets.empty()) {
+        // Rates that a fit did not reach are not the ones asked for: nothing is printed.
+        if (!fit || fit->fitted()) std::cout << targetsText(m, *targetFormatNamed(options.targets));
+    } else if (options.discs) {
         const std::vector<DiscComparison> discs = compareDiscs(m);
         if (options.json)
-            std::cout << report::discsJson(m, discs).dump(2) << "\n";
+            std::cout << report::jsonText(report::discsJson(m, discs)) << "\n";
         else
             std::cout << report::discsReport(m, discs, title);
     } else if (options.json) {
-        std::cout << report::jsonReport(m, fit ? &*fit : nullptr).dump(2) << "\n";
+        std::cout << report::jsonText(report::jsonReport(m, fit ? &*fit : nullptr)) << "\n";
     } else {
         std::cout << report::textReport(m, title);
         if (fit) std::cout << "\n" << report::fitSection(m, *fit);
@@ -95,9 +106,14 @@ int main(int argc, char** argv) {
     }
     if (!options.pdfTo.empty()) {
 #ifdef QUORVEX_REPORT_PDF
-        // Drawn by the helper program, the only one that loads Qt.
+        // Drawn by the helper program, the only one that loads Qt; what cannot be written is
+        // refused before it starts.
         const report::PdfRequest request{options.pdfTo, options.fit, !options.saveTo.empty()};
-        if (const auto failure = report::runPdfHelper(request, std::get<std::string>(text))) {
+        if (const auto reason = fileio::checkWritableTarget(options.pdfTo)) {
+            complain(options.pdfTo, *reason);
+            status = report::kExitOutputFailed;
+        } else if (const auto failure =
+                       report::runPdfHelper(request, std::get<std::string>(text))) {
             if (!failure->empty()) complain(options.pdfTo, *failure);
             status = report::kExitOutputFailed;
         }

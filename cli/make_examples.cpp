@@ -100,8 +100,11 @@ ProjectModel build(const ProjectRecipe& p) {
 
 // Audio format entries of the catalogue.
 constexpr int kMpeg1 = 1, kAc3_192 = 6, kAc3_448 = 11, kPcm1536 = 15, kPcm4608 = 22, kDts1509 = 28;
+constexpr int kAc3_640 = 31, kDdPlus768 = 32, kPcm6912 = 36, kDtsHdMa9000 = 52;
 constexpr int kVideo = 0, kMotionMenu = 1, kStillMenu = 2, kSlideshow = 3, kTransition = 4;
 constexpr int kSdMpeg2 = 1, kHdH264_720p = 4, kHdMpeg2_1080i = 8;
+constexpr int kBdMpeg2 = 10, kBdH264 = 11, kBdVc1 = 12, kBdH264_720p = 13;
+constexpr int kBD50 = 12;
 
 std::vector<ProjectRecipe> examples() {
     return {
@@ -224,6 +227,53 @@ std::vector<ProjectRecipe> examples() {
               "000003",
               "15",
               {kAc3_448},
+              0,
+              true},
+         }},
+        {"feature-film-bd50.qvxproj",
+         "The Lighthouse Keeper (Blu-ray)",
+         "North Shore Pictures",
+         "Blu-ray edition: feature in DTS-HD MA with two AC-3 tracks, extras in 720p",
+         true,
+         kBD50,
+         "6",
+         "0.5",
+         "500",
+         "0",
+         {
+             {"Main Feature",
+              kVideo,
+              kBdH264,
+              1,
+              "021000",
+              "24",
+              {kDtsHdMa9000, kAc3_640, kAc3_640},
+              4,
+              true},
+             {"Making-of", kVideo, kBdH264_720p, 1, "004500", "12", {kDdPlus768}, 2, true},
+             {"Deleted Scenes", kVideo, kBdH264, 5, "000400", "18", {kAc3_640}, 2, true},
+             {"Trailer", kVideo, kBdMpeg2, 2, "000220", "25", {kPcm6912}, 1, true},
+             {"Lighthouse Tour",
+              kVideo,
+              kBdVc1,
+              1,
+              "000800",
+              "20",
+              {kAc3_640},
+              1,
+              true,
+              false,
+              false,
+              3},
+             {"Main Menu", kMotionMenu, kBdH264, 1, "000100", "15", {kAc3_640}, 0, true},
+             {"Scene Selection", kStillMenu, kBdH264, 8, "000000", nullptr, {}, 0, true},
+             {"Photo Gallery",
+              kSlideshow,
+              kBdH264_720p,
+              40,
+              "000006",
+              nullptr,
+              {kAc3_640},
               0,
               true},
          }},

@@ -1,15 +1,22 @@
 #include "cli/messages.h"
 
+#include "common/displaytext.h"
 #include "common/textutil.h"
 
 #include <iostream>
 
 namespace report {
+namespace {
+
+std::string shown(const std::string& s) {
+    return textutil::displayable(s, textutil::ShownIn::Terminal);
+}
+
+} // namespace
 
 void complain(const std::string& subject, const std::string& message) {
-    std::cerr << "quorvex-report: "
-              << (subject.empty() ? "" : textutil::visibleControls(subject) + ": ")
-              << textutil::visibleControls(message) << "\n";
+    std::cerr << "quorvex-report: " << (subject.empty() ? "" : shown(subject) + ": ")
+              << shown(message) << "\n";
 }
 
 std::string oneLine(std::string message) {

@@ -1,6 +1,9 @@
 #include "cli/options.h"
 
+#include "engine/targetformats.h"
+
 #include <functional>
+#include <set>
 
 namespace report {
 namespace {
@@ -20,6 +23,10 @@ const std::vector<OptionInfo>& optionTable() {
          [](Options& o, const std::string&) { o.fit = true; }},
         {"--discs", nullptr, "compare every disc type instead of printing the budget",
          [](Options& o, const std::string&) { o.discs = true; }},
+        {"--targets", "FORMAT",
+         "print each row's encoder targets instead of the report, as FORMAT: csv, json, "
+         "ffmpeg or handbrake",
+         [](Options& o, const std::string& v) { o.targets = v; }},
         {"--save", "OUT",
          "write the recalculated project to OUT (ending \"qvxproj\" or \"xml\" chooses the form)",
          [](Options& o, const std::string& v) { o.saveTo = v; }},
@@ -35,6 +42,7 @@ const std::vector<OptionInfo>& optionTable() {
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out) {
     bool optionsEnded = false;
+    std::set<std::string> given; // an option given twice would silently lose one of its values
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (!optionsEnded && a == "--") {
@@ -55,6 +63,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             for (const OptionInfo& s : optionTable())
                 if (name == s.name) option = &s;
             if (!option) return "unknown option " + a;
+            if (!given.insert(option->name).second)
+                return std::string(option->name) + " given twice";
             if (option->valueName && !inlineValue) {
                 if (i + 1 >= args.size())
                     return std::string(option->name) + " needs " + option->valueName;
@@ -73,6 +83,14 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
     }
     if (out.file.empty() && !out.help) return "no project file given";
     if (out.fit && out.discs) return "--fit and --discs cannot be combined";
+    if (!out.targets.empty()) {
+        if (!targetFormatNamed(out.targets))
+            return "unknown encoder-target format " + out.targets + " (one of " +
+                   targetFormatNames() + ")";
+        if (out.json || out.discs)
+            return std::string("--targets and ") + (out.json ? "--json" : "--discs") +
+                   " cannot be combined";
+    }
     return std::nullopt;
 }
 

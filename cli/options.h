@@ -15,6 +15,8 @@ struct Options {
     std::string pdfTo;  // write the printed report to this file as PDF
     bool fit = false;   // fit the rates to the disc first and report the fitted calculation
     bool discs = false; // compare the disc types instead of the budget report
+    // Print the encoder targets in this format instead of the report.
+    std::string targets;
     bool help = false;
 };
 

@@ -1,5 +1,6 @@
 #include "cli/textreport.h"
 
+#include "common/displaytext.h"
 #include "common/textutil.h"
 #include "engine/catalogues.h"
 #include "engine/fittodisc.h"
@@ -20,7 +21,7 @@ using namespace ReportTexts;
 
 // Texts from the file reach a terminal: a control character in them is shown, never sent.
 std::string shown(std::string_view s) {
-    return textutil::visibleControls(s);
+    return textutil::displayable(s, textutil::ShownIn::Terminal);
 }
 
 // The disc names carry runs of blanks meant for a proportional font.
@@ -240,6 +241,15 @@ std::string layerbreakSection(const ProjectModel& m) {
     if (m.AnzahlLayer < 2) return {};
     const LayerBreakReport lb = layerBreakReport(m);
     std::string s = kLayerBreak() + "\n";
+    if (!lb.layerData.empty()) {
+        s += "  " + kLayersFillInOrder() + "\n";
+        for (std::size_t k = 0; k < lb.layerData.size(); ++k) {
+            const auto& d = lb.layerData[k];
+            s += "  " + filled(kLayerN(), {std::to_string(k)}) + ": " +
+                 (d ? filled(kFromTo(), {fixed2(d->start), fixed2(d->end)}) : kNoData()) + "\n";
+        }
+        return s;
+    }
     if (!lb.range0 && !lb.range2) {
         s += "  " + filled(kNotAnalysed(), {lb.routine}) + "\n";
         return s;

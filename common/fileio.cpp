@@ -1,5 +1,7 @@
 #include "common/fileio.h"
 
+#include "common/fileio_internal.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -9,7 +11,7 @@
 #include <unistd.h>
 
 namespace fileio {
-namespace {
+namespace detail {
 
 std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -18,68 +20,24 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string baseNameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string systemReason(int err) {
     return std::strerror(err);
 }
 
-// Why a file of this kind cannot be read or replaced; empty for a regular file.
 std::string kindReason(mode_t mode) {
     if (S_ISREG(mode)) return {};
     if (S_ISDIR(mode)) return systemReason(EISDIR);
     return kNotARegularFile;
 }
 
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now; false (with errno set) when the system reports a failure.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
+} // namespace detail
 
-  private:
-    int fd_;
-};
-
-bool writeAll(int fd, std::string_view text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-mode_t currentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
-
-// Why an existing file may not be replaced (0 when it may): the system refuses this user writing
-// it, or it carries no write bit at all, which the superuser's access check would pass over.
-// Replacing needs only the folder's permission, so the file's own is checked here.
-int writeRefusal(const std::string& path, const struct stat& st) {
-    if ((st.st_mode & 0222) == 0) return EACCES;
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return errno;
-    return 0;
-}
-
-} // namespace
+using namespace detail;
 
 std::string tooLargeReason(std::size_t maxBytes) {
     constexpr std::size_t kMB = 1024u * 1024u;
@@ -157,47 +115,6 @@ std::optional<std::string> resolveLinks(const std::string& path, std::string* re
         current = target.front() == '/' ? target : folderOf(current) + "/" + target;
     }
     if (reason) *reason = systemReason(ELOOP);
-    return std::nullopt;
-}
-
-std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view text) {
-    if (path.empty()) return systemReason(ENOENT);
-    std::string reason;
-    const std::optional<std::string> target = resolveLinks(path, &reason);
-    if (!target) return reason;
-
-    // Keep the permissions of a file that is replaced; new files get the usual 0666 & ~umask.
-    mode_t mode = 0666 & ~currentUmask();
-    struct stat st {};
-    const bool existed = ::stat(target->c_str(), &st) == 0;
-    if (!existed && errno != ENOENT) return systemReason(errno);
-    if (existed) {
-        if (reason = kindReason(st.st_mode); !reason.empty()) return reason;
-        if (const int err = writeRefusal(*target, st)) return systemReason(err);
-        mode = st.st_mode & 07777;
-    }
-
-    // A short temporary name, so that a target name near the system's limit still fits.
-    const std::string folder = folderOf(*target);
-    std::string temp = folder + "/.qvx-XXXXXX";
-    Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (fd.get() < 0) return systemReason(errno);
-
-    auto fail = [&](int err) {
-        ::unlink(temp.c_str());
-        return std::optional<std::string>(systemReason(err));
-    };
-    if (!writeAll(fd.get(), text)) return fail(errno);
-    // Only a user allowed to give files away keeps the owner; for the others the file is theirs.
-    if (existed && ::fchown(fd.get(), st.st_uid, st.st_gid) != 0) {
-    }
-    if (::fchmod(fd.get(), mode) != 0) return fail(errno);
-    if (::fsync(fd.get()) != 0) return fail(errno);
-    if (!fd.close()) return fail(errno);
-    if (::rename(temp.c_str(), target->c_str()) != 0) return fail(errno);
-    // Make the rename itself durable.
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
     return std::nullopt;
 }
 

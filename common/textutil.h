@@ -58,8 +58,4 @@ bool hasForbiddenXmlChars(std::string_view text);
 // The text with each character that XML 1.0 forbids replaced by U+FFFD.
 std::string withoutForbiddenXmlChars(std::string_view text);
 
-// The text as a terminal may show it: every control character (C0, DEL and, in UTF-8, C1) is
-// written as an escape ("\x1b", "\n", "\u009b") instead of reaching the terminal.
-std::string visibleControls(std::string_view text);
-
 } // namespace textutil

@@ -136,8 +136,16 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageFie
         (r.ContentTypeIndex == kVideo || r.ContentTypeIndex == kTransition) && r.Subpictures >= 1 &&
         r.Subpictures < F;
 
-    // Step 7: the highest usable average rate, evaluated left to right.
-    r.MaxAvarageDataRate = r.MaxDataRateDVDPlusR - m.myGlobalHeadroomValue - A - S * r.Subpictures;
+    // Step 7: the highest usable average rate, evaluated left to right. A Blu-ray stream carries
+    // its audio and subpictures within one total rate, so they lower the video rate only where
+    // the total would pass it.
+    if (isBluRayVideoType(r.VideoTypeIndex))
+        r.MaxAvarageDataRate =
+            std::min(r.MaxDataRateDVDPlusR, kBluRayStreamMaxRate - A - S * r.Subpictures) -
+            m.myGlobalHeadroomValue;
+    else
+        r.MaxAvarageDataRate =
+            r.MaxDataRateDVDPlusR - m.myGlobalHeadroomValue - A - S * r.Subpictures;
 
     // Step 8: the minimum-rate warning, on the unclamped value.
     if (!(r.MaxAvarageDataRate > r.MinDataRate)) {
@@ -208,9 +216,17 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageFie
     numfmt::formatInto(d.StaticTextTotalTrackValue, r.myContentMBitTotal, kRowPattern, sep, kMbit);
 }
 
+bool isMenu(RowKind kind) {
+    return kind == RowKind::MotionMenu || kind == RowKind::StillMenu;
+}
+
+// The one-gigabyte limit is a DVD rule: Blu-ray menus neither count toward it nor are warned.
+bool underMenuLimit(const Row& r, RowKind kind) {
+    return isMenu(kind) && !isBluRayVideoType(r.VideoTypeIndex);
+}
+
 void addToMenuTotals(ProjectModel& m, const Row& r, RowKind kind) {
-    if (!r.ContentBerechne) return;
-    if (kind != RowKind::MotionMenu && kind != RowKind::StillMenu) return;
+    if (!r.ContentBerechne || !underMenuLimit(r, kind)) return;
     if (!r.SechzehnZuNeun) {
         m.Menu4zu3VideoMbit += r.myContentMBitVideo;
         m.Menu4zu3AudioMbit += r.myContentMBitAudio;
@@ -222,10 +238,6 @@ void addToMenuTotals(ProjectModel& m, const Row& r, RowKind kind) {
         m.Menu16zu9SubsMbit += r.myContentMBitSubs;
         m.Menu16zu9TotalMbit = m.Menu16zu9VideoMbit + m.Menu16zu9AudioMbit + m.Menu16zu9SubsMbit;
     }
-}
-
-bool isMenu(RowKind kind) {
-    return kind == RowKind::MotionMenu || kind == RowKind::StillMenu;
 }
 
 // Pass 3 on a menu row: the one-gigabyte limit of the menus of its aspect ratio.
@@ -268,7 +280,7 @@ void berechneContent(ProjectModel& m) {
     m.Menu4zu3VideoMbit = m.Menu4zu3AudioMbit = m.Menu4zu3SubsMbit = m.Menu4zu3TotalMbit = 0;
     m.Menu16zu9VideoMbit = m.Menu16zu9AudioMbit = m.Menu16zu9SubsMbit = m.Menu16zu9TotalMbit = 0;
     const int last = clampMaxIndex(m.maxIndex);
-    std::array<RowKind, ProjectModel::kRowCapacity> kinds{};
+    std::array<bool, ProjectModel::kRowCapacity> limited{};
     CategoryTotals totals{};
     // The warning texts are looked up once per run, not once per row.
     const std::string& minRateWarning = SprachModul::txtAchtungMinDataRate();
@@ -281,10 +293,10 @@ void berechneContent(ProjectModel& m) {
     for (int i = 0; i <= last; ++i) {
         Row& r = m.row(i);
         const RowKind kind = rowKindFromName(r.ContentTypeBez);
-        kinds[i] = kind;
+        limited[i] = underMenuLimit(r, kind);
         r.display.CanvasStop4zu3 = false;
         r.display.CanvasStop16zu9 = false;
-        if (!isMenu(kind)) {
+        if (!limited[i]) {
             r.Achtung4zu3Menu.clear();
             r.Achtung16zu9Menu.clear();
         }
@@ -298,7 +310,7 @@ void berechneContent(ProjectModel& m) {
     }
 
     for (int i = 0; i <= last; ++i)
-        if (isMenu(kinds[i])) menuLimit(m, m.row(i), warning4zu3, warning16zu9);
+        if (limited[i]) menuLimit(m, m.row(i), warning4zu3, warning16zu9);
 
     UpdateGraphicAssets(m, &totals);
 }

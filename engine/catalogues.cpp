@@ -5,44 +5,88 @@
 
 #include <cassert>
 #include <cstring>
+#include <iterator>
 
 namespace catalog {
 namespace {
 
+using LB = LayerBreakChoice;
+
 constexpr std::array<DiscTypeInfo, kDiscTypeCount> kDiscTypes{{
-    {"DVD-1      ss/sl       8cm", 11680, 1, 1, false, false},
-    {"DVD-2      ss/dl       8cm", 21280, 2, 1, false, false},
-    {"DVD-3      ds/sl       8cm", 23360, 2, 2, true, false},
-    {"DVD-4      ds/dl       8cm", 42560, 4, 2, true, false},
-    {"DVD-5      ss/sl      12cm", 37600, 1, 1, false, true},
-    {"DVD-9      ss/dl      12cm", 68320, 2, 1, false, true},
-    {"DVD-10    ds/sl      12cm", 75200, 2, 2, true, false},
-    {"DVD-14    ds/dl/sl  12cm", 105920, 3, 2, true, false},
-    {"DVD-18    ds/dl      12cm", 136640, 4, 2, true, false},
-    {"HD-15      ss/sl       12cm", 120000, 1, 1, false, false},
-    {"HD-30      ss/dl       12cm", 240000, 2, 1, false, false},
+    {"DVD-1      ss/sl       8cm", 11680, 1, 1, false, false, LB::None},
+    {"DVD-2      ss/dl       8cm", 21280, 2, 1, false, false, LB::Choosable},
+    {"DVD-3      ds/sl       8cm", 23360, 2, 2, true, false, LB::Choosable},
+    {"DVD-4      ds/dl       8cm", 42560, 4, 2, true, false, LB::Choosable},
+    {"DVD-5      ss/sl      12cm", 37600, 1, 1, false, true, LB::None},
+    {"DVD-9      ss/dl      12cm", 68320, 2, 1, false, true, LB::Choosable},
+    {"DVD-10    ds/sl      12cm", 75200, 2, 2, true, false, LB::Choosable},
+    {"DVD-14    ds/dl/sl  12cm", 105920, 3, 2, true, false, LB::NotAnalysed},
+    {"DVD-18    ds/dl      12cm", 136640, 4, 2, true, false, LB::Choosable},
+    {"HD-15      ss/sl       12cm", 120000, 1, 1, false, false, LB::None},
+    {"HD-30      ss/dl       12cm", 240000, 2, 1, false, false, LB::Choosable},
+    // A pressed layer holds 12,219,392 sectors of 2048 bytes (200,202.5 megabits); BD-100 holds
+    // 100,103,356,416 bytes over its three layers. Both are taken down to whole megabits per layer.
+    {"BD-25      ss/sl      12cm", 200202, 1, 1, false, false, LB::None},
+    {"BD-50      ss/dl      12cm", 400404, 2, 1, false, false, LB::Choosable},
+    {"BD-100    ss/tl      12cm", 800826, 3, 1, false, false, LB::None},
 }};
+
+using A = AngleLimits;
+constexpr FormatClass k1080 = FormatClass::F1080i16zu9;
+constexpr FormatClass k720 = FormatClass::F720p16zu9;
 
 constexpr std::array<VideoTypeInfo, kVideoTypeCount> kVideoTypes{{
-    {"SD MPEG-1 320 x 240", "SD MPEG-1 352 x 480", 0.5, 1.85, FormatClass::F288i, false},
-    {"SD MPEG-2 720 x 576", "SD MPEG-2 720 x 480", 2.0, 9.8, FormatClass::F576i, false},
+    {"SD MPEG-1 320 x 240", "SD MPEG-1 352 x 480", 0.5, 1.85, FormatClass::F288i, false, A::Flat},
+    {"SD MPEG-2 720 x 576", "SD MPEG-2 720 x 480", 2.0, 9.8, FormatClass::F576i, false, A::SD},
     {"-", "-", 0.0, 0.0, FormatClass::None, false},
-    {"HD H.264    720 x 576p", "HD H.264    720 x 480p", 1.5, 29.4, FormatClass::F576p16zu9, true},
-    {"HD H.264    1280 x 720p", "HD H.264    1280 x 720p", 1.5, 29.4, FormatClass::F720p16zu9,
-     true},
-    {"HD MPEG-2 720 x 576p", "HD MPEG-2 720 x 480p", 2.0, 29.4, FormatClass::F576p16zu9, true},
-    {"HD MPEG-2 1280 x 720p", "HD MPEG-2 1280 x 720p", 2.0, 29.4, FormatClass::F720p16zu9, true},
-    {"HD MPEG-2 1440 x 1080i", "HD MPEG-2 1440 x 1080i", 2.0, 29.4, FormatClass::F1080i4zu3, false},
-    {"HD MPEG-2 1920 x 1080i", "HD MPEG-2 1920 x 1080i", 2.0, 29.4, FormatClass::F1080i16zu9, true},
+    {"HD H.264    720 x 576p", "HD H.264    720 x 480p", 1.5, 29.4, FormatClass::F576p16zu9, true,
+     A::HD},
+    {"HD H.264    1280 x 720p", "HD H.264    1280 x 720p", 1.5, 29.4, k720, true, A::HD},
+    {"HD MPEG-2 720 x 576p", "HD MPEG-2 720 x 480p", 2.0, 29.4, FormatClass::F576p16zu9, true,
+     A::HD},
+    {"HD MPEG-2 1280 x 720p", "HD MPEG-2 1280 x 720p", 2.0, 29.4, k720, true, A::HD},
+    {"HD MPEG-2 1440 x 1080i", "HD MPEG-2 1440 x 1080i", 2.0, 29.4, FormatClass::F1080i4zu3, false,
+     A::HD},
+    {"HD MPEG-2 1920 x 1080i", "HD MPEG-2 1920 x 1080i", 2.0, 29.4, k1080, true, A::HD},
+    {"-", "-", 0.0, 0.0, FormatClass::None, false},
+    // Blu-ray allows 40 MBit/s of video whatever the angle count.
+    {"BD MPEG-2 1920 x 1080", "BD MPEG-2 1920 x 1080", 2.0, 40, k1080, true, A::Flat, true},
+    {"BD H.264    1920 x 1080", "BD H.264    1920 x 1080", 1.5, 40, k1080, true, A::Flat, true},
+    {"BD VC-1      1920 x 1080", "BD VC-1      1920 x 1080", 1.5, 40, k1080, true, A::Flat, true},
+    {"BD H.264    1280 x 720p", "BD H.264    1280 x 720p", 1.5, 40, k720, true, A::Flat, true},
 }};
 
-constexpr std::array<AudioFormat, kAudioFormatCount> kAudioFormats{{
+constexpr AudioFormat kDvdAudioFormats[] = {
     {"", 0},       {"MPEG-1", 64}, {"AC-3", 96},  {"AC-3", 112}, {"AC-3", 128}, {"AC-3", 160},
     {"AC-3", 192}, {"AC-3", 224},  {"AC-3", 256}, {"AC-3", 320}, {"AC-3", 384}, {"AC-3", 448},
     {"PCM", 768},  {"PCM", 960},   {"PCM", 1152}, {"PCM", 1536}, {"PCM", 1920}, {"PCM", 2304},
     {"PCM", 2880}, {"PCM", 3072},  {"PCM", 3456}, {"PCM", 3840}, {"PCM", 4608}, {"PCM", 4800},
     {"PCM", 5376}, {"PCM", 5760},  {"PCM", 6144}, {"DTS", 754},  {"DTS", 1509},
-}};
+};
+
+// TrueHD and DTS-HD MA vary their rate: their entries are planning averages, the last of each
+// the format's peak.
+constexpr AudioFormat kBluRayAudioFormats[] = {
+    {"AC-3", 512},        {"AC-3", 576},       {"AC-3", 640},       {"DD+", 768},
+    {"DD+", 1024},        {"DD+", 1280},       {"DD+", 1536},       {"PCM", 6912},
+    {"PCM", 9216},        {"PCM", 13824},      {"PCM", 18432},      {"PCM", 27648},
+    {"TrueHD", 3000},     {"TrueHD", 4500},    {"TrueHD", 6000},    {"TrueHD", 9000},
+    {"TrueHD", 18000},    {"DTS-HD HR", 2046}, {"DTS-HD HR", 3840}, {"DTS-HD HR", 5760},
+    {"DTS-HD MA", 3000},  {"DTS-HD MA", 4500}, {"DTS-HD MA", 6000}, {"DTS-HD MA", 9000},
+    {"DTS-HD MA", 24500},
+};
+
+static_assert(std::size(kDvdAudioFormats) == kFirstBluRayAudioFormat);
+static_assert(std::size(kDvdAudioFormats) + std::size(kBluRayAudioFormats) == kAudioFormatCount);
+
+// The Blu-ray entries follow the DVD ones, so every existing index keeps its entry.
+constexpr std::array<AudioFormat, kAudioFormatCount> kAudioFormats = [] {
+    std::array<AudioFormat, kAudioFormatCount> all{};
+    std::size_t i = 0;
+    for (const AudioFormat& f : kDvdAudioFormats) all[i++] = f;
+    for (const AudioFormat& f : kBluRayAudioFormats) all[i++] = {f.name, f.kbit, true};
+    return all;
+}();
 
 std::string joinWithCommas(auto&& texts) {
     std::string list;
@@ -73,8 +117,12 @@ const std::string& discTypeNameList() {
     return list;
 }
 
+bool isVideoSeparator(int index) {
+    return index == kVideoSeparatorIndex || index == kBluRaySeparatorIndex;
+}
+
 bool isVideoTypeIndex(int index) {
-    return index >= 0 && index < kVideoTypeCount && index != kVideoSeparatorIndex;
+    return index >= 0 && index < kVideoTypeCount && !isVideoSeparator(index);
 }
 
 const VideoTypeInfo& videoType(int index) {
@@ -99,15 +147,24 @@ const std::string& videoTypeList(bool pal) {
 }
 
 double maxDataRate(int videoTypeIndex, int angles) {
-    if (videoTypeIndex == 0) return 1.85;
-    if (videoTypeIndex == 1) {
-        if (angles <= 1) return 9.8;
+    if (!isVideoTypeIndex(videoTypeIndex)) return 0.0;
+    const VideoTypeInfo& v = videoType(videoTypeIndex);
+    switch (v.angleLimits) {
+    case AngleLimits::Flat:
+        break;
+    case AngleLimits::SD:
+        if (angles <= 1) return v.maxRate1;
         if (angles <= 5) return 8.0;
         if (angles <= 8) return 7.5;
         return 7.0;
+    case AngleLimits::HD:
+        return angles <= 1 ? v.maxRate1 : 24.0;
     }
-    if (videoTypeIndex >= 3 && videoTypeIndex < kVideoTypeCount) return angles <= 1 ? 29.4 : 24.0;
-    return 0.0;
+    return v.maxRate1;
+}
+
+bool isBluRayVideoType(int index) {
+    return isVideoTypeIndex(index) && videoType(index).bluRay;
 }
 
 bool isContentTypeIndex(int index) {
@@ -171,6 +228,11 @@ bool isAudioFormatIndex(int index) {
 const AudioFormat& audioFormat(int index) {
     assert(isAudioFormatIndex(index));
     return kAudioFormats[static_cast<std::size_t>(index)];
+}
+
+bool audioFormatAllowed(int audioIndex, int videoTypeIndex) {
+    return isAudioFormatIndex(audioIndex) &&
+           (!audioFormat(audioIndex).bluRayOnly || isBluRayVideoType(videoTypeIndex));
 }
 
 const std::string& audioDisplayText(int index) {

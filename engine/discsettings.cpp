@@ -114,8 +114,8 @@ void ShowDiscKapazitaet(ProjectModel& m) {
     m.DiscTypeID = id;
     m.maxDiscSpaceMbit = disc.capacityMbit;
     m.AnzahlLayer = disc.layers;
-    // A single-layer disc has no layer break to show.
-    if (disc.layers == 1) c.ChbShowLayerbreakChecked = false;
+    // A disc without a break to choose has none to show (DVD-14, not analysed, keeps the box).
+    if (disc.layerBreak == LayerBreakChoice::None) c.ChbShowLayerbreakChecked = false;
 
     if (disc.dvdPlusR) {
         c.ChbDVDPlusREnabled = true;

@@ -50,7 +50,8 @@ bool rowEditApplies(const ProjectModel& m, const Edit& e) {
     case EditKind::Angles:
         return s.anglePopup;
     case EditKind::Audio:
-        return e.track >= 1 && e.track <= catalog::kAudioTracks && s.audio[e.track - 1];
+        return e.track >= 1 && e.track <= catalog::kAudioTracks && s.audio[e.track - 1] &&
+               audioEntryEnabled(m.row(e.row), e.number);
     case EditKind::Subpictures:
         return s.subsPopup;
     case EditKind::Duration:
@@ -148,13 +149,11 @@ void applyRowEdit(ProjectModel& m, const Edit& e) {
     berechneContent(m);
 }
 
-// The box is enabled on discs with a layer break: not on single-layer discs, and not on DVD-14
-// (three layers), whose break is not analysed.
+// The box is enabled on discs with a break to choose.
 bool showLayerbreakApplies(const ProjectModel& m) {
     const int id = m.controls.DiscTypePopUp;
-    if (!catalog::isDiscTypeID(id)) return false;
-    const int layers = catalog::discType(id).layers;
-    return layers == 2 || layers == 4;
+    return catalog::isDiscTypeID(id) &&
+           catalog::discType(id).layerBreak == catalog::LayerBreakChoice::Choosable;
 }
 
 } // namespace

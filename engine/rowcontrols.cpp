@@ -42,6 +42,10 @@ RowControlStates rowControlStates(const Row& r) {
     return s;
 }
 
+bool audioEntryEnabled(const Row& r, int audioIndex) {
+    return audioFormatAllowed(audioIndex, r.VideoTypeIndex);
+}
+
 std::string rowBackdropName(const Row& r, int j, std::string_view lang,
                             const std::string& current) {
     const std::string suffix = lang == "de" ? "" : "EN";

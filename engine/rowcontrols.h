@@ -27,6 +27,10 @@ struct RowControlStates {
 // disabled on a locked row.
 RowControlStates rowControlStates(const Row& r);
 
+// Whether entry `audioIndex` of the audio pop-up can be chosen for the row: the Blu-ray entries
+// only on rows of a Blu-ray video type (the pop-up shows them disabled elsewhere).
+bool audioEntryEnabled(const Row& r, int audioIndex);
+
 // The panel picture of row j: locked rows and rows of "No Video" inactive; otherwise video-like
 // or menu pictures; odd rows light, even rows dark; "EN" pictures unless the language is "de".
 // An unrecognised content-type label keeps `current`.

@@ -82,6 +82,10 @@ void SetVideoTypePopUp(ProjectModel& m, int row, int videoTypeIndex) {
     r.MinDataRate = v.minRate;
     applyMaxDataRate(r);
     if (v.only16zu9) r.SechzehnZuNeun = true;
+    // Blu-ray audio leaves with the Blu-ray type: the tracks are cleared in the same change.
+    for (AudioTrack& t : r.Audio)
+        if (isAudioFormatIndex(t.Index) && !audioFormatAllowed(t.Index, videoTypeIndex))
+            clearAudioTrack(t);
     r.display.STMinDataRate = numfmt::generalNumber(r.MinDataRate);
     SetDVDPlusR(m);
 }
@@ -103,7 +107,8 @@ void SetAnglePopUp(ProjectModel& m, int row, int angles) {
 }
 
 void SetAudioTypePopUp(ProjectModel& m, int row, int track, int audioIndex) {
-    if (track < 1 || track > kAudioTracks || !isAudioFormatIndex(audioIndex)) return;
+    if (track < 1 || track > kAudioTracks) return;
+    if (!audioFormatAllowed(audioIndex, m.row(row).VideoTypeIndex)) return;
     AudioTrack& t = m.row(row).audio(track);
     t.Index = audioIndex;
     t.MBit = audioFormat(audioIndex).kbit;

@@ -12,8 +12,10 @@ struct Row;
 // The content type. What the row was before is its own type at this moment: a menu or
 // slideshow becoming a video or transition loses its subpicture streams.
 void SetContentTypePopUp(ProjectModel& m, int row, int contentTypeIndex);
+// A row leaving the Blu-ray types loses its Blu-ray audio tracks.
 void SetVideoTypePopUp(ProjectModel& m, int row, int videoTypeIndex);
 void SetAnglePopUp(ProjectModel& m, int row, int angles);
+// An entry the row's video type does not allow (catalog::audioFormatAllowed) changes nothing.
 void SetAudioTypePopUp(ProjectModel& m, int row, int track, int audioIndex);
 void SetTCSekundeVideo(ProjectModel& m, int row, std::string_view timeCodeText);
 void SetTCSekundeMixedAngle(ProjectModel& m, int row, std::string_view timeCodeText);

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kDVD1 = 0, kDVD2 = 1, kDVD3 = 2, kDVD4 = 3, kDVD5 = 4, kDVD9 = 5, kDVD10 = 6,
-              kDVD14 = 7, kDVD18 = 8, kHD15 = 9, kHD30 = 10;
+              kDVD14 = 7, kDVD18 = 8, kHD15 = 9, kHD30 = 10, kBD25 = 11, kBD50 = 12, kBD100 = 13;
 
 // The last row to scan, kept inside the row array whatever maxIndex says.
 int lastRow(const ProjectModel& m) {
@@ -31,6 +31,8 @@ void resetWorkingValues(const ProjectModel& m, LayerBreakAnalysis& a) {
     a.sideStart = {};
     a.range0.reset();
     a.range2.reset();
+    a.runGap.reset();
+    a.layerData = {};
 }
 
 double romOf(double r) {
@@ -103,7 +105,39 @@ void layerBreakSingleSequence(const ProjectModel& m, bool showLayerbreak, std::s
         a.range0 = breakRange(point, a.myMaxLayer[0], S + a.myHeadroomLayer[0] + R, a.dataEnd[0]);
 }
 
+// Laying the run of a three-layer disc: offsets into the run become disc-line positions past
+// the headroom it passes over.
+double runPosition(const LayerBreakAnalysis& a, double offset, bool atGapAfter) {
+    const double start = a.myHeadroomLayer[0];
+    if (!a.runGap) return start + offset;
+    const double toGap = a.runGap->start - start;
+    const bool after = atGapAfter ? offset >= toGap : offset > toGap;
+    return start + offset + (after ? a.runGap->length : 0.0);
+}
+
+// The data of a run of `data` megabits on each of `layers` layers that fill in order, each
+// holding its capacity less its headroom; what passes the last layer stays on it.
+void fillLayersInOrder(double data, int layers, LayerBreakAnalysis& a) {
+    double left = data;
+    for (int k = 0; k < layers; ++k) {
+        const auto K = static_cast<std::size_t>(k);
+        const double room = std::max(0.0, a.myMaxLayer[K] - a.myHeadroomLayer[K]);
+        const double here = k == layers - 1 ? left : std::min(left, room);
+        // Layer 0's data follow its headroom; the later layers' data begin at their start.
+        a.layerData[K] = {k == 0 ? a.myHeadroomLayer[0] : 0.0, std::max(0.0, here)};
+        left -= a.layerData[K].length;
+    }
+}
+
 } // namespace
+
+double runStartPosition(const LayerBreakAnalysis& a, double offset) {
+    return runPosition(a, offset, true);
+}
+
+double runEndPosition(const LayerBreakAnalysis& a, double offset) {
+    return runPosition(a, offset, false);
+}
 
 int layerBreakDiscType(const ProjectModel& m) {
     if (catalog::isDiscTypeID(m.controls.DiscTypePopUp)) return m.controls.DiscTypePopUp;
@@ -116,16 +150,20 @@ LayerBreakFamily layerBreakFamily(int discTypeID) {
     case kDVD1:
     case kDVD5:
     case kHD15:
+    case kBD25:
         return LayerBreakFamily::SingleLayer;
     case kDVD2:
     case kDVD3:
     case kDVD9:
     case kDVD10:
     case kHD30:
+    case kBD50:
         return LayerBreakFamily::SingleSequence;
     case kDVD4:
     case kDVD18:
         return LayerBreakFamily::TwoSided;
+    case kBD100:
+        return LayerBreakFamily::ThreeLayer;
     default:
         return LayerBreakFamily::None;
     }
@@ -139,17 +177,28 @@ LayerBreakAnalysis CheckForLayerBreak(const ProjectModel& m, bool showLayerbreak
     a.ChbShowLayerbreakChecked = showLayerbreakChecked;
     a.barsVisible = true;
 
-    switch (layerBreakDiscType(m)) {
-    case kDVD1:
-    case kDVD5:
+    const int disc = layerBreakDiscType(m);
+    // A disc without a break to choose clears the box before its routine runs.
+    if (catalog::discType(disc).layerBreak == catalog::LayerBreakChoice::None) {
         a.ChbShowLayerbreakChecked = false;
         a.ChbShowLayerbreakEnabled = false;
+    }
+    switch (disc) {
+    case kDVD1:
+    case kDVD5:
         LayerBreakDVD5(m, a);
         break;
     case kHD15:
-        a.ChbShowLayerbreakChecked = false;
-        a.ChbShowLayerbreakEnabled = false;
         LayerBreakHDDVD15(m, a);
+        break;
+    case kBD25:
+        LayerBreakBD25(m, a);
+        break;
+    case kBD50:
+        LayerBreakBD50(m, showLayerbreakChecked, a);
+        break;
+    case kBD100:
+        LayerBreakBD100(m, a);
         break;
     case kDVD2:
     case kDVD9:
@@ -252,4 +301,42 @@ void LayerBreakDVD18(const ProjectModel& m, bool showLayerbreak, LayerBreakAnaly
     if (point2 > 0)
         a.range2 = breakRange(point2, a.myMaxLayer[2], a.myLayer[2] + a.myHeadroomLayer[2] + R2,
                               a.dataEnd[1]);
+}
+
+void LayerBreakBD25(const ProjectModel& m, LayerBreakAnalysis& a) {
+    layerBreakSingleLayer(m, "LayerBreakBD25", a);
+}
+
+void LayerBreakBD50(const ProjectModel& m, bool showLayerbreak, LayerBreakAnalysis& a) {
+    layerBreakSingleSequence(m, showLayerbreak, "LayerBreakBD50", false, a);
+}
+
+void LayerBreakBD100(const ProjectModel& m, LayerBreakAnalysis& a) {
+    resetWorkingValues(m, a);
+    a.routine = "LayerBreakBD100";
+    a.family = LayerBreakFamily::ThreeLayer;
+    constexpr int kLayers = 3;
+    const int third = static_cast<int>(m.maxDiscSpaceMbit / 3.0);
+    for (std::size_t k = 0; k < kLayers; ++k) {
+        a.myMaxLayer[k] = third;
+        a.myHeadroomLayer[k] = m.DiscHeadroomValue / kLayers;
+        a.myHeadroomProzentLayer[k] = m.myGBLDiscHeadroomProzent / kLayers;
+    }
+    // Layer 1 keeps its headroom at its end, where the run passes into layer 2.
+    a.runGap = MbitStretch{2.0 * third - a.myHeadroomLayer[1], a.myHeadroomLayer[1]};
+
+    double offset = 0;
+    for (int i = 0; i <= lastRow(m); ++i) {
+        const Row& r = m.row(i);
+        if (!r.ContentBerechne) continue;
+        const auto slot = static_cast<std::size_t>(i);
+        a.side[slot] = LayerBreakSide::Side1;
+        a.rowStart[slot] = runStartPosition(a, offset);
+        offset += r.myContentMBitTotal;
+    }
+    a.myLayer[0] = offset;
+    const double R = romOf(m.myROMMBit);
+    a.rom[0] = {R > 0 ? runStartPosition(a, offset) : runEndPosition(a, offset), R};
+    a.dataEnd[0] = runEndPosition(a, offset + R);
+    fillLayersInOrder(offset + R, kLayers, a);
 }

@@ -20,9 +20,10 @@ inline constexpr int kLayerSlots = 4; // 0 and 1 are side 1's layers, 2 and 3 si
 // Which placement rules a disc type follows.
 enum class LayerBreakFamily : std::uint8_t {
     None,           // DVD-14: not analysed
-    SingleLayer,    // DVD-1, DVD-5, HD-15
-    SingleSequence, // one data run over two layers: DVD-2, DVD-3, DVD-9, DVD-10, HD-30
+    SingleLayer,    // DVD-1, DVD-5, HD-15, BD-25
+    SingleSequence, // one data run over two layers: DVD-2, DVD-3, DVD-9, DVD-10, HD-30, BD-50
     TwoSided,       // two sides of two layers each: DVD-4, DVD-18
+    ThreeLayer,     // one data run filling three layers in order, no break to choose: BD-100
 };
 
 enum class LayerBreakSide : std::uint8_t { None = 0, Side1 = 1, Side2 = 2 };
@@ -82,6 +83,14 @@ struct LayerBreakAnalysis {
     std::array<double, 2> sideStart{};
     std::optional<BreakRange> range0; // side 1, or the whole run of a single-sequence disc
     std::optional<BreakRange> range2; // side 2 of a two-sided dual-layer disc
+
+    // Three-layer discs only. Each layer keeps its headroom where the two-layer discs keep it:
+    // layer 0 at its start, the later layers at their end. The data run passes over layer 1's
+    // headroom (runGap, on the disc line): a row or the ROM data reaching it continue after it.
+    std::optional<MbitStretch> runGap;
+    // Where each layer's data lie, megabits from the start of that layer; length 0 when the layer
+    // holds none. Data past the disc's end are counted on the last layer.
+    std::array<MbitStretch, kLayerSlots> layerData{};
 };
 
 // The disc type the analysis follows: the selected entry of the disc-type pop-up, or the model's
@@ -101,3 +110,12 @@ void LayerBreakDVD9(const ProjectModel& m, bool showLayerbreak, LayerBreakAnalys
 void LayerBreakDVD10(const ProjectModel& m, bool showLayerbreak, LayerBreakAnalysis& a);
 void LayerBreakHDDVD30(const ProjectModel& m, bool showLayerbreak, LayerBreakAnalysis& a);
 void LayerBreakDVD18(const ProjectModel& m, bool showLayerbreak, LayerBreakAnalysis& a);
+void LayerBreakBD25(const ProjectModel& m, LayerBreakAnalysis& a);
+void LayerBreakBD50(const ProjectModel& m, bool showLayerbreak, LayerBreakAnalysis& a);
+void LayerBreakBD100(const ProjectModel& m, LayerBreakAnalysis& a);
+
+// Where a stretch of the data run of a three-layer disc begins and ends on the disc line, for an
+// offset in megabits from the run's start (the end of layer 0's headroom): a stretch beginning
+// where the run reaches the headroom it passes over begins after it, one ending there ends there.
+double runStartPosition(const LayerBreakAnalysis& a, double offset);
+double runEndPosition(const LayerBreakAnalysis& a, double offset);

@@ -45,8 +45,12 @@ StripLayout stripLayout(const ProjectModel& m, int L, int W) {
         s.labels[3].text = SprachModul::txtunused();
     }
 
+    if (catalog::discType(disc).sides == 1 && layerCount(m) == 3)
+        s.labels[2].text = SprachModul::txtLayer2Side1();
+
+    // One strip per layer; DVD-14's two sides show two strips each, the fourth unused.
     const int layers = layerCount(m);
-    const int shown = layers == 1 ? 1 : layers == 2 ? 2 : 4;
+    const int shown = layers == 3 && catalog::discType(disc).sides == 2 ? 4 : layers;
     const int width = W / shown;
     for (int k = 0; k < shown; ++k) {
         LayerStrip& strip = s.strips[static_cast<std::size_t>(k)];
@@ -162,24 +166,59 @@ LayerBreakGeometry layerBreakGeometry(const LayerBreakAnalysis& a, const Project
             g.headroom[1] = bar(L + W - w0, w0);
             g.LinieLB7 = edgeLine(L + W - w0);
             g.LinieLB8 = edgeLine(L + W - 1);
+        } else if (a.family == LayerBreakFamily::ThreeLayer) {
+            // Layer 1's headroom ends its strip, layer 2's closes the disc bar.
+            const int w1 = percentWidth(W, p[1]);
+            const int w2 = percentWidth(W, p[2]);
+            g.headroom[1] = bar(layout.stripRight(1) - w1, w1);
+            g.headroom[2] = bar(L + W - w2, w2);
+            g.LinieLB7 = edgeLine(g.headroom[1].left);
+            g.LinieLB8 = edgeLine(layout.stripRight(1) - 1);
+            g.LinieLB9 = edgeLine(g.headroom[2].left);
         }
     }
 
-    // Each bar starts where the previous one ended, so rounding accumulates along the bar.
+    // Each bar starts where the previous one ended, so rounding accumulates along the bar. On a
+    // three-layer disc the run passes over layer 1's headroom: the bar that reaches it spans it
+    // (the headroom bar is drawn over it), and a bar that begins there begins after it.
+    const double runStart = a.myHeadroomLayer[0];
+    const double gapAt = a.runGap ? a.runGap->start - runStart : 0;
+    const int gapWidth = a.runGap ? g.headroom[1].width : 0;
+    bool gapPassed = !a.runGap;
+    double offset = 0; // into the run of side 1
+    const auto passGap = [&](int& x, int& width, double length) {
+        if (gapPassed) return;
+        if (offset >= gapAt) {
+            x += gapWidth;
+            gapPassed = true;
+        } else if (offset + length > gapAt) {
+            width += gapWidth;
+            gapPassed = true;
+        }
+    };
     int x1 = g.headroom[0].left + g.headroom[0].width;
     int x2 = g.headroom[2].left + g.headroom[2].width;
     for (int i = 0; i < g.rowCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const LayerBreakSide side = a.side[slot];
         if (side == LayerBreakSide::None) continue;
-        const int width = px(m.row(i).myContentMBitTotal);
+        const double t = m.row(i).myContentMBitTotal;
+        int width = px(t);
         int& x = side == LayerBreakSide::Side1 ? x1 : x2;
+        if (side == LayerBreakSide::Side1) {
+            passGap(x, width, t);
+            offset += t;
+        }
         g.assetBars[slot] = bar(x, width);
         x += width;
     }
 
     g.rom1 = bar(x1, 0);
-    if (a.rom[0].length > 0) g.rom1.width = px(a.rom[0].length);
+    if (a.rom[0].length > 0) {
+        int width = px(a.rom[0].length);
+        passGap(x1, width, a.rom[0].length);
+        g.rom1 = bar(x1, width);
+    }
     g.LinieLBLastLinie1.left = x1 + g.rom1.width;
     if (a.family == LayerBreakFamily::TwoSided) {
         g.rom2 = bar(x2, 0);

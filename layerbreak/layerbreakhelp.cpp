@@ -35,3 +35,15 @@ std::string breakRangeHelp(const BreakRange& range, char sep) {
 std::string headroomBarHelp(double mbit, char sep) {
     return textutil::replaceAll(AppTexts::kHelpHeadroomBar(), "%1", mbitText(mbit, sep));
 }
+
+std::string layerDataHelp(const std::string& layerName, const MbitStretch& data, char sep) {
+    if (!(data.length > 0))
+        return textutil::replaceAll(AppTexts::kHelpLayerNoData(), "%1", layerName);
+    // A layer's data may begin at its very start: "0.00", not the bare ".00" of the bar's pattern.
+    const auto position = [sep](double mbit) { return numfmt::format(mbit, "########0.00", sep); };
+    std::string text = textutil::replaceAll(AppTexts::kHelpLayerData(), "%1", layerName);
+    text = textutil::replaceAll(text, "%2", position(data.start));
+    text = textutil::replaceAll(text, "%3", position(data.end()));
+    text = textutil::replaceAll(text, "%4", std::to_string(sectorsEndingBy(data.start)));
+    return textutil::replaceAll(text, "%5", std::to_string(sectorsReaching(data.end())));
+}

@@ -18,3 +18,7 @@ std::int64_t sectorsEndingBy(double mbit);
 
 std::string breakRangeHelp(const BreakRange& range, char decimalSeparator);
 std::string headroomBarHelp(double mbit, char decimalSeparator);
+// The strip of one layer of a disc whose layers fill in order (LayerBreakAnalysis::layerData):
+// where its data lie, in megabits and in the whole sectors they occupy, from the layer's start.
+std::string layerDataHelp(const std::string& layerName, const MbitStretch& data,
+                          char decimalSeparator);

@@ -31,6 +31,14 @@ LayerBreakReport layerBreakReport(const LayerBreakAnalysis& a) {
         else
             r.side.emplace_back(static_cast<int>(s));
     }
+    if (a.family == LayerBreakFamily::ThreeLayer)
+        for (int k = 0; k < 3; ++k) {
+            const MbitStretch& d = a.layerData[static_cast<std::size_t>(k)];
+            if (d.length > 0)
+                r.layerData.emplace_back(LayerBreakReportRange{d.start, d.end(), true});
+            else
+                r.layerData.emplace_back(std::nullopt);
+        }
     return r;
 }
 

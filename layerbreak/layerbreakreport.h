@@ -33,6 +33,9 @@ struct LayerBreakReport {
     // For each row 0..maxIndex: the side it is laid on (1 or 2), or nothing when it is excluded
     // or the disc type is not analysed.
     std::vector<std::optional<int>> side;
+    // Discs whose layers fill in order (BD-100) only: for each layer, where its data lie in
+    // megabits from the start of the layer, or nothing when it holds none.
+    std::vector<std::optional<LayerBreakReportRange>> layerData;
 };
 
 LayerBreakReport layerBreakReport(const ProjectModel& m);

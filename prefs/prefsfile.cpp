@@ -13,6 +13,10 @@
 #include <filesystem>
 #include <sstream>
 
+struct PrefsState::Document {
+    pugi::xml_document doc;
+};
+
 namespace {
 
 constexpr const char* kFolder = "quorvex";
@@ -25,17 +29,22 @@ constexpr int kPosDVDplusRPercent = 6;
 constexpr int kPosDiscHeadroom = 7;
 constexpr int kPosFirstRateBlock = 8; // PrefMenu, PrefSubpicture, PrefSlideshow
 
+constexpr const char* kUnreadableCopySuffix = ".bad";
+
 const char* const kElementNames[] = {
     "Version",         "PrefDisctype",    "PrefVideoType",       "PrefAudioType",
     "PrefContentType", "PrefContentRows", "PrefDVDplusRPercent", "PrefDiscHeadroom",
     "PrefMenu",        "PrefSubpicture",  "PrefSlideshow"};
 
-// The messages, with the system's reason on the next line where there is one.
-std::string readError(const std::string& reason = {}) {
-    return SprachModul::msgErrorReadPrefs() + (reason.empty() ? "" : "\n" + reason);
+// The messages: which of the two failed, then the file or folder and the reason.
+std::string readError(const std::string& where, const std::string& reason) {
+    return SprachModul::msgErrorReadPrefs() + "\n" + where + ": " + reason;
 }
-std::string writeError(const std::string& reason = {}) {
-    return SprachModul::msgErrorWritePrefs() + (reason.empty() ? "" : "\n" + reason);
+std::string writeError(const std::string& where, const std::string& reason) {
+    return SprachModul::msgErrorWritePrefs() + "\n" + where + ": " + reason;
+}
+std::string noFolderError(const std::string& message) {
+    return message + "\n" + SprachModul::msgNoPrefsFolder();
 }
 
 pugi::xml_node childAt(pugi::xml_node parent, int pos) {
@@ -62,6 +71,21 @@ std::optional<double> realOf(pugi::xml_node n, const ValueRange& range) {
     return range.clamp(d);
 }
 
+// Why an element could not be read, for the message: "PrefMenu/PrefMenuPicMBit576i (position 1)
+// is empty".
+std::string elementReason(pugi::xml_node root, int pos, int child, std::string_view childName) {
+    std::string where = kElementNames[pos];
+    if (child >= 0)
+        where += "/" + std::string(childName) + " (position " + std::to_string(child) + ")";
+    else
+        where += " (position " + std::to_string(pos) + ")";
+    pugi::xml_node n = childAt(root, pos);
+    if (n && child >= 0) n = childAt(n, child);
+    if (!n) return where + " is missing";
+    if (!valueOf(n)) return where + " is empty";
+    return where + " holds no finite number";
+}
+
 // The block and position of rate field k within the file's three rate blocks.
 std::pair<int, int> ratePosition(int k) {
     if (k < 6) return {kPosFirstRateBlock, k};
@@ -77,24 +101,61 @@ std::optional<std::string> makeFolders(const std::string& folder) {
     return ec ? ec.message() : std::string(fileio::kNotARegularFile);
 }
 
+void textInto(pugi::xml_node element, const std::string& text) {
+    element.append_child(pugi::node_pcdata).set_value(text.c_str());
+}
+
 bool holdsText(pugi::xml_node n) {
     const pugi::xml_node_type t = n.first_child().type();
     return t == pugi::node_pcdata || t == pugi::node_cdata;
+}
+
+// Whether the document holds every element that PrefsSetStartValues and PrefsUpdate write.
+bool isComplete(const pugi::xml_document& doc) {
+    const pugi::xml_node root = doc.document_element();
+    if (!root || !holdsText(childAt(root, kPosContentRows)) ||
+        !holdsText(childAt(root, kPosDVDplusRPercent)))
+        return false;
+    for (int k = 0; k < kFormatRateCount; ++k) {
+        const auto [block, pos] = ratePosition(k);
+        if (!holdsText(childAt(childAt(root, block), pos))) return false;
+    }
+    return true;
+}
+
+// A fresh document (the tree PrefsCreate writes) from the given values.
+void buildDocument(const ProjectDefaults& d, pugi::xml_document& doc) {
+    doc.reset();
+    pugi::xml_node root = doc.append_child("Prefs");
+    for (const char* name : kElementNames) root.append_child(name);
+    textInto(childAt(root, kPosVersion), Globals::myVersionShort);
+    textInto(childAt(root, kPosContentRows), std::to_string(d.maxIndex));
+    textInto(childAt(root, kPosDVDplusRPercent), numfmt::shortestNumber(d.prfDVDplusRProzent));
+    textInto(childAt(root, kPosDiscHeadroom), numfmt::shortestNumber(d.myGBLDiscHeadroomProzent));
+    const auto& fields = formatRateFields();
+    for (int k = 0; k < kFormatRateCount; ++k) {
+        const auto [block, pos] = ratePosition(k);
+        (void)pos;
+        pugi::xml_node e =
+            childAt(root, block).append_child(std::string(fields[k].elementName).c_str());
+        textInto(e, numfmt::shortestNumber(d.prf.*fields[k].member));
+    }
+}
+
+// After a search that could not read the file, the document is built anew from the values in
+// effect, so that "Save All As Default" writes a whole file instead of failing for ever.
+void completeDocument(PrefsState& state) {
+    pugi::xml_document& doc = state.xmlPrefsDoc->doc;
+    if (isComplete(doc)) return;
+    buildDocument(state.inEffect, doc);
+    state.replacesUnreadableFile = true;
 }
 
 std::string folderOf(const std::string& path) {
     return path.substr(0, path.find_last_of('/'));
 }
 
-void textInto(pugi::xml_node element, const std::string& text) {
-    element.append_child(pugi::node_pcdata).set_value(text.c_str());
-}
-
 } // namespace
-
-struct PrefsState::Document {
-    pugi::xml_document doc;
-};
 
 PrefsState::PrefsState() : xmlPrefsDoc(std::make_unique<Document>()) {}
 PrefsState::~PrefsState() = default;
@@ -115,22 +176,39 @@ std::string prefsFilePath() {
 
 std::optional<std::string> PrefsSearch(ProjectDefaults& d, PrefsState& state) {
     state.xmlPrefsDoc->doc.reset();
+    state.replacesUnreadableFile = false;
     state.path = prefsFilePath();
-    if (state.path.empty()) return readError();
-
-    const fileio::ReadResult file = fileio::readRegularFile(state.path, kMaxPrefsBytes);
-    if (file.text) return PrefsReadText(*file.text, d, state);
-    if (!file.missing) return readError(file.reason);
-    // The preferences folder itself may be missing on a fresh account.
-    if (const auto reason = makeFolders(folderOf(state.path))) return readError(*reason);
-    return PrefsCreate(d, state);
+    std::optional<std::string> error;
+    if (state.path.empty()) {
+        ProjectDefaults builtIn;
+        builtIn.decimalSeparator = d.decimalSeparator;
+        d = builtIn;
+        error =
+            noFolderError(SprachModul::msgErrorReadPrefs()) + "\n" + SprachModul::msgBuiltInPrefs();
+    } else if (fileio::ReadResult file = fileio::readRegularFile(state.path, kMaxPrefsBytes);
+               file.text) {
+        error = PrefsReadText(*file.text, d, state);
+    } else if (!file.missing) {
+        error = readError(state.path, file.reason);
+    } else if (const std::string folder = folderOf(state.path);
+               const auto reason = makeFolders(folder)) {
+        // The preferences folder itself may be missing on a fresh account; not being able to
+        // make it is a failure to write.
+        error = writeError(folder, *reason);
+    } else {
+        error = PrefsCreate(d, state);
+    }
+    state.inEffect = d;
+    return error;
 }
 
 std::optional<std::string> PrefsReadText(std::string_view text, ProjectDefaults& d,
                                          PrefsState& state) {
-    if (text.size() > kMaxPrefsBytes) return readError(fileio::tooLargeReason(kMaxPrefsBytes));
+    const std::string where = state.path.empty() ? kFileName : state.path;
+    if (text.size() > kMaxPrefsBytes)
+        return readError(where, fileio::tooLargeReason(kMaxPrefsBytes));
     if (const auto f = strictxml::parse(text, state.xmlPrefsDoc->doc))
-        return readError("line " + std::to_string(f->line) + ": " + f->detail);
+        return readError(where, "line " + std::to_string(f->line) + ": " + f->detail);
     return PrefsSetToVariables(d, state);
 }
 
@@ -138,52 +216,40 @@ std::optional<std::string> PrefsCreate(ProjectDefaults& d, PrefsState& state) {
     ProjectDefaults builtIn;
     builtIn.decimalSeparator = d.decimalSeparator; // the window's, not the file's
     d = builtIn;
-
-    pugi::xml_document& doc = state.xmlPrefsDoc->doc;
-    doc.reset();
-    pugi::xml_node root = doc.append_child("Prefs");
-    for (const char* name : kElementNames) root.append_child(name);
-    textInto(childAt(root, kPosVersion), Globals::myVersionShort);
-    textInto(childAt(root, kPosContentRows), std::to_string(d.maxIndex));
-    textInto(childAt(root, kPosDVDplusRPercent), numfmt::shortestNumber(d.prfDVDplusRProzent));
-    textInto(childAt(root, kPosDiscHeadroom), numfmt::shortestNumber(d.myGBLDiscHeadroomProzent));
-    const auto& fields = formatRateFields();
-    for (int k = 0; k < kFormatRateCount; ++k) {
-        const auto [block, pos] = ratePosition(k);
-        (void)pos;
-        pugi::xml_node e =
-            childAt(root, block).append_child(std::string(fields[k].elementName).c_str());
-        textInto(e, numfmt::shortestNumber(d.prf.*fields[k].member));
-    }
+    buildDocument(d, state.xmlPrefsDoc->doc);
     return PrefsSave(state);
 }
 
 std::optional<std::string> PrefsSetToVariables(ProjectDefaults& d, PrefsState& state) {
+    const std::string where = state.path.empty() ? kFileName : state.path;
     const pugi::xml_node root = state.xmlPrefsDoc->doc.document_element();
-    if (!root) return readError();
+    if (!root) return readError(where, "no root element");
+    auto failed = [&](int pos, int child = -1, std::string_view childName = {}) {
+        return readError(where, elementReason(root, pos, child, childName));
+    };
 
     const auto version = valueOf(childAt(root, kPosVersion));
-    if (!version) return readError();
+    if (!version) return failed(kPosVersion);
     Globals::myVersionShort = std::string(*version);
 
     const auto rows = valueOf(childAt(root, kPosContentRows));
-    if (!rows) return readError();
+    if (!rows) return failed(kPosContentRows);
     const double rowValue = numfmt::parseLeadingNumber(*rows);
     d.maxIndex = clampMaxIndex(numfmt::truncateToInt(rowValue));
 
     const auto plusR = realOf(childAt(root, kPosDVDplusRPercent), kDVDplusRPercentRange);
-    if (!plusR) return readError();
+    if (!plusR) return failed(kPosDVDplusRPercent);
     d.prfDVDplusRProzent = *plusR;
 
     const auto headroom = realOf(childAt(root, kPosDiscHeadroom), kDiscHeadroomPercentRange);
-    if (!headroom) return readError();
+    if (!headroom) return failed(kPosDiscHeadroom);
     d.myGBLDiscHeadroomProzent = *headroom;
 
     const auto& fields = formatRateFields();
     for (int k = 0; k < kFormatRateCount; ++k) {
         const auto [block, pos] = ratePosition(k);
         const auto v = realOf(childAt(childAt(root, block), pos), formatRateRange(fields[k]));
-        if (!v) return readError();
+        if (!v) return failed(block, pos, fields[k].elementName);
         d.prf.*fields[k].member = *v;
     }
     return std::nullopt;
@@ -191,9 +257,19 @@ std::optional<std::string> PrefsSetToVariables(ProjectDefaults& d, PrefsState& s
 
 std::optional<std::string> PrefsSave(PrefsState& state) {
     if (state.path.empty()) state.path = prefsFilePath();
-    if (state.path.empty()) return writeError();
+    if (state.path.empty()) return noFolderError(SprachModul::msgErrorWritePrefs());
+    if (state.replacesUnreadableFile) {
+        // What could not be read is kept, not lost, when a whole new file replaces it.
+        const fileio::ReadResult old = fileio::readRegularFile(state.path, kMaxPrefsBytes);
+        const std::string copy = state.path + kUnreadableCopySuffix;
+        if (!old.text && !old.missing) return writeError(state.path, old.reason);
+        if (old.text)
+            if (const auto reason = fileio::writeFileAtomically(copy, *old.text))
+                return writeError(copy, *reason);
+    }
     if (const auto reason = fileio::writeFileAtomically(state.path, PrefsText(state)))
-        return writeError(*reason);
+        return writeError(state.path, *reason);
+    state.replacesUnreadableFile = false;
     return std::nullopt;
 }
 
@@ -204,14 +280,9 @@ std::string PrefsText(const PrefsState& state) {
 }
 
 std::optional<std::string> PrefsUpdate(const FormatRates& prf, PrefsState& state) {
+    completeDocument(state);
     const pugi::xml_node root = state.xmlPrefsDoc->doc.document_element();
-    if (!root) return writeError();
     const auto& fields = formatRateFields();
-    // Check first, so that a document without the rate elements is not half updated.
-    for (int k = 0; k < kFormatRateCount; ++k) {
-        const auto [block, pos] = ratePosition(k);
-        if (!holdsText(childAt(childAt(root, block), pos))) return writeError();
-    }
     for (int k = 0; k < kFormatRateCount; ++k) {
         const auto [block, pos] = ratePosition(k);
         childAt(childAt(root, block), pos)
@@ -223,11 +294,13 @@ std::optional<std::string> PrefsUpdate(const FormatRates& prf, PrefsState& state
 
 std::optional<std::string> PrefsSetStartValues(int maxIndex, double dvdPlusRPercent,
                                                PrefsState& state) {
+    completeDocument(state);
     const pugi::xml_node root = state.xmlPrefsDoc->doc.document_element();
-    const pugi::xml_node rows = childAt(root, kPosContentRows);
-    const pugi::xml_node plusR = childAt(root, kPosDVDplusRPercent);
-    if (!root || !holdsText(rows) || !holdsText(plusR)) return writeError();
-    rows.first_child().set_value(std::to_string(clampMaxIndex(maxIndex)).c_str());
-    plusR.first_child().set_value(numfmt::shortestNumber(dvdPlusRPercent).c_str());
+    childAt(root, kPosContentRows)
+        .first_child()
+        .set_value(std::to_string(clampMaxIndex(maxIndex)).c_str());
+    childAt(root, kPosDVDplusRPercent)
+        .first_child()
+        .set_value(numfmt::shortestNumber(dvdPlusRPercent).c_str());
     return std::nullopt;
 }

@@ -274,10 +274,18 @@ class AssetBlockDrawer {
             const AudioTrack& t = r_.audio(k);
             const double one = t.MBit / 1000.0 * r_.SekundeVideo;
             w_.centred(259, r_.SekundeVideoString, kBlack, false);
-            w_.centred(334, t.Bez, kBlack, false, 100 - 2 * ReportWriter::kGap);
+            w_.centred(334, formatText(t.Bez), kBlack, false, kFormatWidth);
             value(442, mbit(one), false);
             value(500, mbit(one * r_.AnzahlVideo), true);
         }
+    }
+    // The Format column takes the track's name as the pop-up shows it; a name too wide for it
+    // (the Blu-ray formats) is printed without its unit rather than cut off in its number.
+    static constexpr double kFormatWidth = 100 - 2 * ReportWriter::kGap;
+    std::string formatText(const std::string& bez) const {
+        constexpr std::string_view kUnit = " kBit/s";
+        if (w_.width(bez, false) <= kFormatWidth || !bez.ends_with(kUnit)) return bez;
+        return bez.substr(0, bez.size() - kUnit.size());
     }
     void videoPart(const std::string& duration, double angleTotal) {
         w_.centred(44, duration, kBlack, false);

@@ -1,19 +1,34 @@
 #include "print/pdfreport.h"
 
+#include "common/displaytext.h"
+#include "common/fileio.h"
 #include "common/version.h"
 #include "engine/projectmodel.h"
 #include "print/reportrender.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cstdlib>
 
 namespace report {
 namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// While the platform starts, Qt looks for a display server's socket in the runtime folder and
+// warns when XDG_RUNTIME_DIR is unset (as under cron or a bare ssh). A PDF needs no display, so
+// that one warning would only make a successful run look like a failed one.
+void withoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
+                                 const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    if (previousHandler) previousHandler(type, context, message);
+}
 
 // Fonts and painting need a QGuiApplication; a script has no display, so the offscreen platform
 // is used unless the caller chose one.
@@ -23,9 +38,11 @@ void ensureGuiApplication() {
     static int argc = 1;
     static char name[] = "quorvex-report";
     static char* argv[] = {name, nullptr};
+    previousHandler = qInstallMessageHandler(withoutRuntimeFolderWarning);
     // Kept for the rest of the run: tearing Qt down during static destruction is not safe.
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
+    qInstallMessageHandler(previousHandler);
 }
 
 // The report's table is 548 units wide from the printable area's left edge; with no side margins
@@ -36,28 +53,33 @@ const QMarginsF kPdfMargins(0, 36, 0, 36);
 
 PdfResult writeReportPdf(const ProjectModel& m, const std::string& path,
                          const std::string& dateText) {
-    ensureGuiApplication();
     PdfResult result;
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = "Cannot write " + path + ": " + file.errorString().toStdString();
+    // What cannot be written is refused before the report is drawn.
+    if (const auto reason = fileio::checkWritableTarget(path)) {
+        result.error = "Cannot write " + path + ": " + *reason;
         return result;
     }
+    ensureGuiApplication();
+    // Drawn into memory, then written as every file of the program is.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          kPdfMargins, QPageLayout::Point));
-        writer.setTitle(QString::fromStdString(m.NameEFProjet));
+        writer.setTitle(
+            QString::fromStdString(textutil::displayable(m.NameEFProjet, textutil::ShownIn::Pdf)));
         writer.setCreator(QString::fromStdString("Quorvex " + Globals::myVersion));
         result.pages = printReport(writer, m, dateText.empty() ? reportDateText() : dateText);
     }
     if (result.pages == 0) {
-        file.cancelWriting();
         result.error = "Cannot draw the report into " + path;
         return result;
     }
-    if (!file.commit()) {
-        result.error = "Cannot write " + path + ": " + file.errorString().toStdString();
+    const QByteArray& bytes = pdf.data();
+    if (const auto reason = fileio::writeFileAtomically(
+            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        result.error = "Cannot write " + path + ": " + *reason;
         result.pages = 0;
         return result;
     }

@@ -1,5 +1,6 @@
 #include "print/reportwriter.h"
 
+#include "common/displaytext.h"
 #include "texts/sprachmodul.h"
 
 #include <algorithm>
@@ -30,7 +31,9 @@ void ReportWriter::rowFrame(const std::vector<double>& separators, const std::st
     if (!label.empty()) left(3, label, kGrey, false, labelEnd - 3 - kGap);
 }
 
-std::string ReportWriter::fitted(const std::string& t, bool bold, double maxWidth) const {
+std::string ReportWriter::fitted(const std::string& text, bool bold, double maxWidth) const {
+    // Names from the file are drawn without their controls and invisible format characters.
+    const std::string t = textutil::displayable(text, textutil::ShownIn::Pdf);
     if (measure_(t, bold) <= maxWidth) return t;
     static const std::string kEllipsis = "\u2026";
     // Cut only between characters: the starts of the UTF-8 sequences.

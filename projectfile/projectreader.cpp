@@ -16,6 +16,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace OpenSaveProject {
 
@@ -120,8 +121,23 @@ class BlockReader {
         return textutil::equalsIgnoreCase(text(n, pos), "True");
     }
 
-    [[noreturn]] void fail(int pos, const char* what) {
-        throw Failure{elementError(where_(pos), what)};
+    [[noreturn]] void fail(int pos, std::string what) {
+        throw Failure{elementError(where_(pos), std::move(what))};
+    }
+
+    // The element at a position must carry the name the writer writes there (letter case
+    // disregarded, as for the root): a file with an element missing, added or moved would
+    // otherwise read every later value into the wrong field.
+    void expectName(pugi::xml_node n, int pos, std::string_view name) {
+        if (!n) fail(pos, "is missing");
+        // The writer's own spelling first: the comparison without regard to case is only for
+        // hand-edited files.
+        const char* found = n.name();
+        if (std::strncmp(found, name.data(), name.size()) == 0 && found[name.size()] == '\0')
+            return;
+        if (n.type() != pugi::node_element) fail(pos, "is expected here, not a text");
+        if (!textutil::equalsIgnoreCase(found, name))
+            fail(pos, "is expected here, not " + std::string(found));
     }
 
   private:
@@ -147,7 +163,7 @@ class ProjectReader {
                                   "WholeProjectContent"};
         BlockReader rootReader([&](int pos) { return std::string(topNames[pos]); });
         for (int i = 0; i < 4; ++i)
-            if (!top[static_cast<std::size_t>(i)]) rootReader.fail(i, "is missing");
+            rootReader.expectName(top[static_cast<std::size_t>(i)], i, topNames[i]);
         report(10, "Project Settings");
         rootReader.text(top[0], 0); // the version is read but neither compared nor used
         readRates(top[1]);
@@ -178,7 +194,7 @@ class ProjectReader {
                                     "PrefSlideshow"};
         BlockReader br([&](int pos) { return "ProjectPrefs/" + std::string(blockNames[pos]); });
         for (int i = 0; i < 7; ++i)
-            if (!blocks[static_cast<std::size_t>(i)]) br.fail(i, "is missing");
+            br.expectName(blocks[static_cast<std::size_t>(i)], i, blockNames[i]);
 
         // The fields of a block come in the order of its children: one walk along them.
         int indexInBlock = 0;
@@ -200,6 +216,7 @@ class ProjectReader {
                 return "ProjectPrefs/" + std::string(f.block) + "/" + std::string(f.elementName) +
                        " (position " + std::to_string(p) + ")";
             });
+            rr.expectName(child, pos, f.elementName);
             m_.prf.*f.member = rr.real(child, pos, formatRateRange(f));
         }
     }
@@ -211,6 +228,9 @@ class ProjectReader {
             return "ProjectSettings/" + settingsElementNames()[static_cast<std::size_t>(pos)] +
                    " (position " + std::to_string(pos) + ")";
         });
+        for (int pos = 0; pos < kSettingsChildren; ++pos)
+            br.expectName(c[static_cast<std::size_t>(pos)], pos,
+                          settingsElementNames()[static_cast<std::size_t>(pos)]);
         auto at = [&](int pos) { return c[static_cast<std::size_t>(pos)]; };
         m_.NameEFProjet = unescapeName(br.text(at(kProjectName), kProjectName));
         m_.NameEFAuthor = unescapeName(br.text(at(kProjectAuthor), kProjectAuthor));
@@ -263,12 +283,10 @@ class ProjectReader {
         pugi::xml_node block = content.first_child();
         for (int i = 0; i < rows; ++i, block = block.next_sibling()) {
             m_.maxIndex = i;
-            if (!block) {
-                BlockReader br([](int pos) {
-                    return "WholeProjectContent/ProjectContent " + std::to_string(pos);
-                });
-                br.fail(i, "is missing");
-            }
+            BlockReader br([](int pos) {
+                return "WholeProjectContent/ProjectContent " + std::to_string(pos);
+            });
+            br.expectName(block, i, "ProjectContent");
             readRow(block, i);
             refreshRow(i);
             report(std::min(89, 50 + 2 * (i + 1)),
@@ -284,6 +302,11 @@ class ProjectReader {
                    rowElementNames()[static_cast<std::size_t>(pos)] + " (position " +
                    std::to_string(pos) + ")";
         });
+        // The elements after the subpicture count are never read: only those before it keep the
+        // positions of what is read.
+        for (int pos = 0; pos <= kContentSubsCount; ++pos)
+            br.expectName(c[static_cast<std::size_t>(pos)], pos,
+                          rowElementNames()[static_cast<std::size_t>(pos)]);
         auto at = [&](int pos) { return c[static_cast<std::size_t>(pos)]; };
         Row& r = m_.row(i);
         r.ContentName = unescapeName(br.text(at(kContentName), kContentName));
@@ -329,6 +352,10 @@ class ProjectReader {
             AudioTrack& t = r.audio(k);
             t.Index = br.choice(at(audioPos(k, kAudioIndex)), audioPos(k, kAudioIndex), 0,
                                 catalog::kAudioFormatCount - 1);
+            // The window never puts a Blu-ray format on another row: such a file was edited.
+            if (!catalog::audioFormatAllowed(t.Index, r.VideoTypeIndex))
+                br.fail(audioPos(k, kAudioIndex),
+                        "holds an audio format that only Blu-ray video types take");
             t.Bez = std::string(br.text(at(audioPos(k, kAudioName)), audioPos(k, kAudioName)));
             // The eight rates are added up as whole numbers.
             t.MBit = br.whole(at(audioPos(k, kAudioKBit)), audioPos(k, kAudioKBit), 0,

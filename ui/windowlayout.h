@@ -81,12 +81,12 @@ inline constexpr int kGroupsScrollBarShorter = 40;
 inline constexpr QPoint kPopupParked{-180, 0};
 inline constexpr int kPopupOverLabel = -7;
 inline constexpr int kPopupHeight = 16;
-// The content-type and audio menus have the design's width; the video-type menu is a little
-// wider than the design's 173, so that the longest video types keep the window's font (parked it
-// still lies wholly out of view).
+// The content-type menu has the design's width; the video-type and audio menus are a little wider
+// than the design's 173 and 120, so that the longest video types and the Blu-ray audio entries
+// keep their texts whole (parked they still lie wholly out of view).
 inline constexpr int kContentPopupWidth = 120;
 inline constexpr int kVideoPopupWidth = 180;
-inline constexpr int kAudioPopupWidth = 120;
+inline constexpr int kAudioPopupWidth = 132;
 
 // --- The bottom of the window
 // --------------------------------------------------------------------- The tab buttons and the

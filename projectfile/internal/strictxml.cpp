@@ -2,18 +2,23 @@
 
 #include "common/textutil.h"
 #include "projectfile/xmlerror.h"
+#include "texts/sprachmodul.h"
 
 #include <charconv>
 #include <cstring>
+#include <unordered_set>
 
 namespace strictxml {
 namespace {
 
 // Without parse_escapes: the references are decoded here, where an undefined entity can be
 // refused and a forbidden character replaced. parse_fragment keeps text and elements after the
-// root, so that they can be refused rather than silently dropped.
-constexpr unsigned kParseFlags =
-    (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_declaration | pugi::parse_fragment;
+// root, so that they can be refused rather than silently dropped; parse_doctype keeps a document
+// type declaration, which is refused with its own message instead of its entities being called
+// undefined.
+constexpr unsigned kParseFlags = (pugi::parse_default & ~pugi::parse_escapes) |
+                                 pugi::parse_declaration | pugi::parse_fragment |
+                                 pugi::parse_doctype;
 
 struct Failure {
     std::size_t offset;
@@ -128,6 +133,17 @@ pugi::xml_node nextInTree(pugi::xml_node n, const pugi::xml_node& root) {
     return n == root ? pugi::xml_node() : n.next_sibling();
 }
 
+// The name of an attribute that an element carries twice, which XML forbids; nothing when none.
+const char* repeatedAttribute(const pugi::xml_node& n) {
+    const pugi::xml_attribute first = n.first_attribute();
+    if (!first || !first.next_attribute()) return nullptr;
+    // A hostile file may give one element very many attributes: no pairwise comparison then.
+    std::unordered_set<std::string_view> seen;
+    for (pugi::xml_attribute a = first; a; a = a.next_attribute())
+        if (!seen.insert(a.name()).second) return a.name();
+    return nullptr;
+}
+
 // Decodes every text and attribute value of the tree in place. A text that is only whitespace
 // once decoded ("&#32;") is dropped like raw whitespace, as either form of a file must read alike.
 std::optional<Failure> decodeTree(std::string_view text, pugi::xml_node root) {
@@ -135,6 +151,9 @@ std::optional<Failure> decodeTree(std::string_view text, pugi::xml_node root) {
     for (pugi::xml_node n = root, next; n; n = next) {
         next = nextInTree(n, root);
         if (n.type() == pugi::node_element) {
+            if (const char* twice = repeatedAttribute(n))
+                return Failure{nodeOffset(n),
+                               "the attribute " + std::string(twice) + " given twice", n.name()};
             for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
                 if (!std::strchr(a.value(), '&')) continue;
                 if (!decodeReferences(a.value(), decoded, bad))
@@ -169,6 +188,8 @@ std::optional<Failure> checkTopLevel(std::string_view text, const pugi::xml_docu
             if (!first || nodeOffset(n) != bom + 2)
                 return Failure{nodeOffset(n), "an XML declaration that is not at the start"};
             break;
+        case pugi::node_doctype:
+            return Failure{nodeOffset(n), SprachModul::msgErrorDoctype()};
         case pugi::node_element:
             if (root) return Failure{nodeOffset(n), "a second root element"};
             root = n;

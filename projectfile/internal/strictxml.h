@@ -4,7 +4,8 @@
 //
 // Only well-formed documents pass: valid UTF-8, at most one XML declaration and only at the very
 // start, one root element with nothing after it but whitespace, comments and processing
-// instructions, and no entity but the five of XML and character references. Whitespace-only text
+// instructions, no document type declaration, no attribute given twice on one element, and no
+// entity but the five of XML and character references. Whitespace-only text
 // is dropped. Characters that XML 1.0 forbids (C0 controls other than TAB, LF and CR, U+FFFE,
 // U+FFFF), raw or as references such as "&#0;" and "&#27;", become U+FFFD, so that no text the
 // program holds can cut a value short, drive a terminal or make a file it saves unreadable.

@@ -3,6 +3,7 @@
 #include "cli/pdfhelper.h"
 #include "cli/textreport.h"
 #include "engine/calculation.h"
+#include "engine/discsettings.h"
 #include "engine/fittodisc.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
@@ -51,11 +52,12 @@ class Report : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    ProcessResult run(const std::string& args) {
+    ProcessResult run(const std::string& args, const std::string& language = "en") {
         const fs::path err = dir_ / "stderr.txt";
         // A report that hangs (on a FIFO, say) fails the test with exit code 124.
-        const std::string command = "timeout 20 " + std::string(QUORVEX_REPORT_BIN) + " " + args +
-                                    " 2>" + quoted(err.string());
+        const std::string command = "LANGUAGE=" + language + " timeout 20 " +
+                                    std::string(QUORVEX_REPORT_BIN) + " " + args + " 2>" +
+                                    quoted(err.string());
         ProcessResult r;
         FILE* p = ::popen(command.c_str(), "r");
         char buf[4096];
@@ -141,6 +143,7 @@ TEST_F(Report, JsonHasExactlyThePromisedKeys) {
                                            "ContentName",
                                            "ContentTypeIndex",
                                            "ContentTypeBez",
+                                           "kind",
                                            "VideoTypeIndex",
                                            "ContentBerechne",
                                            "ContentOpen",
@@ -290,14 +293,131 @@ TEST_F(Report, TextReportNeverSendsControlCharacters) {
     const ProcessResult r = run(quoted(file("hostile.qvxproj")));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     for (char c : r.out) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\n') << int(c);
-    EXPECT_NE(r.out.find("Main\\r\\n  Utilisation 1 %\\t"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Main\\u{d}\\u{a}  Utilisation 1 %\\u{9}"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Project: \xEF\xBF\xBD]0;owned\xEF\xBF\xBD\xEF\xBF\xBD[2J"),
               std::string::npos)
         << r.out;
 
     // A file name is shown the same way in a message.
     const ProcessResult missing = run(quoted(file("a\x1b[2Jb.xml")));
-    EXPECT_NE(missing.err.find("a\\x1b[2Jb.xml"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("a\\u{1b}[2Jb.xml"), std::string::npos) << missing.err;
+}
+
+// A name that reorders what follows it, or carries controls, is shown escaped in both reports;
+// the JSON still reads back as stored.
+TEST_F(Report, NamesThatCouldMisleadAreShownEscaped) {
+    const std::string name = "E\xE2\x80\xAEgnp.exe\xE2\x80\xAC \xC2\x9b"
+                             "2J\x7f";
+    std::string text = readFile(example("feature-film-dvd9.qvxproj"));
+    const auto row = text.find("<ContentName>") + 13;
+    text.replace(row, text.find('<', row) - row, name);
+    std::ofstream(file("names.qvxproj"), std::ios::binary) << text;
+
+    const ProcessResult plain = run(quoted(file("names.qvxproj")));
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_NE(plain.out.find("E\\u{202e}gnp.exe\\u{202c} \\u{9b}2J\\u{7f}"), std::string::npos)
+        << plain.out;
+    const ProcessResult j = run("--json " + quoted(file("names.qvxproj")));
+    ASSERT_EQ(j.exitCode, 0) << j.err;
+    EXPECT_NE(j.out.find(R"("E\u202egnp.exe\u202c \u009b2J\u007f")"), std::string::npos) << j.out;
+    EXPECT_EQ(json::parse(j.out)["rows"][0]["ContentName"], name);
+    for (const std::string* out : {&plain.out, &j.out}) {
+        EXPECT_EQ(out->find("\xE2\x80\xAE"), std::string::npos);
+        EXPECT_EQ(out->find("\xC2\x9b"), std::string::npos);
+        EXPECT_EQ(out->find('\x7f'), std::string::npos);
+    }
+}
+
+// Scripts read the kind of a row whatever the user's language.
+TEST_F(Report, JsonKindIsTheSameInEveryLanguage) {
+    const std::string source = quoted(example("feature-film-dvd9.qvxproj"));
+    const json english = json::parse(run("--json " + source).out);
+    const json de = json::parse(run("--json " + source, "de").out);
+    const char* kinds[] = {"video", "motionMenu", "stillMenu", "slideshow", "transition"};
+    std::set<std::string> seen;
+    ASSERT_EQ(english["rows"].size(), de["rows"].size());
+    for (std::size_t i = 0; i < english["rows"].size(); ++i) {
+        const json& row = english["rows"][i];
+        EXPECT_EQ(row["kind"], kinds[row["ContentTypeIndex"].get<int>()]);
+        EXPECT_EQ(de["rows"][i]["kind"], row["kind"]);
+        if (row["kind"] == "transition") {
+            EXPECT_EQ(de["rows"][i]["ContentTypeBez"], "Übergang");
+        }
+        seen.insert(row["kind"]);
+    }
+    EXPECT_EQ(seen.size(), 4u) << "the example's kinds";
+}
+
+// An output that is not a regular file is refused at once, with the reason and status 1, and
+// left as it was.
+TEST_F(Report, OutputThatIsNotARegularFileIsRefused) {
+    ASSERT_EQ(::mkfifo(file("fifo.xml").c_str(), 0644), 0);
+    fs::create_symlink(file("fifo.xml"), file("link.xml"));
+    fs::create_directory(file("folder.xml"));
+    const std::string source = quoted(example("slideshow-dvd5.xml"));
+    struct Target {
+        std::string path;
+        const char* reason;
+    };
+    const Target targets[] = {
+        {file("fifo.xml"), "not a regular file"},
+        {file("link.xml"), "not a regular file"},
+        {file("folder.xml"), "Is a directory"},
+        {"/dev/null", "not a regular file"}, // --save refuses it for its ending first
+    };
+    for (const char* option : {"--save", "--pdf"}) {
+        for (const Target& t : targets) {
+            SCOPED_TRACE(std::string(option) + " " + t.path);
+            const ProcessResult r = run(std::string(option) + " " + quoted(t.path) + " " + source);
+            if (r.err.find("no PDF output") != std::string::npos) continue;
+            EXPECT_EQ(r.exitCode, 1);
+            const bool saveNull = std::string(option) == "--save" && t.path == "/dev/null";
+            EXPECT_NE(r.err.find(t.path + ": " + (saveNull ? "Unknown File-Format" : "")),
+                      std::string::npos)
+                << r.err;
+            if (!saveNull) {
+                EXPECT_NE(r.err.find(t.reason), std::string::npos) << r.err;
+            }
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(file("fifo.xml")));
+    EXPECT_TRUE(fs::is_symlink(file("link.xml")));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_empty(file("folder.xml")));
+}
+
+TEST_F(Report, RefusesAnOutputThatIsItsInputTwoOutputsOnOnePathAndAnOptionGivenTwice) {
+    const std::string project = file("plan.qvxproj");
+    fs::copy_file(example("feature-film-dvd9.qvxproj"), project);
+    fs::create_symlink(project, file("link.qvxproj"));
+    const std::string original = readFile(project);
+    const std::string p = quoted(project);
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--pdf " + p + " " + p,
+         "--pdf " + project + " would overwrite the project file " + project},
+        {"--save " + p + " " + p,
+         "--save " + project + " would overwrite the project file " + project},
+        {"--save " + quoted(file("link.qvxproj")) + " " + p,
+         "--save " + file("link.qvxproj") + " would overwrite the project file " + project},
+        {"--save " + quoted(file("x.xml")) + " --pdf " + quoted(file("x.xml")) + " " + p,
+         "--save and --pdf name the same file " + file("x.xml")},
+        {"--save " + quoted(file("a.xml")) + " --save " + quoted(file("b.xml")) + " " + p,
+         "--save given twice"},
+        {"--json --json " + p, "--json given twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ProcessResult r = run(c.args);
+        EXPECT_EQ(r.exitCode, 64);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("quorvex-report: " + c.message + "\n", 0), 0u) << r.err;
+    }
+    EXPECT_EQ(readFile(project), original);
+    for (const char* name : {"x.xml", "a.xml", "b.xml"}) EXPECT_FALSE(fs::exists(file(name)));
 }
 
 TEST_F(Report, SaveWritesTheFormItsEndingChooses) {
@@ -427,6 +547,89 @@ TEST_F(Report, FitThatCannotBeMadeExitsThreeAndWritesNothing) {
     }
 }
 
+// The Blu-ray example, worked by hand. BD-50, 6 % headroom (24 024.24), 0.5 MBit/s of data-rate
+// headroom, 500 MB of ROM data (4000). The feature: DTS-HD MA 9000 and two AC-3 640 (A = 10.28)
+// and four subtitle streams at 0.05: min(40, 48 - 10.28 - 0.2) - 0.5 = 37.02; at 24 for 7800 s:
+// video 187 200, audio 80 184, subpictures 1560. Video of all five video rows: 187 200 + 12 x
+// 2700 + 18 x 5 x 240 + 25 x 2 x 140 + 20 x 480 x 3 = 277 000. Audio: 80 184 + 0.768 x 2700 +
+// 0.64 x 5 x 240 + 6.912 x 2 x 140 + 0.64 x 3 x 480 + 0.64 x 60 + 0.64 x 40 x 6 = 86 074.56.
+// Subpictures: 1560 + 108 + 120 + 14 + 72 + 3 + 0.4 = 1877.4. Menus 11.72 x 8, motion menus
+// 15 x 60, slideshow 3.44 x 40. Used 394 107.56, shown as 394 107.
+TEST_F(Report, BluRayExampleWorkedByHand) {
+    const ProcessResult r = run("--json " + quoted(example("feature-film-bd50.qvxproj")));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const json j = json::parse(r.out);
+    EXPECT_EQ(j["DiscTypeID"], 12);
+    EXPECT_EQ(j["maxDiscSpaceMbit"], 400404);
+    const json& t = j["totals"];
+    const std::pair<const char*, double> totals[] = {
+        {"headroom", 24024.24}, {"menus", 93.76},    {"motionMenus", 900},    {"transitions", 0},
+        {"video", 277000},      {"audio", 86074.56}, {"subpictures", 1877.4}, {"slideshows", 137.6},
+        {"rom", 4000},          {"used", 394107},    {"free", 6297}};
+    for (const auto& [key, value] : totals) EXPECT_NEAR(t[key].get<double>(), value, 1e-6) << key;
+    EXPECT_NEAR(t["utilisation"].get<double>(), 394107.0 / 400404 * 100, 1e-9);
+    EXPECT_TRUE(t["fits"].get<bool>());
+    // Blu-ray menus do not count toward the DVD menu limit.
+    EXPECT_EQ(j["menuTotals"]["Menu16zu9TotalMbit"], 0.0);
+    const json& feature = j["rows"][0];
+    EXPECT_EQ(feature["VideoTypeIndex"], 11);
+    EXPECT_EQ(feature["MaxDataRate"], 40.0);
+    EXPECT_NEAR(feature["MaxAvarageDataRate"].get<double>(), 37.02, 1e-9);
+    EXPECT_NEAR(feature["myContentMBitTotal"].get<double>(), 268944, 1e-6);
+    // Three angles: 20 x 480 + 20 x 2 x 480; audio 0.64 x 3 x 480.
+    EXPECT_NEAR(j["rows"][4]["myContentMBitVideo"].get<double>(), 28800, 1e-6);
+    EXPECT_NEAR(j["rows"][4]["myContentMBitAudio"].get<double>(), 921.6, 1e-6);
+    // BD-50 as DVD-9: 12 012.12 per layer; all 366 083.32 + 4000 of data: P = 185 041.66 +
+    // 12 012.12 + 1, and the range ends at layer 0's end.
+    const json& lb = j["layerbreak"];
+    EXPECT_EQ(lb["routine"], "LayerBreakBD50");
+    EXPECT_EQ(lb["myMaxLayer"], (json{200202, 200202, 0, 0}));
+    EXPECT_NEAR(lb["range0"]["start"].get<double>(), 197054.78, 1e-6);
+    EXPECT_EQ(lb["range0"]["end"], 200202.0);
+    EXPECT_FALSE(lb.contains("layerData"));
+
+    const ProcessResult text = run(quoted(example("feature-film-bd50.qvxproj")));
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    for (const char* part :
+         {"  Type:                BD-50 ss/dl 12cm\n",
+          "  Used               394107.00      49263.38     45.88\n",
+          "  Utilisation            98.43 %  (fits on the disc)\n",
+          "    0  Main Feature     Video             24.00      37.02    268944.00\n",
+          "  Break range: from 197054.78 to 200202.00 MBit\n"})
+        EXPECT_NE(text.out.find(part), std::string::npos) << part << "\n" << text.out;
+
+    // On BD-25 the headroom is 12 012.12: 382 095.44 used; a fit leaves 200 202 - 105 095.44 for
+    // 13 420 s of video (7800 + 2700 + 5 x 240 + 2 x 140 + 3 x 480): 7.08. On BD-50, 21.11
+    // (283 296.2 of 283 296.44). BD-100 takes every row's maximum.
+    const ProcessResult discs = run("--discs " + quoted(example("feature-film-bd50.qvxproj")));
+    ASSERT_EQ(discs.exitCode, 0) << discs.err;
+    for (const char* part :
+         {"     BD-25 ss/sl 12cm             200202    382095.00   -181893.00   190.85  no"
+          "          7.08\n",
+          "  *  BD-50 ss/dl 12cm             400404    394107.00      6297.00    98.43  yes"
+          "        21.11\n",
+          "     BD-100 ss/tl 12cm            800826    418132.00    382694.00    52.21  yes"
+          "      maximum\n"})
+        EXPECT_NE(discs.out.find(part), std::string::npos) << part << "\n" << discs.out;
+
+    // On a BD-100 (16 016.52 of headroom per layer, 250 925.48 left on each) the JSON tells where
+    // the 370 083.32 of data lie on each layer.
+    ProjectModel m = loadExample("feature-film-bd50.qvxproj");
+    DiscTypePopUpChanged(m, 13);
+    ASSERT_FALSE(OpenSaveProject::saveProjectFile(m, file("bd100.qvxproj"),
+                                                  OpenSaveProject::SaveKind::SaveAs, "d"));
+    const json bd100 = json::parse(run("--json " + quoted(file("bd100.qvxproj"))).out);
+    const json& layers = bd100["layerbreak"]["layerData"];
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_NEAR(layers[0]["start"].get<double>(), 16016.52, 1e-6);
+    EXPECT_NEAR(layers[0]["end"].get<double>(), 266942, 1e-6);
+    EXPECT_NEAR(layers[1]["start"].get<double>(), 0, 1e-9);
+    EXPECT_NEAR(layers[1]["end"].get<double>(), 119157.84, 1e-6);
+    EXPECT_TRUE(layers[2].is_null());
+    EXPECT_EQ(bd100["layerbreak"]["routine"], "LayerBreakBD100");
+    EXPECT_TRUE(bd100["layerbreak"]["range0"].is_null());
+}
+
 TEST_F(Report, DiscsComparesEveryDiscType) {
     const std::string source = example("feature-film-dvd9.qvxproj");
     const std::vector<DiscComparison> expected =
@@ -449,6 +652,9 @@ TEST_F(Report, DiscsComparesEveryDiscType) {
         EXPECT_EQ(d["fitRate"].is_null(), !expected[i].fitRate.has_value());
     }
     EXPECT_EQ(j["discs"][5]["fitRate"].get<double>(), 5.98);
+    // Every disc type of the catalogue, the Blu-ray discs last.
+    ASSERT_EQ(j["discs"].size(), 14u);
+    EXPECT_EQ(j["discs"][13]["DiscType"], "BD-100    ss/tl      12cm");
     EXPECT_TRUE(j["discs"][0]["fitRate"].is_null());
 
     const ProcessResult text = run("--discs " + quoted(source));

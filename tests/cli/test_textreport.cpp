@@ -230,3 +230,22 @@ TEST(TextReport, BreakRangeWithoutRoomSaysWhy) {
         }
     }
 }
+
+// A BD-100 has no break to choose: the section says where the data lie on each of its layers.
+// The Blu-ray example on it: 6 % of 800 826 is 16 016.52 per layer, which leaves 250 925.48 of
+// each; its 370 083.32 of data fill layer 0 and 119 157.84 of layer 1.
+TEST(TextReport, BD100ListsTheDataOnEachLayer) {
+    ProjectModel m = opened("feature-film-bd50.qvxproj");
+    testutil::chooseDisc(m, 13);
+    EXPECT_EQ(report::layerbreakSection(m),
+              "Layer break\n"
+              "  The layers are filled in order; no break to choose.\n"
+              "  Layer 0: from 16016.52 to 266942.00 MBit\n"
+              "  Layer 1: from 0.00 to 119157.84 MBit\n"
+              "  Layer 2: no data\n");
+    SprachModul::setLanguage("de");
+    const std::string german = report::layerbreakSection(m);
+    SprachModul::setLanguage("default");
+    EXPECT_NE(german.find("  Layer 2: keine Daten\n"), std::string::npos) << german;
+    EXPECT_NE(german.find("der Reihe nach gefüllt"), std::string::npos) << german;
+}

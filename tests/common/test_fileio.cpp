@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
+#include <set>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -237,4 +241,128 @@ TEST_F(FileIo, FailedWriteLeavesThePreviousFileAndNoTemporaryFile) {
     EXPECT_EQ(r, "File too large");
     EXPECT_EQ(readFile(at("f.xml")), "old");
     EXPECT_EQ(entries(), 1u);
+}
+
+// Run as the superuser, the suite checks ownership by giving the files to the user nobody and by
+// dropping to that user in a child process.
+TEST_F(FileIo, ReplacedFileKeepsItsOwnerOrIsNotReplaced) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to give files away";
+    writeFile(at("theirs.xml"), "old");
+    ASSERT_EQ(::chown(at("theirs.xml").c_str(), 65534, 65534), 0);
+    fs::permissions(at("theirs.xml"), fs::perms(0640));
+    ASSERT_FALSE(fileio::writeFileAtomically(at("theirs.xml"), "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(at("theirs.xml").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(readFile(at("theirs.xml")), "new");
+
+    // A file nobody may write but cannot own: replacing it would give it to nobody.
+    writeFile(at("roots.xml"), "old");
+    fs::permissions(at("roots.xml"), fs::perms(0666));
+    const auto asNobody = inChild(
+        [&] { return fileio::writeFileAtomically(at("roots.xml"), "new").value_or("written"); },
+        /*unprivileged=*/true);
+    EXPECT_EQ(asNobody, "the file's owner cannot be kept: Operation not permitted");
+    EXPECT_EQ(readFile(at("roots.xml")), "old");
+    EXPECT_EQ(entries(), 2u);
+}
+
+TEST_F(FileIo, LeftoversOfCrashedSavesAreRemovedByTheNextSaveOfTheSameTarget) {
+    const std::string prefix = fileio::temporaryPrefixFor(at("f.xml"));
+    EXPECT_EQ(fs::path(prefix).parent_path(), dir_);
+    EXPECT_EQ(fs::path(prefix).filename().string().rfind(".qvx-", 0), 0u);
+    writeFile(prefix + "-Ab3dE9", "left by a crash");
+    writeFile(prefix + "-Zz0000", "being written by a save that holds its lock");
+    writeFile(fileio::temporaryPrefixFor(at("other.xml")) + "-Ab3dE9", "another target's");
+    // The earlier naming gave no target: such a file is removed once no save can still be
+    // writing it.
+    writeFile(at(".qvx-Old001"), "an hour old");
+    writeFile(at(".qvx-New001"), "just written");
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(at(".qvx-Old001"), hourAgo);
+
+    const int locked = ::open((prefix + "-Zz0000").c_str(), O_RDONLY);
+    ASSERT_GE(locked, 0);
+    ASSERT_EQ(::flock(locked, LOCK_EX), 0);
+    ASSERT_FALSE(fileio::writeFileAtomically(at("f.xml"), "saved"));
+    ::close(locked);
+
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename());
+    const std::string own = fs::path(prefix).filename();
+    EXPECT_EQ(names, (std::set<std::string>{
+                         "f.xml", own + "-Zz0000", ".qvx-New001",
+                         fs::path(fileio::temporaryPrefixFor(at("other.xml"))).filename().string() +
+                             "-Ab3dE9"}));
+    EXPECT_EQ(readFile(at("f.xml")), "saved");
+}
+
+// A save killed while it writes leaves the previous file and no temporary file: the file being
+// written has no name until it is complete.
+TEST_F(FileIo, KilledSaveLeavesThePreviousFileAndNothingElse) {
+    writeFile(at("f.xml"), "old");
+    const std::string big(64u << 20, 'x');
+    for (int delayMs : {1, 5, 20}) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            fileio::writeFileAtomically(at("f.xml"), big);
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(delayMs) * 1000);
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const std::string now = readFile(at("f.xml"));
+        EXPECT_TRUE(now == "old" || now == big) << delayMs << " ms: " << now.size() << " bytes";
+        EXPECT_EQ(entries(), 1u) << delayMs << " ms";
+        writeFile(at("f.xml"), "old");
+    }
+}
+
+// Where the file system has no unnamed files, the temporary file has a name from the start: a
+// killed save leaves it, and the next save of the same target removes it.
+TEST_F(FileIo, NamedTemporaryFileOfAKilledSaveIsRemovedByTheNextSave) {
+    const fileio::WriteOptions named{.unnamedTemporary = false};
+    writeFile(at("f.xml"), "old");
+    fs::permissions(at("f.xml"), fs::perms(0640));
+    ASSERT_FALSE(fileio::writeFileAtomically(at("f.xml"), "new", named));
+    EXPECT_EQ(readFile(at("f.xml")), "new");
+    EXPECT_EQ(modeOf(at("f.xml")), 0640u);
+    EXPECT_EQ(entries(), 1u);
+
+    const std::string big(64u << 20, 'x');
+    bool leftover = false;
+    for (int delayMs = 1; delayMs < 200 && !leftover; delayMs *= 2) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            fileio::writeFileAtomically(at("f.xml"), big, named);
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(delayMs) * 1000);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        const std::string now = readFile(at("f.xml"));
+        EXPECT_TRUE(now == "new" || now == big) << now.size() << " bytes";
+        leftover = entries() > 1;
+    }
+    ASSERT_TRUE(leftover) << "no kill landed while the temporary file was written";
+    ASSERT_FALSE(fileio::writeFileAtomically(at("f.xml"), "newer", named));
+    EXPECT_EQ(readFile(at("f.xml")), "newer");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(FileIo, SameFileFollowsLinksAndFolders) {
+    writeFile(at("a.xml"), "a");
+    fs::create_symlink("a.xml", at("link.xml"));
+    fs::create_hard_link(at("a.xml"), at("hard.xml"));
+    fs::create_directory(at("sub"));
+    EXPECT_TRUE(fileio::sameFile(at("a.xml"), at("link.xml")));
+    EXPECT_TRUE(fileio::sameFile(at("a.xml"), at("hard.xml")));
+    EXPECT_TRUE(fileio::sameFile(at("a.xml"), at("sub/../a.xml")));
+    EXPECT_FALSE(fileio::sameFile(at("a.xml"), at("b.xml")));
+    // Outputs not written yet: the same place.
+    EXPECT_TRUE(fileio::sameFile(at("new.pdf"), at("sub/../new.pdf")));
+    EXPECT_FALSE(fileio::sameFile(at("new.pdf"), at("sub/new.pdf")));
 }

@@ -37,13 +37,3 @@ TEST(TextUtil, ForbiddenCharacterIsFoundAtEveryPlaceOfALongText) {
             EXPECT_TRUE(textutil::hasForbiddenXmlChars(text)) << at;
         }
 }
-
-TEST(TextUtil, ControlCharactersAreShownNotSent) {
-    EXPECT_EQ(textutil::visibleControls("Titel \xC3\xA4 100%"), "Titel \xC3\xA4 100%");
-    EXPECT_EQ(textutil::visibleControls("a\x1b]0;x\x07"), "a\\x1b]0;x\\x07");
-    EXPECT_EQ(textutil::visibleControls("row\r\nTotal\tx\x7f"), "row\\r\\nTotal\\tx\\x7f");
-    EXPECT_EQ(textutil::visibleControls("\xC2\x9b"
-                                        "2J\xC2\xA0"),
-              "\\u009b2J\xC2\xA0");
-    EXPECT_EQ(textutil::visibleControls(std::string("\0", 1)), "\\x00");
-}

@@ -259,6 +259,11 @@ TEST(DiscSettings, ShowLayerbreakByDiscType) {
     EXPECT_TRUE(m.controls.ChbShowLayerbreakChecked);
     applyEdit(m, Edit::discType(9)); // HD-15 clears it
     EXPECT_FALSE(m.controls.ChbShowLayerbreakChecked);
+    applyEdit(m, Edit::discType(12)); // BD-50 has a break to show
+    applyEdit(m, Edit::check(EditKind::ShowLayerbreak, -1, true));
+    EXPECT_TRUE(m.controls.ChbShowLayerbreakChecked);
+    applyEdit(m, Edit::discType(13)); // BD-100 fills its layers in order: no break, box cleared
+    EXPECT_FALSE(m.controls.ChbShowLayerbreakChecked);
     EXPECT_EQ(editName(EditKind::ShowLayerbreak), "Show Layerbreak");
 }
 

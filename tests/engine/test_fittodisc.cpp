@@ -116,6 +116,25 @@ ProjectModel menusOnly() {
     return m;
 }
 
+// BD-25 with 4 % headroom (8008.08): a BD H.264 feature of 2 h with AC-3 640 and TrueHD 18000
+// and two subtitle streams (maximum 29.26), and 1 h of 720p extras with DD+ 1536 (maximum 40).
+ProjectModel bluRayOnBd25() {
+    ProjectModel m = testutil::newProject(1);
+    testutil::chooseDisc(m, 11);
+    RowSetup feature = video(7200, "40");
+    feature.videoType = 11;
+    feature.audio[0] = 31;
+    feature.audio[1] = 45;
+    feature.subpictures = 2;
+    testutil::setRow(m, 0, feature);
+    RowSetup extras = video(3600, "40");
+    extras.videoType = 13;
+    extras.audio[0] = 35;
+    testutil::setRow(m, 1, extras);
+    berechneContent(m);
+    return m;
+}
+
 using L = FitLimit;
 
 struct FitCase {
@@ -208,6 +227,17 @@ const FitCase kCases[] = {
      0,
      0},
     {"NoVideoRows", menusOnly, {}, FitOutcome::NothingToFit, {"8.00"}, {L::Fixed}, 0, 0},
+    // Fixed: 8008.08 + audio 18.64 x 7200 + 1.536 x 3600 = 139737.6 + subpictures 720 =
+    // 148465.68. 4.79 x 10800 = 51732 gives 200197.68 < 200202; 4.80 would give 200305.68, and
+    // one more hundredth for the feature 200269.68, for the extras 200233.68.
+    {"BluRayOnBd25",
+     bluRayOnBd25,
+     {},
+     FitOutcome::Fitted,
+     {"4.79", "4.79"},
+     {L::DiscSpace, L::DiscSpace},
+     200197,
+     2},
 };
 
 void PrintTo(const FitCase& c, std::ostream* os) {

@@ -1,8 +1,11 @@
+# The encoder targets' tests read the JSON back.
+find_package(nlohmann_json REQUIRED)
 quorvex_gtest(test_engine
   SOURCES
     engine/test_numberformat.cpp
     engine/test_timecode.cpp
     engine/test_catalogues.cpp
+    engine/test_bluray.cpp
     engine/test_projectmodel.cpp
     engine/test_calculation.cpp
     engine/test_discsettings.cpp
@@ -12,4 +15,5 @@ quorvex_gtest(test_engine
     engine/test_dragstep.cpp
     engine/test_rowlist.cpp
     engine/test_edit.cpp
-  LIBS quorvex_engine)
+    engine/test_encodertargets.cpp
+  LIBS quorvex_engine nlohmann_json::nlohmann_json)

@@ -14,7 +14,8 @@
 namespace lbtest {
 
 inline constexpr int kDVD1 = 0, kDVD2 = 1, kDVD3 = 2, kDVD4 = 3, kDVD5 = 4, kDVD9 = 5, kDVD10 = 6,
-                     kDVD14 = 7, kDVD18 = 8, kHD15 = 9, kHD30 = 10;
+                     kDVD14 = 7, kDVD18 = 8, kHD15 = 9, kHD30 = 10, kBD25 = 11, kBD50 = 12,
+                     kBD100 = 13;
 
 struct ProjectRecipe {
     int disc = kDVD5;

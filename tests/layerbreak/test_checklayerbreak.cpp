@@ -255,6 +255,48 @@ const std::vector<AnalysisCase> kAnalysisCases = {
      {4000, 0},
      std::nullopt,
      std::nullopt},
+    {"BD25SingleLayer",
+     {kBD25, 4, std::nullopt, 500, 0, {150000, 20000}, {}},
+     true,
+     "LayerBreakBD25",
+     {200202, 0, 0, 0},
+     {8008.08, 0, 0, 0},
+     170000,
+     0,
+     false,
+     {1, 1},
+     {178508.08, 0},
+     std::nullopt,
+     std::nullopt},
+    // H = 4 % of 400 404, split over the layers as on DVD-9: P = 135 000 + 8008.08 + 1; the
+    // 278 008.08 of data and headroom pass the 200 202 of layer 0.
+    {"BD50DataPassLayer0",
+     {kBD50, 4, std::nullopt, 0, 0, {150000, 120000}, {}},
+     true,
+     "LayerBreakBD50",
+     {200202, 200202, 0, 0},
+     {8008.08, 8008.08, 0, 0},
+     270000,
+     0,
+     false,
+     {1, 1},
+     {278008.08, 0},
+     ExpectedRange{143009.08, 200202, false},
+     std::nullopt},
+    // P = (150 000 + 1000) / 2 + 8008.08 + 1; 159 008.08 fits layer 0.
+    {"BD50DataFitLayer0WithRom",
+     {kBD50, 4, std::nullopt, 1000, 0, {100000, 50000}, {}},
+     true,
+     "LayerBreakBD50",
+     {200202, 200202, 0, 0},
+     {8008.08, 8008.08, 0, 0},
+     150000,
+     0,
+     false,
+     {1, 1},
+     {159008.08, 0},
+     ExpectedRange{83509.08, 159008.08, true},
+     std::nullopt},
 };
 
 class AnalysisTable : public ::testing::TestWithParam<AnalysisCase> {};
@@ -310,11 +352,13 @@ struct BoxCase {
 
 TEST(CheckForLayerBreak, ShowBoxAndNoteByDiscType) {
     const BoxCase cases[] = {
-        {kDVD1, true, false, false, false}, {kDVD5, true, false, false, false},
-        {kHD15, true, false, false, false}, {kDVD2, true, true, true, false},
-        {kDVD9, false, true, false, false}, {kDVD10, true, true, true, false},
-        {kDVD18, true, true, true, false},  {kHD30, true, true, true, false},
-        {kDVD14, true, false, true, true},  {kDVD14, false, false, false, true},
+        {kDVD1, true, false, false, false},  {kDVD5, true, false, false, false},
+        {kHD15, true, false, false, false},  {kDVD2, true, true, true, false},
+        {kDVD9, false, true, false, false},  {kDVD10, true, true, true, false},
+        {kDVD18, true, true, true, false},   {kHD30, true, true, true, false},
+        {kDVD14, true, false, true, true},   {kDVD14, false, false, false, true},
+        {kBD25, true, false, false, false},  {kBD50, true, true, true, false},
+        {kBD100, true, false, false, false},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.disc);
@@ -328,7 +372,7 @@ TEST(CheckForLayerBreak, ShowBoxAndNoteByDiscType) {
 }
 
 TEST(CheckForLayerBreak, SingleLayerShowsNoRangeEvenWhenAsked) {
-    for (int disc : {kDVD1, kDVD5, kHD15}) {
+    for (int disc : {kDVD1, kDVD5, kHD15, kBD25, kBD100}) {
         const LayerBreakAnalysis a =
             CheckForLayerBreak(buildProject({disc, 4, std::nullopt, 0, 0, {1000}, {}}), true);
         EXPECT_FALSE(a.range0 || a.range2) << disc;
@@ -383,6 +427,70 @@ TEST(LayerBreakRoutines, RowStartsAccumulatePerSide) {
     EXPECT_NEAR(a.rom[1].start, 11373.4, 1e-9);
     EXPECT_NEAR(a.rom[1].length, 40, 1e-9);
     EXPECT_EQ(a.sideStart, (std::array<double, 2>{0, 68320}));
+}
+
+// BD-100 with 3 % headroom: 24 024.78 MBit, 8008.26 on each layer of 266 942. Layer 0 keeps it
+// at its start, layers 1 and 2 at their end; the run passes over layer 1's at 525 875.74.
+struct ThreeLayerExpectation {
+    std::vector<double> rowStart;
+    double romStart, dataEnd;
+    std::array<std::array<double, 2>, 3> layerData; // start and end from each layer's start
+};
+
+void expectThreeLayers(const LayerBreakAnalysis& a, const ThreeLayerExpectation& e) {
+    const double h = 24024.78 / 3;
+    EXPECT_EQ(a.routine, "LayerBreakBD100");
+    EXPECT_EQ(a.family, LayerBreakFamily::ThreeLayer);
+    EXPECT_EQ(a.myMaxLayer, (std::array<int, 4>{266942, 266942, 266942, 0}));
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(a.myHeadroomLayer[k], h, 1e-6) << k;
+    EXPECT_EQ(a.myHeadroomLayer[3], 0);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(a.myHeadroomProzentLayer[k], 1, 1e-9) << k;
+    ASSERT_TRUE(a.runGap);
+    EXPECT_NEAR(a.runGap->start, 525875.74, 1e-6);
+    EXPECT_NEAR(a.runGap->length, h, 1e-6);
+    for (std::size_t i = 0; i < e.rowStart.size(); ++i)
+        EXPECT_NEAR(a.rowStart[i], e.rowStart[i], 1e-6) << i;
+    EXPECT_NEAR(a.rom[0].start, e.romStart, 1e-6);
+    EXPECT_NEAR(a.dataEnd[0], e.dataEnd, 1e-6);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(a.layerData[k].start, e.layerData[k][0], 1e-6) << k;
+        EXPECT_NEAR(a.layerData[k].end(), e.layerData[k][1], 1e-6) << k;
+    }
+    EXPECT_FALSE(a.range0 || a.range2);
+    EXPECT_FALSE(a.ChbShowLayerbreakEnabled || a.ChbShowLayerbreakChecked);
+}
+
+TEST(LayerBreakBD100, RowReachingLayer1sHeadroomContinuesAfterIt) {
+    // 300 000 ends on layer 1; 250 000 reaches the headroom at 517 867.48 into the run and goes
+    // on after it; the 20 000 of ROM data close the run.
+    const LayerBreakAnalysis a = CheckForLayerBreak(
+        buildProject({kBD100, 3, std::nullopt, 20000, 0, {300000, 250000, 7, 100000}, {2}}), true);
+    EXPECT_EQ(sidesOf(a), (std::vector<int>{1, 1, 0, 1}));
+    EXPECT_NEAR(a.myLayer[0], 650000, 1e-9);
+    // 670 000 of data: 258 933.74 on each of layers 0 and 1, 152 132.52 on layer 2.
+    expectThreeLayers(a, {{8008.26, 308008.26, 0, 566016.52},
+                          666016.52,
+                          686016.52,
+                          {{{8008.26, 266942}, {0, 258933.74}, {0, 152132.52}}}});
+}
+
+TEST(LayerBreakBD100, RomDataReachingTheHeadroomAndAnEmptyDisc) {
+    // 500 000 of assets, then 30 000 of ROM data across the headroom.
+    expectThreeLayers(
+        CheckForLayerBreak(buildProject({kBD100, 3, std::nullopt, 30000, 0, {500000}, {}}), true),
+        {{8008.26}, 508008.26, 546016.52, {{{8008.26, 266942}, {0, 258933.74}, {0, 12132.52}}}});
+    // Nothing at all: the data end at layer 0's headroom, no layer holds data.
+    expectThreeLayers(
+        CheckForLayerBreak(buildProject({kBD100, 3, std::nullopt, 0, 0, {5}, {0}}), false),
+        {{0}, 8008.26, 8008.26, {{{8008.26, 8008.26}, {0, 0}, {0, 0}}}});
+}
+
+TEST(LayerBreakBD100, DataPastTheDiscStayOnTheLastLayer) {
+    const LayerBreakAnalysis a =
+        CheckForLayerBreak(buildProject({kBD100, 3, std::nullopt, 0, 0, {900000}, {}}), true);
+    EXPECT_NEAR(a.layerData[2].length, 900000 - 2 * 258933.74, 1e-6);
+    EXPECT_NEAR(a.dataEnd[0], 8008.26 + 900000 + 8008.26, 1e-6);
+    EXPECT_GT(a.dataEnd[0], 800826);
 }
 
 TEST(LayerBreakReport, CarriesTheAnalysisWithTheRangeOn) {

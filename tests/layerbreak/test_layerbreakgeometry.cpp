@@ -98,6 +98,93 @@ TEST(LayerBreakHelp, RangeInMegabitsAndWholeSectors) {
     EXPECT_EQ(headroomBarHelp(1366.4, '.'), "Headroom: 1366.40 MBit");
 }
 
+// BD-50's range of its worked example: 143 009.08 MBit is 8 728 581.54 sectors, 200 202 MBit
+// (the end of layer 0) 12 219 360.35.
+TEST(LayerBreakHelp, BD50RangeInSectors) {
+    const LayerBreakAnalysis a = CheckForLayerBreak(
+        buildProject({kBD50, 4, std::nullopt, 0, 0, {150000, 120000}, {}}), true);
+    ASSERT_TRUE(a.range0);
+    EXPECT_EQ(breakRangeHelp(*a.range0, '.'),
+              "Layer break from 143009.08 to 200202.00 MBit\nafter 8728582 to 12219360 sectors "
+              "of 2048 bytes from the start of the layer");
+}
+
+// BD-100's strips tell where each layer's data lie: layer 0 after its 8008.26 of headroom,
+// 488 785.4 sectors in, up to its end (16 292 846.7); layer 2 from its start to 152 132.52
+// (9 285 432.1 sectors).
+TEST(LayerBreakHelp, BD100LayerDataInMegabitsAndSectors) {
+    const ProjectModel m =
+        buildProject({kBD100, 3, std::nullopt, 20000, 0, {300000, 250000, 100000}, {}});
+    const LayerBreakAnalysis a = CheckForLayerBreak(m, false);
+    const StripLayout s = stripLayout(m, L, W);
+    EXPECT_EQ(layerDataHelp(s.labels[0].text, a.layerData[0], '.'),
+              "Layer 0, Side 1: data from 8008.26 to 266942.00 MBit\nfrom 488785 to 16292847 "
+              "sectors of 2048 bytes from the start of the layer");
+    EXPECT_EQ(layerDataHelp(s.labels[2].text, a.layerData[2], ','),
+              "Layer 2, Side 1: data from 0,00 to 152132,52 MBit\nfrom 0 to 9285433 sectors of "
+              "2048 bytes from the start of the layer");
+    const LayerBreakAnalysis little =
+        CheckForLayerBreak(buildProject({kBD100, 3, std::nullopt, 0, 0, {1000}, {}}), false);
+    EXPECT_EQ(layerDataHelp(s.labels[1].text, little.layerData[1], '.'),
+              "Layer 1, Side 1: no data");
+}
+
+// BD-50 follows DVD-9: 4 % of 400 404 splits into 8008.08 per layer, 2 % of the bar, 18 px. The
+// range runs from P = 143 009.08 (314 px in) to the end of layer 0.
+TEST(LayerBreakGeometry, BD50AsDVD9) {
+    const LayerBreakGeometry g = geometryOf({kBD50, 4, std::nullopt, 0, 0, {150000, 120000}, {}});
+    expectBar(g.headroom[0], 40, 18, "headroom 0");
+    expectBar(g.headroom[1], 902, 18, "headroom 1");
+    expectBar(g.assetBars[0], 58, 330, "150 000 Mbit");
+    expectBar(g.assetBars[1], 388, 264, "120 000 Mbit");
+    expectBar(g.CanvasLayerBreak0, 354, 480 - 354, "range to the end of layer 0");
+    EXPECT_TRUE(g.ChbShowLayerbreakEnabled);
+}
+
+// BD-100 with 3 % headroom: 1 % of the bar, 9 px, per layer. Layer 1's headroom ends strip 1 at
+// 626, layer 2's closes the bar. The row that reaches layer 1's headroom spans it (the headroom
+// bar lies over it); the rows after it begin past it.
+TEST(LayerBreakGeometry, BD100ThreeLayersAndTheRunPassingLayer1sHeadroom) {
+    const LayerBreakGeometry g =
+        geometryOf({kBD100, 3, std::nullopt, 20000, 0, {300000, 250000, 7, 100000}, {2}});
+    expectBar(g.headroom[0], 40, 9, "headroom 0");
+    expectBar(g.headroom[1], 617, 9, "headroom 1");
+    expectBar(g.headroom[2], 911, 9, "headroom 2");
+    EXPECT_EQ(g.headroom[3].width, 0);
+    const std::vector<std::pair<const Bar*, int>> lines = {{&g.LinieLB5, 40},
+                                                           {&g.LinieLB6, 49},
+                                                           {&g.LinieLB7, 617},
+                                                           {&g.LinieLB8, 625},
+                                                           {&g.LinieLB9, 911}};
+    for (const auto& [line, left] : lines) {
+        EXPECT_TRUE(line->visible);
+        EXPECT_EQ(line->left, left);
+    }
+    EXPECT_FALSE(g.LinieLB11.visible || g.LinieLB12.visible);
+
+    expectBar(g.assetBars[0], 49, 330, "300 000 Mbit");
+    expectBar(g.assetBars[1], 379, 275 + 9, "250 000 Mbit across layer 1's headroom");
+    expectBar(g.assetBars[2], 0, 0, "excluded");
+    expectBar(g.assetBars[3], 663, 110, "100 000 Mbit on layer 2");
+    expectBar(g.rom1, 773, 22, "ROM data");
+    EXPECT_EQ(g.LinieLBLastLinie1.left, 795);
+    EXPECT_FALSE(g.CanvasLayerBreak0.visible || g.CanvasLayerBreak2.visible);
+    EXPECT_FALSE(g.ChbShowLayerbreakEnabled || g.ChbShowLayerbreakChecked);
+
+    // ROM data reaching the headroom span it; a row beginning there begins after it.
+    const LayerBreakGeometry rom = geometryOf({kBD100, 3, std::nullopt, 30000, 0, {500000}, {}});
+    expectBar(rom.assetBars[0], 49, 549, "500 000 Mbit");
+    expectBar(rom.rom1, 598, 33 + 9, "ROM data across layer 1's headroom");
+    EXPECT_EQ(rom.LinieLBLastLinie1.left, 640);
+    const LayerBreakAnalysis a =
+        CheckForLayerBreak(buildProject({kBD100, 3, std::nullopt, 0, 0, {}, {}}), false);
+    const double toGap = a.runGap->start - a.myHeadroomLayer[0]; // 517 867.48 into the run
+    EXPECT_NEAR(toGap, 517867.48, 1e-6);
+    const LayerBreakGeometry after = geometryOf({kBD100, 3, std::nullopt, 0, 0, {toGap, 1000}, {}});
+    expectBar(after.assetBars[0], 49, 569, "up to the headroom");
+    expectBar(after.assetBars[1], 49 + 569 + 9, 1, "after it");
+}
+
 TEST(LayerBreakGeometry, TinyAssetsDoNotMoveTheRun) {
     const LayerBreakGeometry g = geometryOf({kHD30, 4, std::nullopt, 0, 0, {1, 1, 1}, {}});
     expectBar(g.headroom[0], 40, 35, "headroom 0");
@@ -210,6 +297,15 @@ TEST(StripLayout, StripsAndCentredLabelsByLayerCount) {
          {220, 220, 220, 220},
          {90, 310, 530, 750},
          {"Layer 0, Side 1", "Layer 1, Side 1", "Layer 0, Side 2", "unused"}},
+        {kBD25, 880, {40}, {880}, {420}, {"Layer 0, Side 1"}},
+        {kBD50, 880, {40, 480}, {440, 440}, {200, 640}, {"Layer 0, Side 1", "Layer 1, Side 1"}},
+        // Three strips of 293 px, one per layer of the one side.
+        {kBD100,
+         880,
+         {40, 333, 626},
+         {293, 293, 293},
+         {126, 419, 712},
+         {"Layer 0, Side 1", "Layer 1, Side 1", "Layer 2, Side 1"}},
     };
     for (const StripCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "disc " << c.disc << " W " << c.W);

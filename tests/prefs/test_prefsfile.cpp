@@ -3,6 +3,7 @@
 #include "prefs/prefsfile.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
+#include "texts/sprachmodul.h"
 
 #include "testfiles.h"
 
@@ -11,12 +12,42 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Runs `f` in a child process, as the user nobody when the suite runs as the superuser, and
+// returns what it returned.
+template <typename F> std::optional<std::string> inChildAsNobody(F f) {
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        const std::string result = f();
+        const bool written =
+            ::write(out[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(out[1]);
+    std::string result;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+        result.append(buf, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return result;
+}
 
 using testfiles::readFile;
 using testfiles::writeFile;
@@ -215,17 +246,22 @@ TEST_F(PrefsFile, ReadFailuresKeepWhatWasReadBefore) {
         const char* what;
         std::string text;
         double headroomAfter; // read before the failure or not
-        std::string reason = {};
+        std::string reason;
     };
     const std::string good = defaultText();
     const Case cases[] = {
-        {"not XML", "<Prefs><Version>", 10, "\nline 1: Start-end tags mismatch"},
-        {"empty rate", replaced(good, "<PrefSubMM576i>0.01<", "<PrefSubMM576i><"), 4},
+        {"not XML", "<Prefs><Version>", 10, "line 1: Start-end tags mismatch"},
+        {"empty rate", replaced(good, "<PrefSubMM576i>0.01<", "<PrefSubMM576i><"), 4,
+         "PrefSubpicture/PrefSubMM576i (position 13) is empty"},
         {"missing rate",
-         replaced(good, "<PrefSlidePicMBit1080i16to9>7.81</PrefSlidePicMBit1080i16to9>", ""), 4},
+         replaced(good, "<PrefSlidePicMBit1080i16to9>7.81</PrefSlidePicMBit1080i16to9>", ""), 4,
+         "PrefSlideshow/PrefSlidePicMBit1080i16to9 (position 5) is missing"},
         {"infinite headroom", replaced(good, "<PrefDiscHeadroom>4<", "<PrefDiscHeadroom>1e999<"),
-         10},
-        {"empty version", replaced(good, "<Version>0.5.2<", "<Version><"), 10},
+         10, "PrefDiscHeadroom (position 7) holds no finite number"},
+        {"empty version", replaced(good, "<Version>0.5.2<", "<Version><"), 10,
+         "Version (position 0) is empty"},
+        {"document type declaration", "<!DOCTYPE Prefs>" + good, 10,
+         "line 1: document type declarations are not supported"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,48 +269,128 @@ TEST_F(PrefsFile, ReadFailuresKeepWhatWasReadBefore) {
         ProjectDefaults m;
         m.myGBLDiscHeadroomProzent = 10;
         PrefsState state;
-        EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences." + c.reason);
+        EXPECT_EQ(PrefsSearch(m, state),
+                  "Error while reading Preferences.\n" + file().string() + ": " + c.reason);
         EXPECT_DOUBLE_EQ(m.myGBLDiscHeadroomProzent, c.headroomAfter);
     }
 }
 
-TEST_F(PrefsFile, WhatIsNotARegularFileIsRefusedAndTheDefaultsStay) {
-    // A FIFO used to block the start for ever; the test's time limit catches a relapse.
-    fs::create_directories(file().parent_path());
-    ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+// Every message says whether reading or writing failed, names the file or folder, and gives the
+// reason on its second line.
+TEST_F(PrefsFile, MessagesNameTheFileAndTheReason) {
+    const std::string read = "Error while reading Preferences.\n";
+    const std::string write = "Error while writing Preferences.\n";
+    const std::string folder = (config_ / "quorvex").string();
+    const std::string path = file().string();
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::string search;                        // what the search at start-up says
+        std::optional<std::string> saveAllDefault; // what "Save All As Default" then says
+    };
+    const Case cases[] = {
+        {"FIFO",
+         [&] {
+             fs::create_directories(folder);
+             ::mkfifo(path.c_str(), 0644);
+         },
+         read + path + ": not a regular file", write + path + ": not a regular file"},
+        {"folder in the way", [&] { fs::create_directories(path); },
+         read + path + ": Is a directory", write + path + ": Is a directory"},
+        {"preferences folder cannot be made",
+         [&] {
+             fs::create_directories(config_);
+             fs::permissions(config_, fs::perms(0555));
+         },
+         write + folder + ": Permission denied", write + path + ": No such file or directory"},
+        {"file cannot be read",
+         [&] {
+             writeFile(path, defaultText());
+             fs::permissions(path, fs::perms(0200));
+         },
+         // Nothing that could not be read is replaced.
+         read + path + ": Permission denied", write + path + ": Permission denied"},
+        {"write-protected file",
+         [&] {
+             writeFile(path, defaultText());
+             fs::permissions(path, fs::perms(0444));
+         },
+         "", write + path + ": Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root_);
+        c.arrange();
+        // As the user nobody when the suite runs as the superuser, whom permissions do not stop.
+        fs::permissions(root_, fs::perms::all);
+        const auto said = inChildAsNobody([&] {
+            ProjectDefaults d;
+            PrefsState state;
+            std::string out = PrefsSearch(d, state).value_or("") + "|";
+            if (d != ProjectDefaults{}) out += "not the defaults|";
+            out += PrefsUpdate(d.prf, state).value_or("written");
+            return out;
+        });
+        ASSERT_TRUE(said);
+        const auto bar = said->find('|');
+        EXPECT_EQ(said->substr(0, bar), c.search);
+        EXPECT_EQ(said->substr(bar + 1), c.saveAllDefault.value_or("written"));
+    }
+}
+
+TEST_F(PrefsFile, WithoutAnyHomeTheProgramRunsOnTheBuiltInDefaults) {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("HOME");
     ProjectDefaults d;
+    d.myGBLDiscHeadroomProzent = 9;
     PrefsState state;
-    EXPECT_EQ(PrefsSearch(d, state), "Error while reading Preferences.\nnot a regular file");
+    const auto search = PrefsSearch(d, state);
+    const auto update = PrefsUpdate(d.prf, state);
+    SprachModul::setLanguage("de");
+    const auto german = PrefsSearch(d, state);
+    SprachModul::setLanguage("default");
+    ::setenv("HOME", home.c_str(), 1);
+    EXPECT_EQ(search, "Error while reading Preferences.\n"
+                      "No preferences folder could be found: neither XDG_CONFIG_HOME nor HOME is "
+                      "set.\nQuorvex runs on the built-in defaults.");
+    EXPECT_EQ(update, "Error while writing Preferences.\n"
+                      "No preferences folder could be found: neither XDG_CONFIG_HOME nor HOME is "
+                      "set.");
+    EXPECT_EQ(german, "Fehler beim Lesen der Einstellungen.\n"
+                      "Es wurde kein Ordner für die Einstellungen gefunden: Weder XDG_CONFIG_HOME "
+                      "noch HOME ist gesetzt.\nQuorvex verwendet die eingebauten Standardwerte.");
     EXPECT_EQ(d, ProjectDefaults{});
-    EXPECT_TRUE(fs::is_fifo(file()));
-
-    fs::remove(file());
-    fs::create_directory(file());
-    EXPECT_EQ(PrefsSearch(d, state), "Error while reading Preferences.\nIs a directory");
 }
 
-TEST_F(PrefsFile, FolderThatCannotBeCreatedIsAReadError) {
-    writeFile(config_ / "quorvex", "a file where the folder belongs");
-    ProjectDefaults m;
-    PrefsState state;
-    EXPECT_EQ(PrefsSearch(m, state), "Error while reading Preferences.\nNot a directory");
-}
+// After a start with a file that could not be read, "Save All As Default" writes a whole new
+// file from the values in effect and keeps the one it replaces.
+TEST_F(PrefsFile, SaveAllAsDefaultAfterABadFileWritesAWholeFile) {
+    const std::string bad =
+        replaced(defaultText(), "<PrefSubMM576i>0.01<", "<PrefSubMM576i>oops</PrefSubMM576i><x><");
+    // Well-formed, with a headroom of 6 % read before the missing slideshow block.
+    std::string cut = replaced(defaultText(), "<PrefDiscHeadroom>4<", "<PrefDiscHeadroom>6<");
+    cut = cut.substr(0, cut.find("<PrefSlideshow>")) + "</Prefs>";
+    for (const std::string& text : {std::string("<Prefs><Version>"), bad, cut}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        writeFile(file(), text);
+        ProjectDefaults d;
+        PrefsState state;
+        ASSERT_TRUE(PrefsSearch(d, state));
+        d.prf.prfSubVideo4zu3 = 0.5;
+        ASSERT_FALSE(PrefsSetStartValues(29, 75.5, state));
+        ASSERT_FALSE(PrefsUpdate(d.prf, state));
+        EXPECT_EQ(readFile(file().string() + ".bad"), text);
 
-TEST_F(PrefsFile, WriteFailureIsReportedAndKeepsTheValues) {
-    ProjectDefaults m;
-    PrefsState state;
-    ASSERT_FALSE(PrefsSearch(m, state));
-    fs::remove(file());
-    fs::create_directory(file()); // something in the way of the file
-    m.prf.prfSubVideo4zu3 = 0.5;
-    EXPECT_EQ(PrefsUpdate(m.prf, state), "Error while writing Preferences.\nIs a directory");
-    EXPECT_DOUBLE_EQ(m.prf.prfSubVideo4zu3, 0.5);
-    EXPECT_EQ(PrefsSave(state), "Error while writing Preferences.\nIs a directory");
-
-    PrefsState empty; // no document to update
-    empty.path = (root_ / "other.pref").string();
-    EXPECT_EQ(PrefsUpdate(m.prf, empty), "Error while writing Preferences.");
-    EXPECT_FALSE(fs::exists(empty.path));
+        ProjectDefaults next;
+        PrefsState again;
+        ASSERT_FALSE(PrefsSearch(next, again));
+        EXPECT_EQ(next.maxIndex, 29);
+        EXPECT_DOUBLE_EQ(next.prfDVDplusRProzent, 75.5);
+        EXPECT_DOUBLE_EQ(next.prf.prfSubVideo4zu3, 0.5);
+        EXPECT_DOUBLE_EQ(next.myGBLDiscHeadroomProzent, d.myGBLDiscHeadroomProzent);
+        fs::remove(file().string() + ".bad");
+    }
 }
 
 TEST_F(PrefsFile, ExtremePreferencesGiveCalculationsThatSaveAndOpenAgain) {
@@ -325,13 +441,4 @@ TEST_F(PrefsFile, StartValuesAreWrittenWithTheRatesAndReadAtTheNextStart) {
     EXPECT_EQ(next.maxIndex, 29);
     EXPECT_DOUBLE_EQ(next.prfDVDplusRProzent, 75.5);
     EXPECT_DOUBLE_EQ(next.myGBLDiscHeadroomProzent, 4);
-
-    // A document without the elements is left as it is.
-    writeFile(file(), replaced(defaultText(), "<PrefDVDplusRPercent>81.63</PrefDVDplusRPercent>",
-                               "<PrefDVDplusRPercent/>"));
-    PrefsState broken;
-    PrefsSearch(next, broken);
-    const std::string before = PrefsText(broken);
-    EXPECT_EQ(PrefsSetStartValues(29, 75.5, broken), "Error while writing Preferences.");
-    EXPECT_EQ(PrefsText(broken), before);
 }

@@ -67,6 +67,29 @@ TEST(ReportCli, FeatureFilmExampleAsPdf) {
     std::filesystem::remove(pdf);
 }
 
+// The Blu-ray example as a PDF: its disc, formats and the numbers worked out by hand (the
+// feature's maximum min(40, 48 - 10.28 - 0.2) - 0.5, the used space 394 107.56 unrounded, as the
+// printed summary adds it up).
+TEST(ReportCli, BluRayExampleAsPdf) {
+    const std::string example = QUORVEX_SOURCE_DIR "/resources/examples/feature-film-bd50.qvxproj";
+    const auto pdf = std::filesystem::temp_directory_path() / "quorvex-cli-bluray.pdf";
+    std::filesystem::remove(pdf);
+    int status = -1;
+    commandOutput("env -u QT_QPA_PLATFORM -u DISPLAY LANGUAGE=en '" QUORVEX_REPORT_EXE "' '" +
+                      example + "' --pdf '" + pdf.string() + "' > /dev/null 2>&1",
+                  &status);
+    ASSERT_EQ(status, 0);
+    const std::string text = commandOutput("pdftotext -enc UTF-8 '" + pdf.string() + "' -");
+    ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) is needed";
+    for (const char* t : {"BD-50", "400404.00 MBit", "394107.56 MBit", "6296.44 MBit",
+                          "37.02 MBit/s", "268944.00", "BD MPEG-2 1920 x 1080", "DTS-HD MA", "9000",
+                          "Lighthouse Tour", "Photo Gallery", "11.7200 MBit", "Page 2"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    // The Format column keeps the DTS-HD MA rate whole instead of cutting it.
+    EXPECT_EQ(text.find("\u2026"), std::string::npos) << text;
+    std::filesystem::remove(pdf);
+}
+
 TEST(ReportCli, FittedPdfShowsTheFittedRates) {
     const auto pdf = std::filesystem::temp_directory_path() / "quorvex-cli-fitted.pdf";
     int status = -1;
@@ -152,6 +175,47 @@ TEST_F(PdfHelperRun, FailuresOfTheHelperAreReportedWithStatusOne) {
         EXPECT_EQ(report("'" + kExample + "' --pdf out.pdf", status), c.message);
         EXPECT_EQ(status, 1);
     }
+}
+
+// Names reach the PDF's title and its drawn text without their controls and invisible format
+// characters, and a successful run says nothing, even where XDG_RUNTIME_DIR is unset (cron).
+TEST(ReportCli, PdfShowsNamesWithoutControlsAndSaysNothing) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("quorvex-cli-names-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ifstream in(kExample, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    const auto name = text.find("<ProjectName>") + 13;
+    text.replace(name, text.find('<', name) - name,
+                 "Plan&#9;\xE2\x80\xAE"
+                 "fdp.exe\xC2\x85x");
+    const auto project = dir / "names.qvxproj";
+    std::ofstream(project, std::ios::binary) << text;
+    const auto pdf = dir / "names.pdf";
+
+    int status = -1;
+    const std::string err =
+        commandOutput("env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM '" QUORVEX_REPORT_EXE "' " +
+                          shellQuoted(project.string()) + " --pdf " + shellQuoted(pdf.string()) +
+                          " 2>&1 >/dev/null",
+                      &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err, "");
+    const std::string shown = "Plan\xEF\xBF\xBD"
+                              "fdp.exe\xEF\xBF\xBDx";
+    const std::string info = commandOutput("pdfinfo -enc UTF-8 " + shellQuoted(pdf.string()));
+    const auto title = info.find("Title:");
+    ASSERT_NE(title, std::string::npos) << info;
+    const std::string titleLine = info.substr(title, info.find('\n', title) - title);
+    EXPECT_EQ(titleLine.substr(titleLine.find_first_not_of(' ', 6)), shown) << titleLine;
+    const std::string drawn =
+        commandOutput("pdftotext -enc UTF-8 " + shellQuoted(pdf.string()) + " -");
+    EXPECT_NE(drawn.find(shown), std::string::npos) << drawn;
+    for (const std::string* out : {&info, &drawn}) {
+        EXPECT_EQ(out->find("\xE2\x80\xAE"), std::string::npos);
+        EXPECT_EQ(out->find("\xC2\x85"), std::string::npos);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ReportCli, UnwritablePdfFailsWithStatusOne) {

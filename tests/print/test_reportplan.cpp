@@ -574,6 +574,11 @@ TEST(ReportPlan, NotesAt75) {
     transition.contentType = 4;
     transition.subpictures = 1;
     transition.videoType = 7;
+    // Blu-ray rows take the rates of their class: 1080 for BD H.264, 720p for its 720p type.
+    RowSetup bluRayStill = still;
+    bluRayStill.videoType = 11;
+    RowSetup bluRay720p = subsVideo;
+    bluRay720p.videoType = 13;
 
     const Case cases[] = {
         {"still menu", still, "1 Menu-Picture @ 2.3400 MBit", "1 Subpicturestream(s) @ 0.01 MBit"},
@@ -587,6 +592,9 @@ TEST(ReportPlan, NotesAt75) {
         {"MPEG-1 video", subsMpeg1, nullptr, "2 Subpicturestream(s) @ .0025 MBit/s"},
         {"transition", transition, nullptr, "1 Subpicturestream(s) @ .0400 MBit/s"},
         {"video without subpictures", video(600), nullptr, nullptr},
+        {"Blu-ray still menu", bluRayStill, "1 Menu-Picture @ 11.7200 MBit",
+         "1 Subpicturestream(s) @ 0.05 MBit"},
+        {"Blu-ray 720p video", bluRay720p, nullptr, "2 Subpicturestream(s) @ .0200 MBit/s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -767,6 +775,28 @@ void expectTextsKeepApart(const ReportPage& page) {
 
 // Every text fits its column or is cut to it with "…": a project name of 128 characters before
 // the date, a long row name before the row's kind, German labels before their notes.
+// A Blu-ray format too wide for the Format column keeps its number and loses its unit; the
+// names that fit are printed as the pop-up shows them.
+TEST(ReportPlan, BluRayFormatsKeepTheirRates) {
+    RowSetup bd = video(600, 53); // DTS-HD MA 24500
+    bd.videoType = 11;
+    bd.audio[1] = 45; // TrueHD 18000
+    bd.audio[2] = 11; // AC-3 448
+    bd.audio[3] = 40; // PCM 27648
+    ProjectModel m = projectWith({bd});
+    const ReportPlan p = buildReportPlan(m, kA4Height, "12/13/26 - 18:00:00", arialLike);
+    const ReportPage& page = p.pages.at(0);
+    std::vector<std::string> formats;
+    for (const TextOp& t : texts(page))
+        if (t.anchor == x0 + 334 && t.text != "Format") formats.push_back(t.text);
+    // The column holds 96 units; in this font "TrueHD  18000 kBit/s" takes 95, the DTS-HD MA
+    // entry 115.
+    EXPECT_EQ(formats, (std::vector<std::string>{"DTS-HD MA  24500", "TrueHD  18000 kBit/s",
+                                                 "AC-3  448 kBit/s", "PCM  27648 kBit/s"}));
+    expectTextsKeepApart(page);
+    EXPECT_EQ(findText(page, "BD H.264    1920 x 1080").anchor, x0 + 103);
+}
+
 TEST(ReportPlan, EveryTextFitsItsColumn) {
     const std::string longName(128, 'W');
     RowSetup still;

@@ -3,6 +3,7 @@
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 #include "projectfile/xmlerror.h"
+#include "texts/sprachmodul.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
         {"empty settings element", fixture::replaced(good, "<StandardPAL>True<", "<StandardPAL><"),
          load, "ProjectSettings/StandardPAL (position 4) is empty"},
         {"disc type out of range",
-         fixture::replaced(good, "<ProjectDiscTypeID>5<", "<ProjectDiscTypeID>11<"), load,
+         fixture::replaced(good, "<ProjectDiscTypeID>5<", "<ProjectDiscTypeID>14<"), load,
          "ProjectDiscTypeID (position 5) holds a number out of range"},
         {"content type out of range",
          fixture::replacedInRow(good, 3, "<ContentContentTypeID>3<", "<ContentContentTypeID>5<"),
@@ -166,9 +167,19 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
         {"video type separator",
          fixture::replacedInRow(good, 0, "<ContentVideoTypeID>1<", "<ContentVideoTypeID>2<"), load,
          "ContentVideoTypeID"},
-        {"audio index 29",
+        {"second video type separator",
+         fixture::replacedInRow(good, 0, "<ContentVideoTypeID>1<", "<ContentVideoTypeID>9<"), load,
+         "ContentVideoTypeID (position 7) holds a number out of range"},
+        {"video type 14",
+         fixture::replacedInRow(good, 0, "<ContentVideoTypeID>1<", "<ContentVideoTypeID>14<"), load,
+         "ContentVideoTypeID (position 7) holds a number out of range"},
+        {"audio index 54",
+         fixture::replacedInRow(good, 0, "<ContentIndexA4>28<", "<ContentIndexA4>54<"), load,
+         "ContentIndexA4 (position 50) holds a number out of range"},
+        // Entry 29 is known, but only a Blu-ray row takes it: row 0 is an SD MPEG-2 video.
+        {"Blu-ray audio on a DVD row",
          fixture::replacedInRow(good, 0, "<ContentIndexA4>28<", "<ContentIndexA4>29<"), load,
-         "ContentIndexA4 (position 50)"},
+         "ContentIndexA4 (position 50) holds an audio format that only Blu-ray video types take"},
         {"10 000 rows announced",
          fixture::replaced(good, "<ProjectNumberOfContent>6<", "<ProjectNumberOfContent>10000<"),
          load, "ProjectNumberOfContent"},
@@ -186,7 +197,8 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
          load, "ProjectPrefs/PrefSlideshow/PrefSlidePicMBit1080i16to9 (position 5) is missing"},
         {"missing rate inside a block",
          fixture::replaced(good, "<PrefSubVideo576i>0.01</PrefSubVideo576i>", ""), load,
-         "ProjectPrefs/PrefSubpicture/PrefSubMM1080i16to9 (position 17) is missing"},
+         "ProjectPrefs/PrefSubpicture/PrefSubVideo576i (position 1) is expected here, not "
+         "PrefSubVideo576p16to9"},
         {"infinite rate",
          fixture::replaced(good, "<PrefSubVideo576i>0.01<", "<PrefSubVideo576i>-inf<"), load,
          "PrefSubVideo576i"},
@@ -203,6 +215,15 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
         {"undefined entity in an attribute",
          fixture::replaced(good, "<ProjectContent ID=\"2\">", "<ProjectContent ID=\"&two;\">"),
          load, "line 252, element ProjectContent: the undefined entity &two;"},
+        {"document type declaration",
+         fixture::replaced(
+             fixture::replaced(good, "<quorvexProject>",
+                               "<!DOCTYPE quorvexProject [<!ENTITY x \"y\">]>\r<quorvexProject>"),
+             "<ProjectAuthor>Unknown<", "<ProjectAuthor>&x;<"),
+         load, "line 2: document type declarations are not supported"},
+        {"attribute given twice",
+         fixture::replaced(good, "<ProjectContent ID=\"2\">", "<ProjectContent ID=\"2\" ID=\"3\">"),
+         load, "line 252, element ProjectContent: the attribute ID given twice"},
         {"stray ampersand",
          fixture::replaced(good, "<ProjectAuthor>Unknown<", "<ProjectAuthor>Tom & Jerry<"), load,
          "element ProjectAuthor: a \"&\" that starts no reference"},
@@ -227,6 +248,90 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
     }
     EXPECT_EQ(fingerprint(current), before);
     EXPECT_TRUE(current.myModified);
+}
+
+// The reader goes by position, and checks that each element it relies on carries the name the
+// writer writes there: a file with elements shifted, swapped or missing stops at the first one,
+// instead of reading every later value into the wrong field.
+TEST(ProjectReader, ElementsAreCheckedByName) {
+    const std::string good = referenceText();
+    auto line = [](const std::string& name, const std::string& value) {
+        return "<" + name + ">" + value + "</" + name + ">";
+    };
+    // Row i without its elements after the subpicture count.
+    auto withoutRowTail = [](std::string text, int i) {
+        const auto [b, e] = fixture::rowBlock(text, i);
+        const auto from = text.find("<ContentSubsSecS1>", b);
+        const auto to = text.find("</ProjectContent>", from);
+        return from < e ? text.erase(from, to - from) : "(fixture text not found)";
+    };
+    const std::string computing = line("ContentComputing", "True");
+    const std::string open = line("ContentOpen", "True");
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error; // empty: the file opens as the reference does
+    };
+    const std::vector<Case> cases = {
+        {"row element missing, the rest shifted", fixture::replacedInRow(good, 1, computing, ""),
+         "ProjectContent 1/ContentComputing (position 2) is expected here, not ContentOpen"},
+        {"two row elements swapped",
+         fixture::replacedInRow(good, 2, computing + "\r\t\t\t" + open, open + computing),
+         "ProjectContent 2/ContentComputing (position 2) is expected here, not ContentOpen"},
+        {"element added inside a row",
+         fixture::replacedInRow(good, 0, "<ContentName>", "<Extra>1</Extra><ContentName>"),
+         "ProjectContent 0/ContentName (position 1) is expected here, not Extra"},
+        {"settings element missing is blamed on itself",
+         fixture::replaced(good, line("ProjectAuthor", "Unknown"), ""),
+         "ProjectSettings/ProjectAuthor (position 2) is expected here, not ProjectNotes"},
+        {"last settings element missing",
+         fixture::replaced(good, line("ProjectNumberOfContent", "6"), ""),
+         "ProjectSettings/ProjectNumberOfContent (position 16) is missing"},
+        {"text where an element belongs",
+         fixture::replaced(good, "<ProjectSettings>", "<ProjectSettings>junk"),
+         "ProjectSettings/ProjectDate (position 0) is expected here, not a text"},
+        {"two rates swapped",
+         fixture::replaced(good, "<PrefMenuPicMBit288i>0.585</PrefMenuPicMBit288i>",
+                           "<PrefMenuPicMBit576i>0.585</PrefMenuPicMBit576i>"),
+         "ProjectPrefs/PrefMenu/PrefMenuPicMBit288i (position 0) is expected here, not "
+         "PrefMenuPicMBit576i"},
+        {"block renamed",
+         fixture::replaced(fixture::replaced(good, "<PrefVideoType>", "<PrefVideo>"),
+                           "</PrefVideoType>", "</PrefVideo>"),
+         "ProjectPrefs/PrefVideoType is expected here, not PrefVideo"},
+        {"row block renamed",
+         fixture::replaced(fixture::replacedInRow(good, 3, "<ProjectContent ID=\"3\">", "<Row>"),
+                           "</ProjectContent>\r\t\t<ProjectContent ID=\"4\">",
+                           "</Row>\r\t\t<ProjectContent ID=\"4\">"),
+         "WholeProjectContent/ProjectContent 3 is expected here, not Row"},
+        {"top-level element renamed",
+         fixture::replaced(fixture::replaced(good, "<Version>", "<Versio>"), "</Version>",
+                           "</Versio>"),
+         "Version is expected here, not Versio"},
+        // What opens as before.
+        {"names in another letter case",
+         fixture::replacedInRow(good, 0, computing, line("contentcomputing", "True")), ""},
+        {"extra element after the last one a row needs",
+         fixture::replacedInRow(good, 0, "</ProjectContent>", "<Extra/></ProjectContent>"), ""},
+        {"extra element after the settings",
+         fixture::replaced(good, "</ProjectSettings>", "<Extra>1</Extra></ProjectSettings>"), ""},
+        {"extra element after the last block",
+         fixture::replaced(good, "</quorvexProject>", "<Extra/></quorvexProject>"), ""},
+        {"the unread elements at a row's end left out", withoutRowTail(good, 1), ""},
+    };
+    const std::string want = fingerprint(*readProjectText(good, ProjectModel{}).model);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.text.find("(fixture text not found"), std::string::npos);
+        const LoadResult r = readProjectText(c.text, ProjectModel{});
+        if (*c.error == '\0') {
+            ASSERT_TRUE(r.ok()) << r.error.oneLine();
+            EXPECT_EQ(fingerprint(*r.model), want);
+            continue;
+        }
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error.oneLine(), std::string("Error while loading File: ") + c.error);
+    }
 }
 
 // A hand-edited number out of its range is forced into it and the file opens; the time code of a
@@ -374,6 +479,31 @@ TEST(ProjectReader, ToleratesWhatItDoesNotRead) {
               fingerprint(*readProjectText(referenceText(), ProjectModel{}).model));
 }
 
+// The Blu-ray indexes live in the same elements as every other: disc 12, video types 10 to 13,
+// audio entries from 29.
+TEST(ProjectReader, ReadsTheBluRayExample) {
+    const LoadResult r = readProjectFile(std::string(QUORVEX_SOURCE_DIR) +
+                                             "/resources/examples/feature-film-bd50.qvxproj",
+                                         ProjectModel{});
+    ASSERT_TRUE(r.ok()) << r.error.oneLine();
+    const ProjectModel& m = *r.model;
+    EXPECT_EQ(m.DiscTypeID, 12);
+    EXPECT_EQ(m.DiscType, "BD-50      ss/dl      12cm");
+    EXPECT_EQ(m.maxDiscSpaceMbit, 400404);
+    const Row& feature = m.row(0);
+    EXPECT_EQ(feature.VideoTypeIndex, 11);
+    EXPECT_EQ(feature.VideoTypeBez, "BD H.264    1920 x 1080");
+    EXPECT_EQ(feature.audio(1).Index, 52);
+    EXPECT_EQ(feature.audio(1).Bez, "DTS-HD MA  9000 kBit/s");
+    EXPECT_EQ(feature.audio(1).MBit, 9000);
+    EXPECT_EQ(feature.audio(2).Index, 31);
+    EXPECT_DOUBLE_EQ(feature.MaxDataRate, 40);
+    // min(40, 48 - 10.28 - 4 x 0.05) - 0.5
+    EXPECT_EQ(feature.display.EditFieldMaxDataRate, "37.02");
+    EXPECT_EQ(m.row(4).VideoTypeIndex, 12);
+    EXPECT_EQ(m.row(4).Angles, 3);
+}
+
 TEST(ProjectReader, ReadsOnlyTheAnnouncedRows) {
     const std::string text = fixture::replaced(referenceText(), "<ProjectNumberOfContent>6<",
                                                "<ProjectNumberOfContent>2<");
@@ -490,4 +620,15 @@ TEST(ProjectReader, Utf8CheckFindsTheFirstBadByte) {
         {ascii + "abcdefg\x80" + ascii, 23}, // a lone continuation byte
     };
     for (const Case& c : cases) EXPECT_EQ(xmlerror::firstInvalidUtf8(c.text), c.bad) << c.text;
+}
+
+TEST(ProjectReader, DocumentTypeDeclarationIsRefusedInTheUsersLanguage) {
+    const std::string text = fixture::replaced(referenceText(), "<quorvexProject>",
+                                               "<!DOCTYPE quorvexProject><quorvexProject>");
+    SprachModul::setLanguage("de");
+    const LoadResult r = readProjectText(text, ProjectModel{});
+    SprachModul::setLanguage("default");
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error.oneLine(), "Fehler beim Laden der Datei: line 2: Dokumenttyp-Deklarationen "
+                                 "werden nicht unterstützt");
 }

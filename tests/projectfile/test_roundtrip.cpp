@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <random>
+#include <vector>
 
 using namespace OpenSaveProject;
 namespace fs = std::filesystem;
@@ -68,8 +69,8 @@ TEST(ProjectRoundTrip, EveryExampleAndFixtureReadsBackTheSame) {
 }
 
 TEST(ProjectRoundTrip, ExamplesAreWhatTheWriterWrites) {
-    for (const char* name :
-         {"feature-film-dvd9.qvxproj", "concert-hd30.qvxproj", "slideshow-dvd5.xml"}) {
+    for (const char* name : {"feature-film-dvd9.qvxproj", "concert-hd30.qvxproj",
+                             "slideshow-dvd5.xml", "feature-film-bd50.qvxproj"}) {
         SCOPED_TRACE(name);
         const std::string path = std::string(QUORVEX_SOURCE_DIR) + "/resources/examples/" + name;
         const std::string onDisk = fixture::readFile(path);
@@ -152,12 +153,15 @@ ProjectModel randomModel(std::mt19937& rng) {
     ROMFieldChange(m);
     // Rows through the operations the window's gestures make, and only where it offers them,
     // each followed by the calculation as an edit is.
-    const int videoTypes[] = {0, 1, 3, 4, 5, 6, 7, 8}; // 2 is the list's separator
+    std::vector<int> videoTypes; // every type of the list but its separators
+    for (int v = 0; v < catalog::kVideoTypeCount; ++v)
+        if (catalog::isVideoTypeIndex(v)) videoTypes.push_back(v);
+    const int lastVideoType = static_cast<int>(videoTypes.size()) - 1;
     for (int i = 0; i <= m.maxIndex; ++i) {
         const int type = pick(0, catalog::kContentTypeCount - 1);
         const bool video = type == catalog::kVideo || type == catalog::kTransition;
         SetContentTypePopUp(m, i, type);
-        SetVideoTypePopUp(m, i, videoTypes[pick(0, 7)]);
+        SetVideoTypePopUp(m, i, videoTypes[static_cast<std::size_t>(pick(0, lastVideoType))]);
         SetAnzahlVideo(m, i, std::to_string(pick(0, 40)));
         SetTCSekundeVideo(m, i, std::to_string(pick(0, 20000)));
         for (AspectFlag f : {AspectFlag::Wide, AspectFlag::Letterbox, AspectFlag::PanScan})

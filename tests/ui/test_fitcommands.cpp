@@ -33,6 +33,7 @@ constexpr int kDVD1 = 0;
 constexpr int kDVD5 = 4;
 constexpr int kDVD18 = 8;
 constexpr int kHD30 = 10;
+constexpr int kBD100 = 13;
 
 // The fit message and the disc comparison on screen, if any.
 QMessageBox* fitMessage(const Window1& w) {
@@ -319,7 +320,7 @@ void TestFitCommands::comparisonSortsByTheClickedColumn() {
     }
     // Largest capacity first, the discs that cannot fit at all last by fit rate.
     t->sortByColumn(DiscComparisonModel::Capacity, Qt::DescendingOrder);
-    QCOMPARE(rowOfDisc(t, kHD30), 0);
+    QCOMPARE(rowOfDisc(t, kBD100), 0);
     t->sortByColumn(DiscComparisonModel::FitRate, Qt::DescendingOrder);
     QCOMPARE(cell(t, 0, DiscComparisonModel::FitRate), qs(SprachModul::txtCompareAtMaximum()));
     QCOMPARE(cell(t, t->model()->rowCount() - 1, DiscComparisonModel::FitRate),

@@ -54,6 +54,9 @@ std::vector<QLabel*> numberLabels(Window1& w) {
 using Setup = std::function<void(EditController&, int rows)>;
 
 // Every row a 1080i HD video with the most of everything a row can hold.
+// The widest DVD audio entry, PCM 6144 kBit/s.
+constexpr int kPcm6144 = 26;
+
 void fillEveryRowToTheBrim(EditController& c, int rows) {
     c.apply(Edit::discType(0));
     for (int i = 0; i < rows; ++i) {
@@ -63,8 +66,7 @@ void fillEveryRowToTheBrim(EditController& c, int rows) {
         c.apply(Edit::typed(EditKind::Average, i, "29.4"));
         c.apply(Edit::choice(EditKind::Angles, i, catalog::kMaxAngles));
         c.apply(Edit::choice(EditKind::Subpictures, i, catalog::kMaxSubpictures));
-        for (int k = 1; k <= catalog::kAudioTracks; ++k)
-            c.apply(Edit::audio(i, k, catalog::kAudioFormatCount - 3)); // PCM 6144 kBit/s
+        for (int k = 1; k <= catalog::kAudioTracks; ++k) c.apply(Edit::audio(i, k, kPcm6144));
     }
 }
 
@@ -175,7 +177,7 @@ class TestTextFit : public QObject {
         for (bool pal : {true, false}) {
             c.apply(Edit::check(EditKind::TVStandard, -1, pal));
             for (int k = 0; k < catalog::kVideoTypeCount; ++k) {
-                if (k == catalog::kVideoSeparatorIndex) continue;
+                if (catalog::isVideoSeparator(k)) continue;
                 c.apply(Edit::choice(EditKind::VideoType, 0, k));
                 check(r, QStringLiteral("video type %1 (PAL %2)").arg(k).arg(pal));
             }

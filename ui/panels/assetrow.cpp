@@ -402,8 +402,9 @@ void AssetRow::showRow(const Row& r) {
     setTextIfChanged(ui.dvdPlusRMaxLabel, d.STMaxDataRate);
     setTextIfChanged(ui.minRateLabel, d.STMinDataRate);
     const auto audio = audioLabels();
+    // The Blu-ray formats are the longest names: they take the condensed cut where they must.
     for (int k = 1; k <= catalog::kAudioTracks; ++k)
-        setTextIfChanged(audio[static_cast<std::size_t>(k - 1)], r.audio(k).Bez);
+        setFittedText(audio[static_cast<std::size_t>(k - 1)], qs(r.audio(k).Bez));
     setFittedText(ui.videoTrackLabel, qs(d.StaticTextVideoTrackValue));
     setFittedText(ui.audioTrackLabel, qs(d.StaticTextAudioTrackValue));
     setFittedText(ui.subsTrackLabel, qs(d.StaticTextSubsTrackValue));

@@ -49,7 +49,7 @@ FloatingPopups::FloatingPopups(QWidget* area, QWidget* wheelTarget) : QObject(ar
     PopupBox* video = menus_[static_cast<std::size_t>(PopupKind::VideoType)];
     QStringList videoTexts;
     for (int k = 0; k < catalog::kVideoTypeCount; ++k) {
-        if (k == catalog::kVideoSeparatorIndex) {
+        if (catalog::isVideoSeparator(k)) {
             video->insertSeparator(k);
             continue;
         }
@@ -92,7 +92,7 @@ void FloatingPopups::park() {
 void FloatingPopups::nameVideoTypes(bool pal) {
     PopupBox* video = menus_[static_cast<std::size_t>(PopupKind::VideoType)];
     for (int k = 0; k < catalog::kVideoTypeCount && k < video->count(); ++k) {
-        if (k == catalog::kVideoSeparatorIndex) continue;
+        if (catalog::isVideoSeparator(k)) continue;
         const QString text = qs(std::string(catalog::videoTypeText(k, pal)));
         if (video->itemText(k) != text) video->setItemText(k, text);
     }

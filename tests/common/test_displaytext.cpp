@@ -1,0 +1,76 @@
+#include "common/displaytext.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+using textutil::displayable;
+using textutil::ShownIn;
+
+namespace {
+
+const char* const kFffd = "\xEF\xBF\xBD";
+
+struct Case {
+    const char* what;
+    std::string text;
+    std::string terminal, json, pdf;
+};
+
+} // namespace
+
+// Each kind of character that can mislead, as each output shows it.
+TEST(DisplayText, EachOutputShowsWhatWouldMislead) {
+    const std::string ffffd = kFffd;
+    const std::vector<Case> cases = {
+        {"plain text and letters of several bytes", "Titel \xC3\xA4 100% \xE2\x82\xAC",
+         "Titel \xC3\xA4 100% \xE2\x82\xAC", "Titel \xC3\xA4 100% \xE2\x82\xAC",
+         "Titel \xC3\xA4 100% \xE2\x82\xAC"},
+        // "E", RIGHT-TO-LEFT OVERRIDE, "gnp.exe", POP DIRECTIONAL FORMATTING shows as "Eexe.png".
+        {"right-to-left override", "E\xE2\x80\xAEgnp.exe\xE2\x80\xAC", "E\\u{202e}gnp.exe\\u{202c}",
+         "E\\u202egnp.exe\\u202c", "Egnp.exe"},
+        {"isolates", "\xE2\x81\xA6x\xE2\x81\xA9", "\\u{2066}x\\u{2069}", "\\u2066x\\u2069", "x"},
+        {"escape sequence", "a\x1b]0;x\x07", "a\\u{1b}]0;x\\u{7}", "a\x1b]0;x\x07",
+         "a" + ffffd + "]0;x" + ffffd},
+        {"tab, line ends, DEL", "row\r\nTotal\tx\x7f", "row\\u{d}\\u{a}Total\\u{9}x\\u{7f}",
+         "row\r\nTotal\tx\\u007f", "row" + ffffd + ffffd + "Total" + ffffd + "x" + ffffd},
+        {"C1 control next to a no-break space",
+         "\xC2\x9b"
+         "2J\xC2\xA0",
+         "\\u{9b}2J\xC2\xA0", "\\u009b2J\xC2\xA0", ffffd + "2J\xC2\xA0"},
+        {"NUL", std::string("\0", 1), "\\u{0}", std::string("\0", 1), ffffd},
+        {"zero-width space and byte order mark",
+         "a\xE2\x80\x8B"
+         "b\xEF\xBB\xBF",
+         "a\\u{200b}b\\u{feff}", "a\\u200bb\\ufeff", "ab"},
+        {"line separator",
+         "a\xE2\x80\xA8"
+         "b",
+         "a\\u{2028}b", "a\\u2028b", "ab"},
+        {"joiners of an emoji stay", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9",
+         "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9",
+         "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9",
+         "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9"},
+        {"tag character beyond the first plane", "a\xF3\xA0\x80\x81", "a\\u{e0001}",
+         "a\\udb40\\udc01", "a"},
+        {"bytes that are not UTF-8", "a\x9b\xC3", "a\\x9b\\xc3", "a\\ufffd\\ufffd",
+         "a" + ffffd + ffffd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(displayable(c.text, ShownIn::Terminal), c.terminal);
+        EXPECT_EQ(displayable(c.text, ShownIn::Json), c.json);
+        EXPECT_EQ(displayable(c.text, ShownIn::Pdf), c.pdf);
+    }
+}
+
+// A serialised document stays valid JSON and its strings read back as stored.
+TEST(DisplayText, JsonDocumentReadsBackAsStored) {
+    const std::string name = "E\xE2\x80\xAEgnp.exe\x7f\xC2\x85\tx\xF3\xA0\x80\x81";
+    nlohmann::ordered_json j;
+    j["ContentName"] = name;
+    j["rows"] = {1, 2};
+    const std::string shown = displayable(j.dump(2), ShownIn::Json);
+    for (unsigned char c : shown) EXPECT_TRUE(c < 0x80) << "raw byte " << int(c);
+    EXPECT_EQ(nlohmann::json::parse(shown)["ContentName"], name);
+}
