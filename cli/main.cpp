@@ -1,14 +1,15 @@
 // quorvex-report: prints the disc budget of a project file, as text or JSON, and optionally
 // writes the recalculated project again and the printed report as PDF. It can fit the rates to
-// the disc first (--fit), compare the disc types instead (--discs) or print each row's encoder
-// targets (--targets). No window, no preferences file: everything the calculation needs comes
-// from the project file.
+// the disc first (--fit), compare the disc types instead (--discs), print each row's encoder
+// targets (--targets) or, with --probe, the rows media files would make. No window, no
+// preferences file: everything the calculation needs comes from the project file.
 
 #include "cli/jsonreport.h"
 #include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/outputpaths.h"
 #include "cli/pdfhelper.h"
+#include "cli/probehelper.h"
 #include "cli/textreport.h"
 #include "common/fileio.h"
 #include "engine/fittodisc.h"
@@ -44,6 +45,14 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << report::usageText();
         return report::kExitOk;
+    }
+    if (options.probe) {
+#ifdef QUORVEX_REPORT_PROBE
+        complain("", report::execProbeHelper(report::probeRequestOf(options)));
+#else
+        complain("", "this build has no media probe (built without FFmpeg)");
+#endif
+        return report::kExitOutputFailed;
     }
     if (const auto error = report::checkOutputPaths(options)) {
         complain("", *error);

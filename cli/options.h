@@ -2,6 +2,8 @@
 // The command line of quorvex-report. Each option is one entry of a table, so a new output
 // (another file format, another section) is one more entry and one more field here.
 
+#include "engine/catalogues.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,11 +20,16 @@ struct Options {
     // Print the encoder targets in this format instead of the report.
     std::string targets;
     bool help = false;
+    // --probe: the rows media files would make, instead of a project's budget
+    bool probe = false;
+    std::vector<std::string> media;               // the media files of --probe
+    int discTypeID = catalog::kDefaultDiscTypeID; // --disc: the disc the rows are made for
+    bool ntsc = false;                            // --ntsc: the rows are made for NTSC, not PAL
 };
 
 // Exit codes: 0 done, 1 the report was printed but writing an output failed, 2 the project file
-// could not be read, 3 --fit could not fit the project (nothing written), 64 the command line is
-// wrong.
+// (with --probe: a media file) could not be read, 3 --fit could not fit the project (nothing
+// written), 64 the command line is wrong.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitOutputFailed = 1;
 inline constexpr int kExitBadFile = 2;

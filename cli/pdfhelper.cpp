@@ -1,9 +1,9 @@
 #include "cli/pdfhelper.h"
 
 #include "cli/options.h"
+#include "cli/siblingprogram.h"
 
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -89,14 +89,7 @@ std::optional<PdfRequest> parsePdfHelperArgs(const std::vector<std::string>& arg
 }
 
 std::optional<std::string> pdfHelperPath(std::string* reason) {
-    char self[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self);
-    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof self) {
-        if (reason) *reason = n < 0 ? std::strerror(errno) : "the path is too long";
-        return std::nullopt;
-    }
-    const std::string_view path(self, static_cast<std::size_t>(n));
-    return std::string(path.substr(0, path.rfind('/') + 1)) + kPdfHelperName;
+    return siblingProgramPath(kPdfHelperName, reason);
 }
 
 std::optional<std::string> runPdfHelper(const PdfRequest& request, std::string_view projectText) {

@@ -47,4 +47,72 @@ std::string withoutForbiddenXmlChars(std::string_view text) {
     return out;
 }
 
+std::string filled(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < values.size()) {
+                out.append(values.begin()[n]);
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[i], or 0; `valid` counts the bytes that
+// began one before it broke off (a maximal subpart is replaced as one character).
+std::size_t utf8SequenceAt(std::string_view text, std::size_t i, std::size_t& valid) {
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = at(i);
+    valid = 1;
+    if (c < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char lo = 0x80, hi = 0xBF; // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if (i + k >= text.size()) return 0;
+        const unsigned char b = at(i + k);
+        if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) return 0;
+        ++valid;
+    }
+    return length;
+}
+
+} // namespace
+
+std::string validUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t valid = 0;
+        if (const std::size_t n = utf8SequenceAt(text, i, valid)) {
+            out.append(text.substr(i, n));
+            i += n;
+        } else {
+            out += kReplacementCharacter;
+            i += valid;
+        }
+    }
+    return out;
+}
+
 } // namespace textutil

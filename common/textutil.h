@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers shared by the engine and the file modules.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ inline std::string replaceAll(std::string_view text, std::string_view from, std:
     return out;
 }
 
+// A localized text with "%1" to "%9" replaced by the values in their order, in one pass: a value
+// that holds "%2" itself stays as it is. A place without a value stays too.
+std::string filled(std::string_view text, std::initializer_list<std::string_view> values);
+
 // U+FFFD, put in place of characters that XML 1.0 forbids.
 inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
@@ -57,5 +62,9 @@ inline std::size_t forbiddenXmlCharAt(std::string_view text, std::size_t i) {
 bool hasForbiddenXmlChars(std::string_view text);
 // The text with each character that XML 1.0 forbids replaced by U+FFFD.
 std::string withoutForbiddenXmlChars(std::string_view text);
+
+// The text as well-formed UTF-8: each ill-formed part (a stray byte, a cut or overlong sequence,
+// a surrogate) becomes U+FFFD. File names on disk are bytes, not necessarily UTF-8.
+std::string validUtf8(std::string_view text);
 
 } // namespace textutil

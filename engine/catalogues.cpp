@@ -103,6 +103,10 @@ bool isDiscTypeID(int id) {
     return id >= 0 && id < kDiscTypeCount;
 }
 
+bool isBluRayDisc(int id) {
+    return isDiscTypeID(id) && id >= kFirstBluRayDiscType;
+}
+
 const DiscTypeInfo& discType(int id) {
     assert(isDiscTypeID(id));
     return kDiscTypes[static_cast<std::size_t>(id)];

@@ -25,7 +25,8 @@ inline constexpr double kbitToMbit(int kbit) {
 
 // --- Disc types ------------------------------------------------------------------------------
 inline constexpr int kDiscTypeCount = 14;
-inline constexpr int kDefaultDiscTypeID = 4; // DVD-5
+inline constexpr int kDefaultDiscTypeID = 4;    // DVD-5
+inline constexpr int kFirstBluRayDiscType = 11; // BD-25, BD-50 and BD-100 come last
 
 // What the layer-break view offers on a disc: a break to choose (two- and four-layer discs),
 // none (single-layer discs, and BD-100, whose layers are filled in order), or no analysis at all
@@ -43,6 +44,7 @@ struct DiscTypeInfo {
 };
 
 bool isDiscTypeID(int id);
+bool isBluRayDisc(int id);
 // The entry of a valid id; callers check isDiscTypeID for outside input.
 const DiscTypeInfo& discType(int id);
 // The display names as the one comma-separated list the catalogue is held as.

@@ -30,6 +30,9 @@ const std::unordered_map<std::string_view, std::string_view>& germanTable() {
 #define QVX_REPORT_TEXT(name, en, de) {"Report." #name, de},
 #include "texts/report_texts_table.inc"
 #undef QVX_REPORT_TEXT
+#define QVX_MEDIA_TEXT(name, en, de) {"Media." #name, de},
+#include "texts/media_texts_table.inc"
+#undef QVX_MEDIA_TEXT
     };
     return table;
 }
@@ -112,3 +115,13 @@ namespace ReportTexts {
 #include "texts/report_texts_table.inc"
 #undef QVX_REPORT_TEXT
 } // namespace ReportTexts
+
+namespace MediaTexts {
+#define QVX_MEDIA_TEXT(name, en, de)                                                               \
+    const std::string& name() {                                                                    \
+        static SprachModul::Slot slot;                                                             \
+        return SprachModul::fetch(slot, "Media." #name, en);                                       \
+    }
+#include "texts/media_texts_table.inc"
+#undef QVX_MEDIA_TEXT
+} // namespace MediaTexts

@@ -43,3 +43,11 @@ namespace ReportTexts {
 #include "texts/report_texts_table.inc"
 #undef QVX_REPORT_TEXT
 } // namespace ReportTexts
+
+// The texts of rows made from media files: the notes of the mapping, their report and the
+// window's command for them.
+namespace MediaTexts {
+#define QVX_MEDIA_TEXT(name, en, de) const std::string& name();
+#include "texts/media_texts_table.inc"
+#undef QVX_MEDIA_TEXT
+} // namespace MediaTexts

@@ -688,7 +688,7 @@ TEST(ReportOptions, ParsesOptionsAnywhereAndInlineValues) {
     EXPECT_EQ(report::parseOptions({"--json=1", "a"}, bad), "--json takes no value");
 }
 
-// The text and JSON reports start without Qt: the program links no Qt library at all.
+// The text and JSON reports start without Qt and FFmpeg: the program links neither.
 TEST_F(Report, ProgramLoadsNoQtLibrary) {
     FILE* p = ::popen(("ldd " + quoted(QUORVEX_REPORT_BIN) + " 2>&1").c_str(), "r");
     ASSERT_TRUE(p);
@@ -699,6 +699,7 @@ TEST_F(Report, ProgramLoadsNoQtLibrary) {
     EXPECT_EQ(::pclose(p), 0) << libraries;
     EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
     EXPECT_EQ(libraries.find("libQt"), std::string::npos) << libraries;
+    EXPECT_EQ(libraries.find("libav"), std::string::npos) << libraries;
 }
 
 TEST(ReportPdfHelper, ArgumentsStandForTheRequest) {

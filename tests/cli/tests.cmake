@@ -1,5 +1,5 @@
 quorvex_gtest(test_cli
-  SOURCES cli/test_cli.cpp cli/test_textreport.cpp cli/test_targets.cpp
+  SOURCES cli/test_cli.cpp cli/test_textreport.cpp cli/test_targets.cpp cli/test_probeoptions.cpp
   LIBS quorvex_report)
 target_compile_definitions(test_cli PRIVATE QUORVEX_REPORT_BIN="$<TARGET_FILE:quorvex-report>")
 add_dependencies(test_cli quorvex-report)

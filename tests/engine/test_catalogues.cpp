@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace catalog;
@@ -174,6 +175,14 @@ TEST(Catalogues, ContentTypesAndUnits) {
     EXPECT_EQ(rowKindFromName("Nothing"), RowKind::Unknown);
     EXPECT_DOUBLE_EQ(megabytes(37600), 4700);
     EXPECT_NEAR(gigabytes(37600), 4.377, 0.0005);
+}
+
+TEST(Catalogues, TheBluRayDiscsAreTheLastThree) {
+    for (int id = -1; id <= catalog::kDiscTypeCount; ++id)
+        EXPECT_EQ(catalog::isBluRayDisc(id),
+                  catalog::isDiscTypeID(id) &&
+                      std::string_view(catalog::discType(id).name).starts_with("BD-"))
+            << id;
 }
 
 } // namespace

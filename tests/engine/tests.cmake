@@ -15,5 +15,6 @@ quorvex_gtest(test_engine
     engine/test_dragstep.cpp
     engine/test_rowlist.cpp
     engine/test_edit.cpp
+    engine/test_mediarow.cpp
     engine/test_encodertargets.cpp
   LIBS quorvex_engine nlohmann_json::nlohmann_json)

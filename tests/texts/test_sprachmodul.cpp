@@ -66,6 +66,26 @@ TEST(SprachModul, ReportTextsHaveGermanWithTheirPlaceholders) {
     EXPECT_EQ(ReportTexts::kLocked(), "[locked]");
 }
 
+// The texts of rows from media files: each in German, every value's place kept.
+TEST(SprachModul, MediaTextsHaveGermanWithTheirPlaceholders) {
+    LanguageGuard guard;
+    SprachModul::setLanguage("de");
+    auto placeholders = [](std::string_view t) {
+        std::string found;
+        for (const char* p : {"%1", "%2", "%3", "%4"})
+            found += t.find(p) != std::string_view::npos ? '1' : '0';
+        return found;
+    };
+#define QVX_MEDIA_TEXT(name, en, de)                                                               \
+    EXPECT_EQ(SprachModul::lookup("Media." #name, "\x01"), de) << #name;                           \
+    EXPECT_EQ(placeholders(en), placeholders(de)) << #name;
+#include "texts/media_texts_table.inc"
+#undef QVX_MEDIA_TEXT
+    EXPECT_EQ(MediaTexts::kStepAddMediaRows(), "Zeilen aus Mediendateien hinzufügen");
+    SprachModul::setLanguage("default");
+    EXPECT_EQ(MediaTexts::kStepAddMediaRows(), "Add Rows from Media Files");
+}
+
 TEST(SprachModul, UnknownLanguageAndUnknownKeyFallBackToEnglish) {
     LanguageGuard guard;
     SprachModul::setLanguage("fr");
