@@ -2,6 +2,7 @@
 #include "sampleproject.h"
 
 #include "engine/fittodisc.h"
+#include "engine/newproject.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,7 @@
 // its 100 rows.
 
 #include "app/app.h"
+#include "engine/newproject.h"
 #include "projectfile/projectwriter.h"
 #include "tests/ui/windowfixture.h"
 #include "ui/commands/opensave.h"

@@ -3,8 +3,10 @@
 
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
+#include "engine/newproject.h"
 #include "engine/projectmodel.h"
 #include "engine/rowrecipe.h"
+#include "engine/timecode.h"
 
 inline ProjectModel sampleProject(int rows) {
     ProjectModel m = makeNewProject(rows - 1);
@@ -15,7 +17,7 @@ inline ProjectModel sampleProject(int rows) {
         r.wide = i % 2 == 0;
         r.letterbox = i % 3 == 0;
         r.videoType = (i % 4 == 0) ? 8 : 1;
-        r.duration = std::to_string(100 + i * 37);
+        r.seconds = timecode::toSeconds(std::to_string(100 + i * 37));
         r.count = 1 + i % 3;
         if (r.contentType == 0 || r.contentType == 4) {
             r.angles = 1 + i % 9;

@@ -70,7 +70,7 @@ ordered_json rowJson(const ProjectModel& m, int i) {
     j["index"] = i;
     j["ContentName"] = r.ContentName;
     j["ContentTypeIndex"] = r.ContentTypeIndex;
-    j["ContentTypeBez"] = r.ContentTypeBez;
+    j["ContentTypeBez"] = r.ContentTypeBez();
     j["kind"] = contentKind(r.ContentTypeIndex);
     j["VideoTypeIndex"] = r.VideoTypeIndex;
     j["ContentBerechne"] = r.ContentBerechne;
@@ -160,6 +160,8 @@ const char* limitedByJson(const FitResult& fit, int row) {
         return "discSpace";
     case FitLimit::MaximumRate:
         return "maximumRate";
+    case FitLimit::MinimumRate:
+        return "minimumRate";
     case FitLimit::Fixed:
         break;
     }

@@ -3,6 +3,7 @@
 
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
+#include "engine/newproject.h"
 #include "engine/projectmodel.h"
 #include "engine/rowoperations.h"
 #include "engine/rowrecipe.h"
@@ -13,22 +14,6 @@
 #include <vector>
 
 namespace {
-
-struct RowSpec {
-    const char* name;
-    int contentType;
-    int videoType;
-    int count;
-    const char* duration; // typed time code
-    const char* average;  // typed average rate, or nullptr for the highest allowed
-    std::vector<int> audio;
-    int subpictures = 0;
-    bool wide = false, letterbox = false, panScan = false;
-    int angles = 1;
-    const char* mixedAngle = nullptr;
-    bool excluded = false;
-    bool locked = false;
-};
 
 struct ProjectRecipe {
     const char* file;
@@ -41,7 +26,8 @@ struct ProjectRecipe {
     const char* dataRateHeadroom;
     const char* romMB;
     const char* rom2MB;
-    std::vector<RowSpec> rows;
+    std::vector<RowRecipe> rows; // a row without an average rate takes the highest allowed
+    std::vector<int> lockedRows;
 };
 
 // Builds the project through the same operations the window's handlers use.
@@ -63,48 +49,26 @@ ProjectModel build(const ProjectRecipe& p) {
     ROMFieldChange2(m);
 
     for (int i = 0; i < static_cast<int>(p.rows.size()); ++i) {
-        const RowSpec& spec = p.rows[static_cast<std::size_t>(i)];
-        RowRecipe r;
-        r.name = spec.name;
-        r.contentType = spec.contentType;
-        r.videoType = spec.videoType;
-        r.count = spec.count;
-        r.duration = spec.duration;
-        r.angles = spec.angles;
-        r.mixedAngle = spec.mixedAngle != nullptr;
-        if (spec.mixedAngle) r.mixedAngleDuration = spec.mixedAngle;
-        r.subpictures = spec.subpictures;
-        r.wide = spec.wide;
-        r.letterbox = spec.letterbox;
-        r.panScan = spec.panScan;
-        for (std::size_t k = 0; k < spec.audio.size() && k < r.audio.size(); ++k)
-            r.audio[k] = spec.audio[k];
-        r.average = spec.average ? spec.average : "99";
-        r.excluded = spec.excluded;
+        RowRecipe r = p.rows[static_cast<std::size_t>(i)];
+        if (!r.average) r.average = "99";
         buildRow(m, i, r);
     }
     // The second run reads the averages back from their two-decimal fields, as every later
     // edit in the window would; the files then hold the values a reopened project keeps.
     berechneContent(m);
     berechneContent(m);
-    // Locking keeps a row's results as they are now.
-    bool locked = false;
-    for (int i = 0; i < static_cast<int>(p.rows.size()); ++i)
-        if (p.rows[static_cast<std::size_t>(i)].locked) {
-            LockUnlock(m, i);
-            locked = true;
-        }
-    if (locked) berechneContent(m);
+    for (int i : p.lockedRows) LockUnlock(m, i);
+    if (!p.lockedRows.empty()) berechneContent(m);
     return m;
 }
 
 // Audio format entries of the catalogue.
 constexpr int kMpeg1 = 1, kAc3_192 = 6, kAc3_448 = 11, kPcm1536 = 15, kPcm4608 = 22, kDts1509 = 28;
 constexpr int kAc3_640 = 31, kDdPlus768 = 32, kPcm6912 = 36, kDtsHdMa9000 = 52;
-constexpr int kVideo = 0, kMotionMenu = 1, kStillMenu = 2, kSlideshow = 3, kTransition = 4;
 constexpr int kSdMpeg2 = 1, kHdH264_720p = 4, kHdMpeg2_1080i = 8;
 constexpr int kBdMpeg2 = 10, kBdH264 = 11, kBdVc1 = 12, kBdH264_720p = 13;
 constexpr int kBD50 = 12;
+using catalog::kMotionMenu, catalog::kSlideshow, catalog::kStillMenu, catalog::kTransition;
 
 std::vector<ProjectRecipe> examples() {
     return {
@@ -119,39 +83,64 @@ std::vector<ProjectRecipe> examples() {
          "45",
          "0",
          {
-             {"Main Feature",
-              kVideo,
-              kSdMpeg2,
-              1,
-              "015230",
-              "5.6",
-              {kAc3_448, kAc3_448, kAc3_192},
-              6,
-              true,
-              true},
-             {"Making-of", kVideo, kSdMpeg2, 1, "002410", "4.2", {kAc3_192}, 2, true, true},
-             {"Deleted Scenes", kVideo, kSdMpeg2, 6, "000230", "4", {kAc3_192}, 2, true},
-             {"Trailer", kVideo, kSdMpeg2, 2, "000205", "6.5", {kAc3_448, kAc3_448}, 0, true},
-             {"Alternative Ending",
-              kVideo,
-              kSdMpeg2,
-              1,
-              "000640",
-              "5",
-              {kAc3_192},
-              2,
-              true,
-              false,
-              false,
-              1,
-              nullptr,
-              true},
-             {"Main Menu", kMotionMenu, kSdMpeg2, 1, "000045", "6", {kAc3_192}, 0, true},
-             {"Scene Selection", kMotionMenu, kSdMpeg2, 4, "000020", "5", {kAc3_192}, 0, true},
-             {"Audio Setup", kStillMenu, kSdMpeg2, 2, "000000", nullptr, {}, 0, true},
-             {"Extras Menu", kStillMenu, kSdMpeg2, 1, "000000", nullptr, {}, 0, true},
-             {"Chapter Transition", kTransition, kSdMpeg2, 3, "000004", "6", {kAc3_192}, 0, true},
-         }},
+             {.name = "Main Feature",
+              .seconds = hms(1, 52, 30),
+              .average = "5.6",
+              .audio = {kAc3_448, kAc3_448, kAc3_192},
+              .subpictures = 6,
+              .wide = true,
+              .letterbox = true},
+             {.name = "Making-of",
+              .seconds = hms(0, 24, 10),
+              .average = "4.2",
+              .audio = {kAc3_192},
+              .subpictures = 2,
+              .wide = true,
+              .letterbox = true},
+             {.name = "Deleted Scenes",
+              .count = 6,
+              .seconds = hms(0, 2, 30),
+              .average = "4",
+              .audio = {kAc3_192},
+              .subpictures = 2,
+              .wide = true},
+             {.name = "Trailer",
+              .count = 2,
+              .seconds = hms(0, 2, 5),
+              .average = "6.5",
+              .audio = {kAc3_448, kAc3_448},
+              .wide = true},
+             {.name = "Alternative Ending",
+              .seconds = hms(0, 6, 40),
+              .average = "5",
+              .audio = {kAc3_192},
+              .subpictures = 2,
+              .wide = true,
+              .excluded = true},
+             {.name = "Main Menu",
+              .contentType = kMotionMenu,
+              .seconds = 45,
+              .average = "6",
+              .audio = {kAc3_192},
+              .wide = true},
+             {.name = "Scene Selection",
+              .contentType = kMotionMenu,
+              .count = 4,
+              .seconds = 20,
+              .average = "5",
+              .audio = {kAc3_192},
+              .wide = true},
+             {.name = "Audio Setup", .contentType = kStillMenu, .count = 2, .wide = true},
+             {.name = "Extras Menu", .contentType = kStillMenu, .wide = true},
+             {.name = "Chapter Transition",
+              .contentType = kTransition,
+              .count = 3,
+              .seconds = 4,
+              .average = "6",
+              .audio = {kAc3_192},
+              .wide = true},
+         },
+         {}},
         {"slideshow-dvd5.xml",
          "Family Album 2025",
          "",
@@ -163,12 +152,24 @@ std::vector<ProjectRecipe> examples() {
          "120",
          "0",
          {
-             {"Welcome", kStillMenu, kSdMpeg2, 1, "000000", nullptr, {kMpeg1}, 0},
-             {"Summer at the Lake", kSlideshow, kSdMpeg2, 140, "000008", nullptr, {kPcm1536}},
-             {"Winter in the Alps", kSlideshow, kSdMpeg2, 85, "000006", nullptr, {kMpeg1}},
-             {"Birthday Party", kVideo, kSdMpeg2, 1, "004215", "6", {kAc3_192}, 0},
-             {"Credits", kVideo, kSdMpeg2, 1, "000130", "4", {kMpeg1}, 0},
-         }},
+             {.name = "Welcome", .contentType = kStillMenu, .audio = {kMpeg1}},
+             {.name = "Summer at the Lake",
+              .contentType = kSlideshow,
+              .count = 140,
+              .seconds = 8,
+              .audio = {kPcm1536}},
+             {.name = "Winter in the Alps",
+              .contentType = kSlideshow,
+              .count = 85,
+              .seconds = 6,
+              .audio = {kMpeg1}},
+             {.name = "Birthday Party",
+              .seconds = hms(0, 42, 15),
+              .average = "6",
+              .audio = {kAc3_192}},
+             {.name = "Credits", .seconds = hms(0, 1, 30), .average = "4", .audio = {kMpeg1}},
+         },
+         {}},
         {"concert-hd30.qvxproj",
          "Live at the Harbour Stage",
          "Blue Hour Concerts",
@@ -180,56 +181,59 @@ std::vector<ProjectRecipe> examples() {
          "250",
          "0",
          {
-             {"Concert",
-              kVideo,
-              kHdMpeg2_1080i,
-              1,
-              "014500",
-              "14",
-              {kPcm1536, kAc3_448},
-              2,
-              true,
-              false,
-              false,
-              4,
-              "001630"},
-             {"Backstage", kVideo, kHdH264_720p, 1, "003000", "12", {kAc3_448}, 2, true},
-             {"Main Menu", kMotionMenu, kHdMpeg2_1080i, 1, "000100", "15", {kAc3_448}, 0, true},
-             {"Song Selection", kStillMenu, kHdMpeg2_1080i, 3, "000000", nullptr, {}, 0, true},
-             {"Photo Gallery",
-              kSlideshow,
-              kHdMpeg2_1080i,
-              60,
-              "000005",
-              nullptr,
-              {kAc3_192},
-              0,
-              true},
-             {"Encore (final mix)",
-              kVideo,
-              kHdMpeg2_1080i,
-              1,
-              "000830",
-              "18",
-              {kPcm4608, kDts1509},
-              2,
-              true,
-              false,
-              false,
-              1,
-              nullptr,
-              false,
-              true},
-             {"Song Transition",
-              kTransition,
-              kHdMpeg2_1080i,
-              12,
-              "000003",
-              "15",
-              {kAc3_448},
-              0,
-              true},
-         }},
+             {.name = "Concert",
+              .videoType = kHdMpeg2_1080i,
+              .seconds = hms(1, 45, 0),
+              .average = "14",
+              .audio = {kPcm1536, kAc3_448},
+              .subpictures = 2,
+              .wide = true,
+              .angles = 4,
+              .mixedAngle = true,
+              .mixedAngleSeconds = hms(0, 16, 30)},
+             {.name = "Backstage",
+              .videoType = kHdH264_720p,
+              .seconds = hms(0, 30, 0),
+              .average = "12",
+              .audio = {kAc3_448},
+              .subpictures = 2,
+              .wide = true},
+             {.name = "Main Menu",
+              .contentType = kMotionMenu,
+              .videoType = kHdMpeg2_1080i,
+              .seconds = hms(0, 1, 0),
+              .average = "15",
+              .audio = {kAc3_448},
+              .wide = true},
+             {.name = "Song Selection",
+              .contentType = kStillMenu,
+              .videoType = kHdMpeg2_1080i,
+              .count = 3,
+              .wide = true},
+             {.name = "Photo Gallery",
+              .contentType = kSlideshow,
+              .videoType = kHdMpeg2_1080i,
+              .count = 60,
+              .seconds = 5,
+              .audio = {kAc3_192},
+              .wide = true},
+             {.name = "Encore (final mix)",
+              .videoType = kHdMpeg2_1080i,
+              .seconds = hms(0, 8, 30),
+              .average = "18",
+              .audio = {kPcm4608, kDts1509},
+              .subpictures = 2,
+              .wide = true},
+             {.name = "Song Transition",
+              .contentType = kTransition,
+              .videoType = kHdMpeg2_1080i,
+              .count = 12,
+              .seconds = 3,
+              .average = "15",
+              .audio = {kAc3_448},
+              .wide = true},
+         },
+         {5}},
         {"feature-film-bd50.qvxproj",
          "The Lighthouse Keeper (Blu-ray)",
          "North Shore Pictures",
@@ -241,42 +245,65 @@ std::vector<ProjectRecipe> examples() {
          "500",
          "0",
          {
-             {"Main Feature",
-              kVideo,
-              kBdH264,
-              1,
-              "021000",
-              "24",
-              {kDtsHdMa9000, kAc3_640, kAc3_640},
-              4,
-              true},
-             {"Making-of", kVideo, kBdH264_720p, 1, "004500", "12", {kDdPlus768}, 2, true},
-             {"Deleted Scenes", kVideo, kBdH264, 5, "000400", "18", {kAc3_640}, 2, true},
-             {"Trailer", kVideo, kBdMpeg2, 2, "000220", "25", {kPcm6912}, 1, true},
-             {"Lighthouse Tour",
-              kVideo,
-              kBdVc1,
-              1,
-              "000800",
-              "20",
-              {kAc3_640},
-              1,
-              true,
-              false,
-              false,
-              3},
-             {"Main Menu", kMotionMenu, kBdH264, 1, "000100", "15", {kAc3_640}, 0, true},
-             {"Scene Selection", kStillMenu, kBdH264, 8, "000000", nullptr, {}, 0, true},
-             {"Photo Gallery",
-              kSlideshow,
-              kBdH264_720p,
-              40,
-              "000006",
-              nullptr,
-              {kAc3_640},
-              0,
-              true},
-         }},
+             {.name = "Main Feature",
+              .videoType = kBdH264,
+              .seconds = hms(2, 10, 0),
+              .average = "24",
+              .audio = {kDtsHdMa9000, kAc3_640, kAc3_640},
+              .subpictures = 4,
+              .wide = true},
+             {.name = "Making-of",
+              .videoType = kBdH264_720p,
+              .seconds = hms(0, 45, 0),
+              .average = "12",
+              .audio = {kDdPlus768},
+              .subpictures = 2,
+              .wide = true},
+             {.name = "Deleted Scenes",
+              .videoType = kBdH264,
+              .count = 5,
+              .seconds = hms(0, 4, 0),
+              .average = "18",
+              .audio = {kAc3_640},
+              .subpictures = 2,
+              .wide = true},
+             {.name = "Trailer",
+              .videoType = kBdMpeg2,
+              .count = 2,
+              .seconds = hms(0, 2, 20),
+              .average = "25",
+              .audio = {kPcm6912},
+              .subpictures = 1,
+              .wide = true},
+             {.name = "Lighthouse Tour",
+              .videoType = kBdVc1,
+              .seconds = hms(0, 8, 0),
+              .average = "20",
+              .audio = {kAc3_640},
+              .subpictures = 1,
+              .wide = true,
+              .angles = 3},
+             {.name = "Main Menu",
+              .contentType = kMotionMenu,
+              .videoType = kBdH264,
+              .seconds = hms(0, 1, 0),
+              .average = "15",
+              .audio = {kAc3_640},
+              .wide = true},
+             {.name = "Scene Selection",
+              .contentType = kStillMenu,
+              .videoType = kBdH264,
+              .count = 8,
+              .wide = true},
+             {.name = "Photo Gallery",
+              .contentType = kSlideshow,
+              .videoType = kBdH264_720p,
+              .count = 40,
+              .seconds = 6,
+              .audio = {kAc3_640},
+              .wide = true},
+         },
+         {}},
     };
 }
 

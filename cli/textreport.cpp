@@ -152,8 +152,21 @@ std::string discSection(const ProjectModel& m) {
     return s;
 }
 
+namespace {
+
+// The free space of an overfull disc carries its minus sign.
+SummaryLabels signedFreeLabels(const UsageSummary& u, char sep) {
+    constexpr const char* kSigned = "-########.00";
+    return {numfmt::format(u.free, kSigned, sep) + " MBit",
+            numfmt::format(catalog::megabytes(u.free), kSigned, sep) + " MB",
+            numfmt::format(catalog::gigabytes(u.free), kSigned, sep) + " GB"};
+}
+
+} // namespace
+
 std::string totalsSection(const ProjectModel& m) {
     const UsageSummary& u = m.summary;
+    const SummaryLabels freeLabels = signedFreeLabels(u, m.decimalSeparator);
     std::vector<std::string> mbit, mb, gb;
     std::size_t nameWidth = widest({kUsed(), kFree(), kUtilisation()});
     for (int c = 0; c < kSummaryCategoryCount; ++c)
@@ -165,7 +178,7 @@ std::string totalsSection(const ProjectModel& m) {
     };
     for (const SummaryLabels& l : u.labels) collect(l);
     collect(u.usedLabels);
-    collect(u.freeLabels);
+    collect(freeLabels);
     mbit.push_back(number(u.utilisationText));
     const TotalsColumns c{nameWidth + 2, numberColumn(14, "MBit", mbit), numberColumn(14, "MB", mb),
                           numberColumn(10, "GB", gb)};
@@ -175,7 +188,7 @@ std::string totalsSection(const ProjectModel& m) {
     for (int k = 0; k < kSummaryCategoryCount; ++k)
         s += totalsLine(c, kCategoryNames[k](), u.labels[k]);
     s += totalsLine(c, kUsed(), u.usedLabels);
-    s += totalsLine(c, kFree(), u.freeLabels);
+    s += totalsLine(c, kFree(), freeLabels);
     s += "  " + padRight(kUtilisation(), c.name) + padLeft(number(u.utilisationText), c.mbit) +
          " %  " + (u.fits ? kFitsOnTheDisc() : kDoesNotFit()) + "\n";
     return s;
@@ -203,7 +216,7 @@ std::string rowsSection(const ProjectModel& m) {
     std::vector<std::string> kinds, averages, maxima, megabits;
     for (int i = 0; i <= m.maxIndex; ++i) {
         const Row& r = m.row(i);
-        kinds.push_back(shown(r.ContentTypeBez));
+        kinds.push_back(shown(r.ContentTypeBez()));
         averages.push_back(r.EditFieldAvarage);
         maxima.push_back(r.display.EditFieldMaxDataRate);
         const std::string& total = r.display.StaticTextTotalTrackValue;

@@ -2,7 +2,6 @@
 
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
-#include "engine/rowoperations.h"
 #include "engine/summary.h"
 #include "texts/sprachmodul.h"
 
@@ -99,15 +98,23 @@ struct AverageField {
     bool textFits = false;
 };
 
-AverageField readAverageField(const ProjectModel& m, Row& r) {
+AverageField readAverageField(const ProjectModel& m, const Row& r) {
     AverageField f;
     f.rate =
         numfmt::parseTypedNumber(r.EditFieldAvarage, kRowPattern, m.decimalSeparator, f.textFits);
+    return f;
+}
+
+// The rate a row is calculated from: an open row's field, read anew each run; a locked row's
+// kept rate.
+AverageField chosenRate(const ProjectModel& m, Row& r) {
+    if (!r.ContentOpen) return {r.AvarageDataRate, false};
+    const AverageField f = readAverageField(m, r);
     r.AvarageDataRate = f.rate;
     return f;
 }
 
-// Pass 2 for an open row: rates, clamps, warnings, megabits and what the row shows.
+// Pass 2 for a row: rates, clamps, warnings, megabits and what the row shows.
 void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageField& field,
                          const std::string& minRateWarning) {
     const bool videoLike = kind == RowKind::Video || kind == RowKind::Transition;
@@ -159,15 +166,19 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageFie
     // Step 9: clamp the maximum.
     r.MaxAvarageDataRate = clampRate(r.MaxAvarageDataRate, r.MinDataRate, r.MaxDataRateDVDPlusR);
 
-    // Step 10: clamp the chosen rate.
-    r.AvarageDataRate = clampedAverageRate(r, r.AvarageDataRate);
+    // Step 10: clamp the chosen rate. A locked row keeps its rate and is calculated with it held
+    // within its limits.
+    const double V = clampedAverageRate(r, field.rate);
+    if (r.ContentOpen) r.AvarageDataRate = V;
 
     // Step 11: megabits, each product left to right.
-    const double V = r.AvarageDataRate;
     const int N = r.AnzahlVideo;
     const int T = r.SekundeVideo;
     const int n = r.Angles;
     const int s = r.Subpictures;
+    // Only video and transition rows have further angles: a row that had them as a video keeps
+    // no megabits of them once it is a menu or a slideshow.
+    r.myContentMBitVideoAngle = 0;
     switch (kind) {
     case RowKind::Video:
     case RowKind::Transition: {
@@ -206,8 +217,11 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageFie
     const char sep = m.decimalSeparator;
     RowDisplay& d = r.display;
     // A field showing the unclamped rate in the pattern already has the text to write back.
-    if (!field.textFits || r.AvarageDataRate != field.rate)
-        numfmt::formatInto(r.EditFieldAvarage, r.AvarageDataRate, kRowPattern, sep);
+    if (!field.textFits || V != field.rate)
+        numfmt::formatInto(r.EditFieldAvarage, V, kRowPattern, sep);
+    // A locked rate above the row's maximum shows the maximum, the row calculated with it.
+    d.averageHeldAtMaximum = !r.ContentOpen && field.rate > r.MaxAvarageDataRate &&
+                             numfmt::format(field.rate, kRowPattern, sep) != r.EditFieldAvarage;
     numfmt::formatInto(d.EditFieldMaxDataRate, r.MaxAvarageDataRate, kRowPattern, sep);
     numfmt::formatInto(d.StaticTextVideoTrackValue, r.myContentMBitVideo, kRowPattern, sep, kMbit);
     numfmt::formatInto(d.StaticTextAudioTrackValue, r.myContentMBitAudio, kRowPattern, sep, kMbit);
@@ -248,6 +262,8 @@ void menuLimit(const ProjectModel& m, Row& r, const std::string& warning4zu3,
     const bool over = total / kMenuLimitMbit > 1.0;
     (wide ? r.display.CanvasStop16zu9 : r.display.CanvasStop4zu3) = over;
     std::string& warning = wide ? r.Achtung16zu9Menu : r.Achtung4zu3Menu;
+    // The other aspect's warning went with the aspect: a menu that was 4:3 keeps no 4:3 text.
+    (wide ? r.Achtung4zu3Menu : r.Achtung16zu9Menu).clear();
     if (!over)
         warning.clear();
     else
@@ -268,14 +284,6 @@ VideoMegabits videoLikeMegabits(const Row& r, double V) {
     return v;
 }
 
-void calculateRow(ProjectModel& m, int index) {
-    Row& r = m.row(index);
-    angleDurations(r);
-    const AverageField field = readAverageField(m, r);
-    rowRatesAndMegabits(m, r, rowKindFromName(r.ContentTypeBez), field,
-                        SprachModul::txtAchtungMinDataRate());
-}
-
 void berechneContent(ProjectModel& m) {
     m.Menu4zu3VideoMbit = m.Menu4zu3AudioMbit = m.Menu4zu3SubsMbit = m.Menu4zu3TotalMbit = 0;
     m.Menu16zu9VideoMbit = m.Menu16zu9AudioMbit = m.Menu16zu9SubsMbit = m.Menu16zu9TotalMbit = 0;
@@ -292,7 +300,7 @@ void berechneContent(ProjectModel& m) {
     // menu totals of all rows.
     for (int i = 0; i <= last; ++i) {
         Row& r = m.row(i);
-        const RowKind kind = rowKindFromName(r.ContentTypeBez);
+        const RowKind kind = r.kind();
         limited[i] = underMenuLimit(r, kind);
         r.display.CanvasStop4zu3 = false;
         r.display.CanvasStop16zu9 = false;
@@ -301,11 +309,9 @@ void berechneContent(ProjectModel& m) {
             r.Achtung16zu9Menu.clear();
         }
         angleDurations(r);
-        const AverageField field = readAverageField(m, r);
-        if (r.ContentOpen) {
-            rowRatesAndMegabits(m, r, kind, field, minRateWarning);
-            addToMenuTotals(m, r, kind);
-        }
+        rowRatesAndMegabits(m, r, kind, chosenRate(m, r), minRateWarning);
+        // A locked menu does not count toward the limit of its aspect ratio.
+        if (r.ContentOpen) addToMenuTotals(m, r, kind);
         addRowToCategoryTotals(totals, r, kind);
     }
 
@@ -313,4 +319,24 @@ void berechneContent(ProjectModel& m) {
         if (limited[i]) menuLimit(m, m.row(i), warning4zu3, warning16zu9);
 
     UpdateGraphicAssets(m, &totals);
+}
+
+bool averageFieldsSettled(const ProjectModel& m) {
+    const int last = clampMaxIndex(m.maxIndex);
+    for (int i = 0; i <= last; ++i) {
+        const Row& r = m.row(i);
+        if (r.ContentOpen &&
+            clampedAverageRate(r, readAverageField(m, r).rate) != r.AvarageDataRate)
+            return false;
+    }
+    return true;
+}
+
+void settleAverageFields(ProjectModel& m) {
+    if (!averageFieldsSettled(m)) berechneContent(m);
+}
+
+void calculateSettled(ProjectModel& m) {
+    berechneContent(m);
+    settleAverageFields(m);
 }

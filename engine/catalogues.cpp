@@ -1,10 +1,8 @@
 #include "engine/catalogues.h"
 
-#include "common/textutil.h"
 #include "texts/sprachmodul.h"
 
 #include <cassert>
-#include <cstring>
 #include <iterator>
 
 namespace catalog {
@@ -175,54 +173,28 @@ bool isContentTypeIndex(int index) {
     return index >= 0 && index < kContentTypeCount;
 }
 
-std::string contentTypeName(int index) {
-    switch (index) {
+const std::string& contentTypeName(int index) {
+    static const std::string kFixed[] = {"Video", "Motion-Menu", "Still-Menu", "Slideshow"};
+    static const std::string kNone;
+    if (index == kTransition) return SprachModul::txtTransition();
+    return index >= 0 && index < kTransition ? kFixed[index] : kNone;
+}
+
+RowKind rowKind(int contentTypeIndex) {
+    switch (contentTypeIndex) {
     case kVideo:
-        return "Video";
+        return RowKind::Video;
     case kMotionMenu:
-        return "Motion-Menu";
+        return RowKind::MotionMenu;
     case kStillMenu:
-        return "Still-Menu";
+        return RowKind::StillMenu;
     case kSlideshow:
-        return "Slideshow";
+        return RowKind::Slideshow;
     case kTransition:
-        return SprachModul::txtTransition();
-    default:
-        return {};
-    }
-}
-
-namespace {
-// Names are nearly always stored as the catalogue spells them: a comparison of known length
-// settles those without folding every character. `bez` has the length of `name`.
-template <std::size_t N> bool sameName(std::string_view bez, const char (&name)[N]) {
-    return std::memcmp(bez.data(), name, N - 1) == 0 ||
-           textutil::equalsIgnoreCase(bez, std::string_view(name, N - 1));
-}
-} // namespace
-
-RowKind rowKindFromName(std::string_view bez) {
-    // Sizes differ between the four fixed names, so one comparison decides among them.
-    switch (bez.size()) {
-    case 5:
-        if (sameName(bez, "Video")) return RowKind::Video;
-        break;
-    case 11:
-        if (sameName(bez, "Motion-Menu")) return RowKind::MotionMenu;
-        break;
-    case 10:
-        if (sameName(bez, "Still-Menu")) return RowKind::StillMenu;
-        break;
-    case 9:
-        if (sameName(bez, "Slideshow")) return RowKind::Slideshow;
-        break;
-    default:
-        break;
-    }
-    const std::string& transition = SprachModul::helpTransition();
-    if (bez == transition || textutil::equalsIgnoreCase(bez, transition))
         return RowKind::Transition;
-    return RowKind::Unknown;
+    default:
+        return RowKind::Unknown;
+    }
 }
 
 bool isAudioFormatIndex(int index) {

@@ -101,12 +101,13 @@ enum ContentTypeIndex {
 inline constexpr int kContentTypeCount = 5;
 
 bool isContentTypeIndex(int index);
-// The stored name: four fixed names and the localized transition name.
-std::string contentTypeName(int index);
+// The name a row of the type carries (ContentTypeBez): four fixed names and the localized
+// transition name; empty for an index that names no type.
+const std::string& contentTypeName(int index);
 
-// The kind of a row as the calculation recognises it: by its stored content-type name.
+// The kind of a row, from its content type index; Unknown for an index that names no type.
 enum class RowKind { Video, MotionMenu, StillMenu, Slideshow, Transition, Unknown };
-RowKind rowKindFromName(std::string_view contentTypeBez);
+RowKind rowKind(int contentTypeIndex);
 
 // --- Angles, subpicture streams --------------------------------------------------------------
 inline constexpr int kMinAngles = 1;

@@ -10,6 +10,8 @@
 
 using namespace catalog;
 
+static_assert(kDiscHeadroomPercentRange.hi == kMaxHeadroomPercent);
+
 namespace {
 
 constexpr const char* kFieldPattern = "########.00";
@@ -50,14 +52,34 @@ double clampRom(const ProjectModel& m, double value) {
     return value;
 }
 
-void showRom1(ProjectModel& m) {
-    m.controls.RomDataValue = fieldText(m, megabytes(m.myROMMBit1));
-    m.controls.KnobRomData = romKnobPercent(m, m.myROMMBit1);
+// The ROM data of one side: its megabits, its field's text and its knob.
+struct RomSide {
+    double ProjectSettings::*mbit;
+    std::string DiscControls::*field;
+    double DiscControls::*knob;
+};
+constexpr RomSide kRomSides[] = {
+    {&ProjectSettings::myROMMBit1, &DiscControls::RomDataValue, &DiscControls::KnobRomData},
+    {&ProjectSettings::myROMMBit2, &DiscControls::RomDataValue2, &DiscControls::KnobRomData2},
+};
+
+void showRom(ProjectModel& m, const RomSide& side) {
+    m.controls.*side.field = fieldText(m, megabytes(m.*side.mbit));
+    m.controls.*side.knob = romKnobPercent(m, m.*side.mbit);
 }
 
-void showRom2(ProjectModel& m) {
-    m.controls.RomDataValue2 = fieldText(m, megabytes(m.myROMMBit2));
-    m.controls.KnobRomData2 = romKnobPercent(m, m.myROMMBit2);
+void romFieldChange(ProjectModel& m, const RomSide& side) {
+    m.*side.mbit = clampRom(m, numfmt::parseTypedNumber(m.controls.*side.field) * kMbitPerMB);
+    showRom(m, side);
+    recalculateUnlessResetting(m);
+}
+
+void romSliderChange(ProjectModel& m, const RomSide& side, double p) {
+    p = std::clamp(p, 0.0, 100.0);
+    m.*side.mbit = romLimitMbit(m) / 100 * p;
+    m.controls.*side.field = fieldText(m, megabytes(m.*side.mbit));
+    m.controls.*side.knob = p;
+    recalculateUnlessResetting(m);
 }
 
 // The disc headroom percent as its field holds it, forced into range.
@@ -68,19 +90,41 @@ double typedHeadroomPercent(const ProjectModel& m) {
     return percent;
 }
 
+// The percent whose headroom is exactly `mbit` where a double holds one: a file keeps the percent
+// and opening it derives the megabits from it, so typed megabits must come back from it.
+double percentGiving(int capacity, double mbit) {
+    if (capacity <= 0) return 0.0;
+    const double first = mbit / capacity * 100;
+    double p = first;
+    for (int step = 0; step < 4; ++step) {
+        const double back = capacity * p / 100;
+        if (back == mbit) return p;
+        p = std::nextafter(p, back < mbit ? HUGE_VAL : -HUGE_VAL);
+    }
+    return first;
+}
+
 // A larger headroom leaves less room for ROM data: what no longer fits on a side is cut to the
 // new limit. While a file is read its ROM data go through their field rules right after.
 void keepRomWithinLimit(ProjectModel& m) {
     if (m.myReset) return;
     const double limit = romLimitMbit(m);
-    if (m.myROMMBit1 > limit) {
-        m.myROMMBit1 = limit;
-        showRom1(m);
-    }
-    if (m.myROMMBit2 > limit) {
-        m.myROMMBit2 = limit;
-        showRom2(m);
-    }
+    for (const RomSide& side : kRomSides)
+        if (m.*side.mbit > limit) {
+            m.*side.mbit = limit;
+            showRom(m, side);
+        }
+}
+
+// The disc headroom at a percent, its megabits derived as opening the file derives them, the
+// fields, the knob at `knob`, the usable space and the ROM data it leaves room for.
+void setHeadroom(ProjectModel& m, double percent, double knob) {
+    m.myGBLDiscHeadroomProzent = percent;
+    m.DiscHeadroomValue = m.maxDiscSpaceMbit * percent / 100;
+    showHeadroom(m);
+    m.controls.KnobHeadroomDisc = knob;
+    keepRomWithinLimit(m);
+    recalculateUnlessResetting(m);
 }
 
 } // namespace
@@ -150,38 +194,30 @@ void ShowDiscKapazitaet(ProjectModel& m) {
 
 void HeadroomGlobalDiscProzentChange(ProjectModel& m) {
     const double percent = typedHeadroomPercent(m);
-    m.myGBLDiscHeadroomProzent = percent;
-    m.DiscHeadroomValue = m.maxDiscSpaceMbit * percent / 100;
-    showHeadroom(m);
-    keepRomWithinLimit(m);
-    recalculateUnlessResetting(m);
+    setHeadroom(m, percent, percent);
+}
+
+void applyDiscHeadroomPercent(ProjectModel& m, double percent) {
+    // Above the percent field's limit only the megabit field's can be reached; anything else is
+    // forced into range as the percent field forces it.
+    const double highest = percentGiving(m.maxDiscSpaceMbit, m.maxDiscSpaceMbit - 1);
+    if (!(percent > 0)) percent = 0;
+    if (!(percent < kMaxHeadroomPercent) && !(percent <= highest)) percent = kMaxHeadroomPercent;
+    setHeadroom(m, percent, percent);
 }
 
 void HeadroomGlobalDiscFieldChange(ProjectModel& m) {
     double value = numfmt::parseTypedNumber(m.controls.DiscHeadroomMbit);
     if (!(value >= 0)) value = 0;
     if (value > m.maxDiscSpaceMbit - 1) value = m.maxDiscSpaceMbit - 1;
-    m.DiscHeadroomValue = value;
-    m.myGBLDiscHeadroomProzent = m.maxDiscSpaceMbit > 0 ? value / m.maxDiscSpaceMbit * 100 : 0.0;
-    m.controls.DiscHeadroomMbit = fieldText(m, m.DiscHeadroomValue);
-    m.controls.DiscHeadroomProzent = fieldText(m, m.myGBLDiscHeadroomProzent);
-    m.controls.KnobHeadroomDisc = m.myGBLDiscHeadroomProzent;
-    showUsableSpace(m);
-    keepRomWithinLimit(m);
-    recalculateUnlessResetting(m);
+    const double percent = percentGiving(m.maxDiscSpaceMbit, value);
+    setHeadroom(m, percent, percent);
 }
 
 void HeadroomGlobalDiscSliderChange(ProjectModel& m, double p) {
     double percent = std::clamp(p, 0.0, 100.0);
     if (!(percent < kMaxHeadroomPercent)) percent = kMaxHeadroomPercent;
-    m.myGBLDiscHeadroomProzent = percent;
-    m.DiscHeadroomValue = m.maxDiscSpaceMbit / 100.0 * percent;
-    m.controls.DiscHeadroomProzent = fieldText(m, percent);
-    m.controls.DiscHeadroomMbit = fieldText(m, m.DiscHeadroomValue);
-    m.controls.KnobHeadroomDisc = p;
-    showUsableSpace(m);
-    keepRomWithinLimit(m);
-    recalculateUnlessResetting(m);
+    setHeadroom(m, percent, p);
 }
 
 void HeadroomGlobalFieldChange(ProjectModel& m) {
@@ -203,42 +239,31 @@ void HeadroomGlobalSliderChange(ProjectModel& m, double p) {
 }
 
 void ROMFieldChange(ProjectModel& m) {
-    m.myROMMBit1 = clampRom(m, numfmt::parseTypedNumber(m.controls.RomDataValue) * kMbitPerMB);
-    showRom1(m);
-    recalculateUnlessResetting(m);
+    romFieldChange(m, kRomSides[0]);
 }
 
 void ROMFieldChange2(ProjectModel& m) {
-    m.myROMMBit2 = clampRom(m, numfmt::parseTypedNumber(m.controls.RomDataValue2) * kMbitPerMB);
-    showRom2(m);
-    recalculateUnlessResetting(m);
+    romFieldChange(m, kRomSides[1]);
 }
 
 void ROMSliderChange(ProjectModel& m, double p) {
-    p = std::clamp(p, 0.0, 100.0);
-    m.myROMMBit1 = romLimitMbit(m) / 100 * p;
-    m.controls.RomDataValue = fieldText(m, megabytes(m.myROMMBit1));
-    m.controls.KnobRomData = p;
-    recalculateUnlessResetting(m);
+    romSliderChange(m, kRomSides[0], p);
 }
 
 void ROMSliderChange2(ProjectModel& m, double p) {
-    p = std::clamp(p, 0.0, 100.0);
-    m.myROMMBit2 = romLimitMbit(m) / 100 * p;
-    m.controls.RomDataValue2 = fieldText(m, megabytes(m.myROMMBit2));
-    m.controls.KnobRomData2 = p;
-    recalculateUnlessResetting(m);
+    romSliderChange(m, kRomSides[1], p);
 }
 
 void SetDVDPlusR(ProjectModel& m) {
     m.myDVDplusR = m.controls.ChbDVDPlusRChecked;
     const int last = clampMaxIndex(m.maxIndex);
-    for (int i = 0; i <= last; ++i) {
-        Row& r = m.row(i);
-        r.MaxDataRateDVDPlusR =
-            m.myDVDplusR ? r.MaxDataRate * (m.prfDVDplusRProzent / 100) : r.MaxDataRate;
-        r.display.STMaxDataRate = numfmt::generalNumber(r.MaxDataRateDVDPlusR);
-    }
+    for (int i = 0; i <= last; ++i) applyDVDPlusR(m, m.row(i));
+}
+
+void applyDVDPlusR(const ProjectModel& m, Row& r) {
+    r.MaxDataRateDVDPlusR =
+        m.myDVDplusR ? r.MaxDataRate * (m.prfDVDplusRProzent / 100) : r.MaxDataRate;
+    r.display.STMaxDataRate = numfmt::generalNumber(r.MaxDataRateDVDPlusR);
 }
 
 void ChbDVDPlusRChanged(ProjectModel& m, bool checked) {

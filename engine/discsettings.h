@@ -7,6 +7,7 @@
 #include <string>
 
 struct ProjectModel;
+struct Row;
 
 // Fills the disc-type list and selects DVD-5 through the pop-up's own handler.
 void BuildDiscTypePopUp(ProjectModel& m);
@@ -16,11 +17,16 @@ void DiscTypePopUpChanged(ProjectModel& m, int discTypeID);
 // Applies the disc type selected in controls.DiscTypePopUp.
 void ShowDiscKapazitaet(ProjectModel& m);
 
+// Each way of setting the disc headroom keeps DiscHeadroomValue = maxDiscSpaceMbit x percent / 100,
+// as opening the file derives it from the percent; typed megabits come back exactly.
 void HeadroomGlobalDiscProzentChange(ProjectModel& m);
 void HeadroomGlobalDiscFieldChange(ProjectModel& m);
 void HeadroomGlobalDiscSliderChange(ProjectModel& m, double p);
 void HeadroomGlobalFieldChange(ProjectModel& m);
 void HeadroomGlobalSliderChange(ProjectModel& m, double p);
+// The disc headroom as a file holds it: its percent, within what the fields allow (the megabit
+// field reaches above the percent field's 99.99), otherwise forced as the percent field forces it.
+void applyDiscHeadroomPercent(ProjectModel& m, double percent);
 void ROMFieldChange(ProjectModel& m);
 void ROMFieldChange2(ProjectModel& m);
 void ROMSliderChange(ProjectModel& m, double p);
@@ -28,6 +34,8 @@ void ROMSliderChange2(ProjectModel& m, double p);
 
 // myDVDplusR from the DVD+R box, then every row's DVD+R maximum and its label.
 void SetDVDPlusR(ProjectModel& m);
+// One row's DVD+R maximum and its label, for the project's DVD+R state.
+void applyDVDPlusR(const ProjectModel& m, Row& r);
 // The DVD+R box changed by the user or by a disc type without the option: unless resetting,
 // SetDVDPlusR and recalculate.
 void ChbDVDPlusRChanged(ProjectModel& m, bool checked);

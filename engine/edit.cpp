@@ -6,218 +6,221 @@
 #include "engine/rowoperations.h"
 #include "texts/sprachmodul.h"
 
+#include <array>
+
 namespace {
 
-// The five value fields of the settings bands: the text each one edits and the rule that takes
-// it (the rule recalculates).
-struct SettingField {
+using Applies = bool (*)(const ProjectModel&, const Edit&);
+using Apply = void (*)(ProjectModel&, const Edit&);
+using StepName = const std::string& (*)();
+
+// Everything the program knows of one kind of edit.
+struct EditKindInfo {
     EditKind kind;
-    std::string DiscControls::*text;
-    void (*commit)(ProjectModel&);
-};
-constexpr SettingField kSettingFields[] = {
-    {EditKind::DiscHeadroomPercent, &DiscControls::DiscHeadroomProzent,
-     HeadroomGlobalDiscProzentChange},
-    {EditKind::DiscHeadroomMbit, &DiscControls::DiscHeadroomMbit, HeadroomGlobalDiscFieldChange},
-    {EditKind::DataRateHeadroom, &DiscControls::HeadroomDataRateMbit, HeadroomGlobalFieldChange},
-    {EditKind::RomData, &DiscControls::RomDataValue, ROMFieldChange},
-    {EditKind::RomData2, &DiscControls::RomDataValue2, ROMFieldChange2},
+    bool row;          // a row edit: the row's controls make it, on a row that exists
+    StepMerge merge;   // how its undo steps join
+    Applies applies;   // whether the control that makes it takes it (a locked row's are disabled)
+    Apply apply;       // the operation; a row edit's calculation follows it
+    StepName stepName; // the undo step's name
 };
 
-// The four sliders and the rule each drag runs (the rule recalculates).
-struct SliderRule {
-    EditKind kind;
-    void (*drag)(ProjectModel&, double);
-};
-constexpr SliderRule kSliders[] = {
-    {EditKind::DiscHeadroomSlider, HeadroomGlobalDiscSliderChange},
-    {EditKind::DataRateHeadroomSlider, HeadroomGlobalSliderChange},
-    {EditKind::RomSlider, ROMSliderChange},
-    {EditKind::RomSlider2, ROMSliderChange2},
-};
+// --- When an edit applies ---
 
-bool rowEditApplies(const ProjectModel& m, const Edit& e) {
-    if (e.row < 0 || e.row > m.maxIndex) return false;
-    const RowControlStates s = rowControlStates(m.row(e.row));
-    switch (e.kind) {
-    case EditKind::Lock:
-    case EditKind::Light:
-        return true;
-    case EditKind::ContentType:
-        return s.contentLabel;
-    case EditKind::VideoType:
-        return s.videoLabel;
-    case EditKind::Angles:
-        return s.anglePopup;
-    case EditKind::Audio:
-        return e.track >= 1 && e.track <= catalog::kAudioTracks && s.audio[e.track - 1] &&
-               audioEntryEnabled(m.row(e.row), e.number);
-    case EditKind::Subpictures:
-        return s.subsPopup;
-    case EditKind::Duration:
-        return s.timeField;
-    case EditKind::MixedAngleDuration:
-        return s.mixedAngleField && m.row(e.row).Angles > 1;
-    case EditKind::Average:
-        return s.averageDrag;
-    case EditKind::Count:
-        return s.countField;
-    case EditKind::Name:
-        return s.nameField;
-    case EditKind::Wide:
-        return s.box16zu9;
-    case EditKind::Letterbox:
-        return s.boxLetterbox;
-    case EditKind::PanScan:
-        return s.boxPanScan;
-    case EditKind::MixedAngle:
-        return s.mixedAngleBox;
-    default:
-        return false;
-    }
+bool always(const ProjectModel&, const Edit&) {
+    return true;
 }
 
-// A row edit: the operation, then the one calculation every edit runs. A name changes no number
-// and is not calculated, as typing it never was.
-void applyRowEdit(ProjectModel& m, const Edit& e) {
-    const int i = e.row;
-    const Row before = m.row(i);
-    switch (e.kind) {
-    case EditKind::ContentType:
-        SetContentTypePopUp(m, i, e.number);
-        break;
-    case EditKind::VideoType:
-        SetVideoTypePopUp(m, i, e.number);
-        break;
-    case EditKind::Angles:
-        SetAnglePopUp(m, i, e.number);
-        break;
-    case EditKind::Audio:
-        SetAudioTypePopUp(m, i, e.track, e.number);
-        break;
-    case EditKind::Subpictures:
-        SetSubpictures(m, i, e.number);
-        break;
-    case EditKind::Duration:
-        SetTCSekundeVideo(m, i, e.text);
-        break;
-    case EditKind::MixedAngleDuration:
-        SetTCSekundeMixedAngle(m, i, e.text);
-        break;
-    // The calculation reads the typed rate, keeps it within the row's limits and writes it back
-    // with two decimals.
-    case EditKind::Average:
-        m.row(i).EditFieldAvarage = e.text;
-        break;
-    case EditKind::Count:
-        SetAnzahlVideo(m, i, e.text);
-        break;
-    case EditKind::Name:
-        SetContentName(m, i, e.text);
-        return;
-    case EditKind::Wide:
-        ToggleAspectFlag(m, i, AspectFlag::Wide);
-        break;
-    case EditKind::Letterbox:
-        ToggleAspectFlag(m, i, AspectFlag::Letterbox);
-        break;
-    case EditKind::PanScan:
-        ToggleAspectFlag(m, i, AspectFlag::PanScan);
-        break;
-    case EditKind::MixedAngle:
-        SetMixedAngle(m, i, e.on);
-        break;
-    case EditKind::Lock:
-        LockUnlock(m, i);
-        break;
-    case EditKind::Light:
-        ContentAusschliessen(m, i);
-        break;
-    default:
-        return;
-    }
-    // A commit of what the row already holds (a field left as it was) runs no calculation: a
-    // clamped rate read back from its two-decimal field would move in its last digit and make
-    // an undo step out of nothing. The angle durations are compared as the calculation leaves
-    // them.
-    Row settled = m.row(i);
-    angleDurations(settled);
-    if (settled == before) {
-        m.row(i) = before;
-        return;
-    }
-    berechneContent(m);
+// A row edit applies while the row's control for it is enabled.
+template <bool RowControlStates::*control> bool whileEnabled(const ProjectModel& m, const Edit& e) {
+    return rowControlStates(m.row(e.row)).*control;
+}
+
+// The track's label is enabled and offers the chosen entry.
+bool audioTrackEnabled(const ProjectModel& m, const Edit& e) {
+    return e.track >= 1 && e.track <= catalog::kAudioTracks &&
+           rowControlStates(m.row(e.row)).audio[e.track - 1] &&
+           audioEntryEnabled(m.row(e.row), e.number);
+}
+
+// The multi-angle duration needs a second angle.
+bool mixedAngleFieldEnabled(const ProjectModel& m, const Edit& e) {
+    return whileEnabled<&RowControlStates::mixedAngleField>(m, e) && m.row(e.row).Angles > 1;
+}
+
+bool validDiscType(const ProjectModel&, const Edit& e) {
+    return catalog::isDiscTypeID(e.number);
+}
+
+bool dvdPlusRBoxEnabled(const ProjectModel& m, const Edit&) {
+    return m.controls.ChbDVDPlusREnabled;
+}
+
+bool secondRomSideEnabled(const ProjectModel& m, const Edit&) {
+    return m.controls.GroupBoxROMData2Enabled;
 }
 
 // The box is enabled on discs with a break to choose.
-bool showLayerbreakApplies(const ProjectModel& m) {
+bool showLayerbreakApplies(const ProjectModel& m, const Edit&) {
     const int id = m.controls.DiscTypePopUp;
     return catalog::isDiscTypeID(id) &&
            catalog::discType(id).layerBreak == catalog::LayerBreakChoice::Choosable;
 }
 
+// --- How an edit is applied ---
+
+template <AspectFlag flag> void toggleAspect(ProjectModel& m, const Edit& e) {
+    ToggleAspectFlag(m, e.row, flag);
+}
+
+// A settings field takes its text through its rule; the field left with the text it shows
+// changes nothing (as for a row's fields).
+template <std::string DiscControls::*text, void (*commit)(ProjectModel&)>
+void settingField(ProjectModel& m, const Edit& e) {
+    if (m.controls.*text == e.text) return;
+    m.controls.*text = e.text;
+    commit(m);
+}
+
+template <void (*drag)(ProjectModel&, double)> void slider(ProjectModel& m, const Edit& e) {
+    drag(m, e.percent);
+}
+
+using namespace AppTexts;
+using enum EditKind;
+constexpr StepMerge kGesture = StepMerge::Gesture;
+constexpr StepMerge kVisit = StepMerge::FieldVisit;
+
+// One line per kind, in the order of the enum.
+constexpr EditKindInfo kEditKinds[] = {
+    {ContentType, true, kGesture, whileEnabled<&RowControlStates::contentLabel>,
+     [](ProjectModel& m, const Edit& e) { SetContentTypePopUp(m, e.row, e.number); },
+     kStepContentType},
+    {VideoType, true, kGesture, whileEnabled<&RowControlStates::videoLabel>,
+     [](ProjectModel& m, const Edit& e) { SetVideoTypePopUp(m, e.row, e.number); }, kStepVideoType},
+    {Angles, true, kGesture, whileEnabled<&RowControlStates::anglePopup>,
+     [](ProjectModel& m, const Edit& e) { SetAnglePopUp(m, e.row, e.number); }, kStepAngles},
+    {Audio, true, kGesture, audioTrackEnabled,
+     [](ProjectModel& m, const Edit& e) { SetAudioTypePopUp(m, e.row, e.track, e.number); },
+     kStepAudio},
+    {Subpictures, true, kGesture, whileEnabled<&RowControlStates::subsPopup>,
+     [](ProjectModel& m, const Edit& e) { SetSubpictures(m, e.row, e.number); }, kStepSubpictures},
+    {Duration, true, kGesture, whileEnabled<&RowControlStates::timeField>,
+     [](ProjectModel& m, const Edit& e) { SetTCSekundeVideo(m, e.row, e.text); }, kStepDuration},
+    {MixedAngleDuration, true, kGesture, mixedAngleFieldEnabled,
+     [](ProjectModel& m, const Edit& e) { SetTCSekundeMixedAngle(m, e.row, e.text); },
+     kStepMixedAngleDuration},
+    // The calculation reads the typed rate, keeps it within the row's limits and writes it back
+    // with two decimals.
+    {Average, true, kGesture, whileEnabled<&RowControlStates::averageDrag>,
+     [](ProjectModel& m, const Edit& e) { m.row(e.row).EditFieldAvarage = e.text; }, kStepAverage},
+    {Count, true, kVisit, whileEnabled<&RowControlStates::countField>,
+     [](ProjectModel& m, const Edit& e) { SetAnzahlVideo(m, e.row, e.text); }, kStepCount},
+    {Name, true, kVisit, whileEnabled<&RowControlStates::nameField>,
+     [](ProjectModel& m, const Edit& e) { SetContentName(m, e.row, e.text); }, kStepName},
+    {Wide, true, kGesture, whileEnabled<&RowControlStates::box16zu9>,
+     toggleAspect<AspectFlag::Wide>, kStepAspect},
+    {Letterbox, true, kGesture, whileEnabled<&RowControlStates::boxLetterbox>,
+     toggleAspect<AspectFlag::Letterbox>, kStepAspect},
+    {PanScan, true, kGesture, whileEnabled<&RowControlStates::boxPanScan>,
+     toggleAspect<AspectFlag::PanScan>, kStepAspect},
+    {MixedAngle, true, kGesture, whileEnabled<&RowControlStates::mixedAngleBox>,
+     [](ProjectModel& m, const Edit& e) { SetMixedAngle(m, e.row, e.on); }, kStepMixedAngle},
+    {Lock, true, kGesture, always, [](ProjectModel& m, const Edit& e) { LockUnlock(m, e.row); },
+     kStepLock},
+    {Light, true, kGesture, always,
+     [](ProjectModel& m, const Edit& e) { ContentAusschliessen(m, e.row); }, kStepLight},
+
+    {ProjectName, false, kVisit, always,
+     [](ProjectModel& m, const Edit& e) { m.NameEFProjet = e.text; }, kStepProjectName},
+    {AuthorName, false, kVisit, always,
+     [](ProjectModel& m, const Edit& e) { m.NameEFAuthor = e.text; }, kStepAuthorName},
+    {DiscType, false, kGesture, validDiscType,
+     [](ProjectModel& m, const Edit& e) { DiscTypePopUpChanged(m, e.number); }, kStepDiscType},
+    {DVDPlusR, false, kGesture, dvdPlusRBoxEnabled,
+     [](ProjectModel& m, const Edit& e) { ChbDVDPlusRChanged(m, e.on); }, kStepDVDPlusR},
+    {TVStandard, false, kGesture, always,
+     [](ProjectModel& m, const Edit& e) { SetTVStandard(m, e.on); }, kStepTVStandard},
+    {DiscHeadroomPercent, false, kGesture, always,
+     settingField<&DiscControls::DiscHeadroomProzent, HeadroomGlobalDiscProzentChange>,
+     kStepDiscHeadroom},
+    {DiscHeadroomMbit, false, kGesture, always,
+     settingField<&DiscControls::DiscHeadroomMbit, HeadroomGlobalDiscFieldChange>,
+     kStepDiscHeadroom},
+    {DataRateHeadroom, false, kGesture, always,
+     settingField<&DiscControls::HeadroomDataRateMbit, HeadroomGlobalFieldChange>,
+     kStepDataRateHeadroom},
+    {RomData, false, kGesture, always, settingField<&DiscControls::RomDataValue, ROMFieldChange>,
+     kStepRomData},
+    {RomData2, false, kGesture, secondRomSideEnabled,
+     settingField<&DiscControls::RomDataValue2, ROMFieldChange2>, kStepRomData},
+    {DiscHeadroomSlider, false, kGesture, always, slider<HeadroomGlobalDiscSliderChange>,
+     kStepDiscHeadroom},
+    {DataRateHeadroomSlider, false, kGesture, always, slider<HeadroomGlobalSliderChange>,
+     kStepDataRateHeadroom},
+    {RomSlider, false, kGesture, always, slider<ROMSliderChange>, kStepRomData},
+    {RomSlider2, false, kGesture, secondRomSideEnabled, slider<ROMSliderChange2>, kStepRomData},
+    {ShowLayerbreak, false, kGesture, showLayerbreakApplies,
+     [](ProjectModel& m, const Edit& e) {
+         m.controls.ChbShowLayerbreakChecked = e.on;
+         berechneContent(m);
+     },
+     kStepShowLayerbreak},
+};
+
+constexpr bool tableFollowsTheEnum() {
+    for (std::size_t i = 0; i < std::size(kEditKinds); ++i)
+        if (static_cast<std::size_t>(kEditKinds[i].kind) != i) return false;
+    return std::size(kEditKinds) == static_cast<std::size_t>(ShowLayerbreak) + 1;
+}
+static_assert(tableFollowsTheEnum(), "one line per edit kind, in the order of EditKind");
+
+const EditKindInfo& info(EditKind kind) {
+    return kEditKinds[static_cast<std::size_t>(kind)];
+}
+
+// A row edit: the operation, then the one calculation every edit runs. A name changes no number
+// and is not calculated, as typing it never was.
+void applyRowEdit(ProjectModel& m, const Edit& e) {
+    const Row before = m.row(e.row);
+    info(e.kind).apply(m, e);
+    if (e.kind == Name) return;
+    // A commit of what the row already holds (a field left as it was) runs no calculation: a
+    // clamped rate read back from its two-decimal field would move in its last digit and make
+    // an undo step out of nothing. The angle durations are compared as the calculation leaves
+    // them.
+    Row settled = m.row(e.row);
+    angleDurations(settled);
+    if (settled == before) {
+        m.row(e.row) = before;
+        return;
+    }
+    berechneContent(m);
+}
+
 } // namespace
+
+bool Edit::isRowEdit() const {
+    return info(kind).row;
+}
+
+StepMerge stepMerge(EditKind kind) {
+    return info(kind).merge;
+}
 
 bool editApplies(const ProjectModel& m, const Edit& e) {
     if (m.myReset) return false;
-    if (e.isRowEdit()) return rowEditApplies(m, e);
-    switch (e.kind) {
-    case EditKind::DiscType:
-        return catalog::isDiscTypeID(e.number);
-    case EditKind::DVDPlusR:
-        return m.controls.ChbDVDPlusREnabled;
-    case EditKind::RomData2:
-    case EditKind::RomSlider2:
-        return m.controls.GroupBoxROMData2Enabled;
-    case EditKind::ShowLayerbreak:
-        return showLayerbreakApplies(m);
-    default:
-        return true;
-    }
+    const EditKindInfo& k = info(e.kind);
+    if (k.row && (e.row < 0 || e.row > m.maxIndex)) return false;
+    return k.applies(m, e);
 }
 
 void applyEdit(ProjectModel& m, const Edit& e) {
     if (!editApplies(m, e)) return;
-    if (e.isRowEdit()) {
+    if (e.isRowEdit())
         applyRowEdit(m, e);
-        return;
-    }
-    for (const SettingField& f : kSettingFields)
-        if (f.kind == e.kind) {
-            // The field left with the text it shows changes nothing (as for a row's fields).
-            if (m.controls.*f.text == e.text) return;
-            m.controls.*f.text = e.text;
-            f.commit(m);
-            return;
-        }
-    for (const SliderRule& s : kSliders)
-        if (s.kind == e.kind) {
-            s.drag(m, e.percent);
-            return;
-        }
-    switch (e.kind) {
-    case EditKind::ProjectName:
-        m.NameEFProjet = e.text;
-        break;
-    case EditKind::AuthorName:
-        m.NameEFAuthor = e.text;
-        break;
-    case EditKind::DiscType:
-        DiscTypePopUpChanged(m, e.number);
-        break;
-    case EditKind::DVDPlusR:
-        ChbDVDPlusRChanged(m, e.on);
-        break;
-    case EditKind::TVStandard:
-        SetTVStandard(m, e.on);
-        break;
-    case EditKind::ShowLayerbreak:
-        m.controls.ChbShowLayerbreakChecked = e.on;
-        berechneContent(m);
-        break;
-    default:
-        break;
-    }
+    else
+        info(e.kind).apply(m, e);
+    settleAverageFields(m);
 }
 
 EditChanges compareModels(const ProjectModel& before, const ProjectModel& after) {
@@ -229,62 +232,5 @@ EditChanges compareModels(const ProjectModel& before, const ProjectModel& after)
 }
 
 const std::string& editName(EditKind kind) {
-    using namespace AppTexts;
-    switch (kind) {
-    case EditKind::ContentType:
-        return kStepContentType();
-    case EditKind::VideoType:
-        return kStepVideoType();
-    case EditKind::Angles:
-        return kStepAngles();
-    case EditKind::Audio:
-        return kStepAudio();
-    case EditKind::Subpictures:
-        return kStepSubpictures();
-    case EditKind::Duration:
-        return kStepDuration();
-    case EditKind::MixedAngleDuration:
-        return kStepMixedAngleDuration();
-    case EditKind::Average:
-        return kStepAverage();
-    case EditKind::Count:
-        return kStepCount();
-    case EditKind::Name:
-        return kStepName();
-    case EditKind::Wide:
-    case EditKind::Letterbox:
-    case EditKind::PanScan:
-        return kStepAspect();
-    case EditKind::MixedAngle:
-        return kStepMixedAngle();
-    case EditKind::Lock:
-        return kStepLock();
-    case EditKind::Light:
-        return kStepLight();
-    case EditKind::ProjectName:
-        return kStepProjectName();
-    case EditKind::AuthorName:
-        return kStepAuthorName();
-    case EditKind::DiscType:
-        return kStepDiscType();
-    case EditKind::DVDPlusR:
-        return kStepDVDPlusR();
-    case EditKind::TVStandard:
-        return kStepTVStandard();
-    case EditKind::DiscHeadroomPercent:
-    case EditKind::DiscHeadroomMbit:
-    case EditKind::DiscHeadroomSlider:
-        return kStepDiscHeadroom();
-    case EditKind::DataRateHeadroom:
-    case EditKind::DataRateHeadroomSlider:
-        return kStepDataRateHeadroom();
-    case EditKind::RomData:
-    case EditKind::RomData2:
-    case EditKind::RomSlider:
-    case EditKind::RomSlider2:
-        return kStepRomData();
-    case EditKind::ShowLayerbreak:
-        return kStepShowLayerbreak();
-    }
-    return kStepName();
+    return info(kind).stepName();
 }

@@ -90,8 +90,18 @@ struct Edit {
         return e;
     }
 
-    bool isRowEdit() const { return kind <= EditKind::Light; }
+    // Whether the edit changes one row (the row's controls make it) rather than the project.
+    bool isRowEdit() const;
 };
+
+// How the undo history joins the steps of one kind. A gesture without pause (a drag, a held
+// arrow, a slider, the wheel) is always one step; typed texts that arrive key by key are one step
+// per visit to their field.
+enum class StepMerge {
+    Gesture,    // only the steps of one gesture
+    FieldVisit, // also the keys typed during one visit to the field
+};
+StepMerge stepMerge(EditKind kind);
 
 // What an edit changed, for the window to show again.
 struct EditChanges {
@@ -104,7 +114,8 @@ struct EditChanges {
 // menu has one audio track, the multi-angle duration needs more than one angle, ...).
 bool editApplies(const ProjectModel& m, const Edit& e);
 
-// Applies the edit and recalculates. An edit that does not apply changes nothing.
+// Applies the edit and recalculates, settled (engine/calculation.h). An edit that does not apply
+// changes nothing.
 void applyEdit(ProjectModel& m, const Edit& e);
 
 // What differs between two states of one project.

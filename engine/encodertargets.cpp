@@ -191,7 +191,7 @@ EncoderTargets encoderTargets(const ProjectModel& m) {
     const int last = clampMaxIndex(m.maxIndex);
     for (int i = 0; i <= last; ++i) {
         const Row& r = m.row(i);
-        const RowKind kind = rowKindFromName(r.ContentTypeBez);
+        const RowKind kind = r.kind();
         if (!r.ContentBerechne || !hasVideo(kind)) continue;
         if (r.SekundeVideo <= 0 || r.AnzahlVideo <= 0) continue;
 

@@ -26,7 +26,7 @@ constexpr const char* kMbitPattern = "########.00";
 constexpr double kRateBound = 1e12;
 
 bool takesPart(const Row& r) {
-    const RowKind kind = rowKindFromName(r.ContentTypeBez);
+    const RowKind kind = r.kind();
     return r.ContentBerechne && r.ContentOpen &&
            (kind == RowKind::Video || kind == RowKind::Transition);
 }
@@ -54,9 +54,16 @@ Hundredths hundredthsAtLeast(double rate) {
     return h;
 }
 
+// A maximum computed by subtractions misses its cent by a few units of the last place at most
+// (29.4 - 0.64 is 28.759999999999998); no sum of the catalogue's rates comes this close to a
+// cent otherwise.
+constexpr double kRepresentationError = 1e-9;
+
 struct Part {
     int row = 0;
-    Hundredths cap = 0; // the row's maximum as its two-decimal text, rounded down
+    Hundredths low = 0;  // the row's minimum, rounded up to the cent
+    Hundredths high = 0; // its maximum, rounded down to the cent
+    Hundredths at(Hundredths x) const { return std::clamp(x, low, high); }
 };
 
 // The used space as a function of the taking-part rows' video megabits: the other totals as the
@@ -74,7 +81,7 @@ class UsagePrediction {
             const bool part = next < parts.size() && parts[next].row == i;
             const int index = part ? static_cast<int>(next++) : -1;
             if (!r.ContentBerechne) continue;
-            const RowKind kind = rowKindFromName(r.ContentTypeBez);
+            const RowKind kind = r.kind();
             for (std::size_t c = 0; c < kVideoLike.size(); ++c)
                 if (kind == kVideoLike[c].kind)
                     entries_[c].push_back({index, r.myContentMBitVideo});
@@ -132,36 +139,38 @@ struct Plan {
 // The fit of a calculated model, found without changing it.
 Plan planFit(const ProjectModel& m, std::optional<int> onlyRow) {
     Plan plan;
-    Hundredths lowest = INT64_MIN; // no part may be given a rate below its minimum
     const int last = clampMaxIndex(m.maxIndex);
     for (int i = 0; i <= last; ++i) {
         const Row& r = m.row(i);
         if ((onlyRow && *onlyRow != i) || !takesPart(r)) continue;
-        plan.parts.push_back({i, hundredthsAtMost(r.MaxAvarageDataRate)});
-        lowest = std::max(lowest, hundredthsAtLeast(r.MinDataRate));
+        Part p{i, minimumRateCents(r.MinDataRate), maximumRateCents(r.MaxAvarageDataRate)};
+        // A maximum below the minimum (a tiny DVD+R percentage) pins the row at it.
+        p.low = std::min(p.low, p.high);
+        plan.parts.push_back(p);
     }
     if (plan.parts.empty()) return plan;
 
     const std::size_t n = plan.parts.size();
-    Hundredths highest = INT64_MIN;
-    for (const Part& p : plan.parts) highest = std::max(highest, p.cap);
+    Hundredths lowest = plan.parts.front().low;
+    Hundredths highest = plan.parts.front().high;
+    for (const Part& p : plan.parts) {
+        lowest = std::min(lowest, p.low);
+        highest = std::max(highest, p.high);
+    }
     const UsagePrediction usage(m, plan.parts);
     std::vector<double> mbit(n);
     auto atCommonRate = [&](Hundredths x) {
-        for (std::size_t i = 0; i < n; ++i)
-            mbit[i] = usage.partMegabits(i, std::min(x, plan.parts[i].cap));
+        for (std::size_t i = 0; i < n; ++i) mbit[i] = usage.partMegabits(i, plan.parts[i].at(x));
         return usage.fits(mbit);
     };
 
-    // Above the highest maximum nothing changes; below the highest minimum some row would be
-    // given less than its minimum.
-    const Hundredths start = std::min(lowest, highest);
-    if (!atCommonRate(start)) {
+    // At the lowest common rate every row is at its minimum; above the highest nothing changes.
+    if (!atCommonRate(lowest)) {
         plan.outcome = FitOutcome::DoesNotFit;
         plan.overMbit = usage.used(mbit) - m.maxDiscSpaceMbit;
         return plan;
     }
-    Hundredths good = start;
+    Hundredths good = lowest;
     if (atCommonRate(highest)) {
         good = highest;
     } else {
@@ -178,18 +187,27 @@ Plan planFit(const ProjectModel& m, std::optional<int> onlyRow) {
     plan.text.resize(n);
     plan.allAtMaximum = true;
     for (std::size_t i = 0; i < n; ++i) {
-        plan.text[i] = std::min(good, plan.parts[i].cap);
-        if (plan.text[i] == plan.parts[i].cap) continue;
-        // One more hundredth where it still fits, first rows first.
-        const double before = mbit[i];
-        mbit[i] = usage.partMegabits(i, good + 1);
-        if (usage.fits(mbit))
-            plan.text[i] = good + 1;
-        else
-            mbit[i] = before;
-        if (plan.text[i] != plan.parts[i].cap) plan.allAtMaximum = false;
+        const Part& p = plan.parts[i];
+        plan.text[i] = p.at(good);
+        // One more hundredth where it still fits, first rows first, for the rows at x.
+        if (plan.text[i] == good && good < p.high) {
+            const double before = mbit[i];
+            mbit[i] = usage.partMegabits(i, good + 1);
+            if (usage.fits(mbit))
+                plan.text[i] = good + 1;
+            else
+                mbit[i] = before;
+        }
+        if (plan.text[i] != p.high) plan.allAtMaximum = false;
     }
     return plan;
+}
+
+// What holds a taking-part row's rate after the fit.
+FitLimit limitOf(const Part& p, Hundredths text, Hundredths common) {
+    if (text == p.high) return FitLimit::MaximumRate;
+    if (common < p.low) return FitLimit::MinimumRate;
+    return FitLimit::DiscSpace;
 }
 
 std::string mbitText(double value, char sep) {
@@ -198,13 +216,25 @@ std::string mbitText(double value, char sep) {
 
 } // namespace
 
+std::int64_t minimumRateCents(double minimumRate) {
+    return hundredthsAtLeast(minimumRate);
+}
+
+std::int64_t maximumRateCents(double maximumRate) {
+    Hundredths h = hundredthsAtMost(maximumRate);
+    if (rateOf(h + 1) - maximumRate <= kRepresentationError * std::max(1.0, std::abs(maximumRate)))
+        ++h;
+    return h;
+}
+
 FitResult fitToDisc(ProjectModel& m, std::optional<int> onlyRow) {
     const int last = clampMaxIndex(m.maxIndex);
     FitResult result;
     result.rows.resize(static_cast<std::size_t>(last + 1));
     for (int i = 0; i <= last; ++i) {
         FitRow& row = result.rows[static_cast<std::size_t>(i)];
-        row.rateBefore = row.rate = m.row(i).AvarageDataRate;
+        // The rate each row is calculated with (a locked row's kept rate within its limits).
+        row.rateBefore = row.rate = clampedAverageRate(m.row(i), m.row(i).AvarageDataRate);
     }
     result.used = m.summary.used;
     result.free = m.summary.free;
@@ -224,7 +254,7 @@ FitResult fitToDisc(ProjectModel& m, std::optional<int> onlyRow) {
     for (std::size_t i = 0; i < plan.parts.size(); ++i)
         trial.row(plan.parts[i].row).EditFieldAvarage =
             numfmt::format(rateOf(plan.text[i]), kRatePattern, m.decimalSeparator);
-    berechneContent(trial);
+    calculateSettled(trial);
     if (!trial.summary.fits) { // the prediction and the calculation disagree: change nothing
         result.outcome = FitOutcome::DoesNotFit;
         result.overMbit = trial.summary.used - trial.maxDiscSpaceMbit;
@@ -235,11 +265,11 @@ FitResult fitToDisc(ProjectModel& m, std::optional<int> onlyRow) {
         static_cast<int>(std::clamp<Hundredths>(plan.common, INT32_MIN, INT32_MAX));
     result.allAtMaximum = plan.allAtMaximum;
     for (std::size_t i = 0; i < plan.parts.size(); ++i)
-        if (plan.text[i] == plan.parts[i].cap)
-            result.rows[static_cast<std::size_t>(plan.parts[i].row)].limitedBy =
-                FitLimit::MaximumRate;
+        result.rows[static_cast<std::size_t>(plan.parts[i].row)].limitedBy =
+            limitOf(plan.parts[i], plan.text[i], plan.common);
     for (int i = 0; i <= last; ++i) {
-        result.rows[static_cast<std::size_t>(i)].rate = trial.row(i).AvarageDataRate;
+        result.rows[static_cast<std::size_t>(i)].rate =
+            clampedAverageRate(trial.row(i), trial.row(i).AvarageDataRate);
         if (trial.row(i).EditFieldAvarage != m.row(i).EditFieldAvarage) ++result.rowsChanged;
     }
     result.used = trial.summary.used;
@@ -259,7 +289,10 @@ std::vector<DiscComparison> compareDiscs(const ProjectModel& m) {
         d.current = id == m.DiscTypeID;
         onDisc = m;
         onDisc.myReset = false;
-        if (!d.current) DiscTypePopUpChanged(onDisc, id); // as the pop-up applies it
+        if (!d.current) { // as choosing it in the pop-up applies it
+            DiscTypePopUpChanged(onDisc, id);
+            settleAverageFields(onDisc);
+        }
         const ProjectModel& shown = d.current ? m : onDisc;
         d.capacityMbit = shown.maxDiscSpaceMbit;
         d.used = shown.summary.used;
@@ -283,6 +316,8 @@ const std::string& fitLimitText(FitLimit limit) {
         return SprachModul::txtFitLimitDiscSpace();
     case FitLimit::MaximumRate:
         return SprachModul::txtFitLimitMaxRate();
+    case FitLimit::MinimumRate:
+        return SprachModul::txtFitLimitMinRate();
     case FitLimit::Fixed:
         break;
     }

@@ -3,11 +3,15 @@
 // project fares on each of the disc types.
 //
 // Rows taking part are the included, unlocked Video and Transition rows (or only one of them).
-// Each gets min(x, its maximum average rate) as its two-decimal average-rate text, rounded down;
-// x is the largest such rate in hundredths for which the normal calculation keeps the totals
-// green. Then, in row order, each row still below its maximum is raised once more to x + 0.01
-// where the disc still fits.
+// Each gets the common rate x held within its own range as its two-decimal average-rate text:
+// from its minimum rate rounded up to the cent to its maximum average rate rounded down to the
+// cent (a maximum a representation error below a cent counts as that cent: 28.759999999999998
+// is 28.76). x is the largest rate on the cent grid for which the normal calculation keeps the
+// totals green; a row that x would take below its minimum is held at its minimum while the
+// others take the rest. Then, in row order, each row at x is raised once to x + 0.01 where the
+// disc still fits. The fit fails only when every taking-part row at its minimum overfills.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,13 +22,14 @@ struct ProjectModel;
 enum class FitLimit {
     DiscSpace,   // a higher rate would overfill the disc
     MaximumRate, // the row is at its maximum average rate
+    MinimumRate, // the common rate lies below the row's minimum: the row is held at its minimum
     Fixed,       // locked, excluded, not a Video or Transition row, or not the row being fitted
 };
 
 enum class FitOutcome {
     Fitted,
     NothingToFit, // no row takes part
-    DoesNotFit,   // even the lowest common rate overfills the disc; nothing was changed
+    DoesNotFit,   // even every row at its minimum overfills the disc; nothing was changed
 };
 
 struct FitRow {
@@ -41,11 +46,16 @@ struct FitResult {
     int rowsChanged = 0;          // rows whose average-rate text changed
     double used = 0;              // megabits after the fit, or as the project stands
     double free = 0;
-    double overMbit = 0; // DoesNotFit: how far the lowest common rate overfills the disc
+    double overMbit = 0; // DoesNotFit: how far every row at its minimum overfills the disc
 
     bool fitted() const { return outcome == FitOutcome::Fitted; }
     double commonRate() const { return commonRateHundredths / 100.0; }
 };
+
+// The range in cents a row takes part with: its minimum rounded up, its maximum average rate
+// rounded down, allowing for the representation error.
+std::int64_t minimumRateCents(double minimumRate);
+std::int64_t maximumRateCents(double maximumRate);
 
 // Fits the project (or only row `onlyRow`) to its disc. The model is left fitted and calculated
 // when the result is Fitted, and exactly as it was otherwise.
@@ -69,7 +79,7 @@ struct DiscComparison {
 // Every disc type in catalogue order. The model is not changed.
 std::vector<DiscComparison> compareDiscs(const ProjectModel& m);
 
-// The localized name of a limit ("disc space", "maximum rate", "fixed").
+// The localized name of a limit ("disc space", "maximum rate", "minimum rate", "fixed").
 const std::string& fitLimitText(FitLimit limit);
 // The localized one-line outcome of a fit, numbers with the model's decimal separator.
 std::string fitMessage(const FitResult& result, char decimalSeparator);

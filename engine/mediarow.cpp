@@ -3,6 +3,7 @@
 #include "common/textutil.h"
 #include "engine/calculation.h"
 #include "engine/catalogues.h"
+#include "engine/newproject.h"
 #include "engine/projectmodel.h"
 #include "engine/rowlist.h"
 #include "engine/timecode.h"
@@ -254,7 +255,7 @@ MediaRow mediaRow(const MediaInfo& info, const MediaRowTarget& target) {
     recipe.angles = 1;
 
     row.seconds = rowSeconds(info, row.notes);
-    recipe.duration = typedTimeCode(row.seconds);
+    recipe.seconds = row.seconds;
 
     const int fallback = isVideoTypeIndex(target.fallbackVideoType) ? target.fallbackVideoType : 1;
     const std::vector<const MediaStream*> videos = streamsOf(info, StreamKind::Video);
@@ -328,6 +329,6 @@ bool insertMediaRows(ProjectModel& m, int at, const std::vector<MediaRow>& rows)
         buildRow(m, row, rows[i].recipe);
     }
     m.curIndex = at;
-    berechneContent(m);
+    calculateSettled(m);
     return true;
 }

@@ -6,8 +6,6 @@
 
 #include "engine/formatrates.h"
 
-struct ProjectModel;
-
 struct ProjectDefaults {
     int maxIndex = 19; // the index of the last row: 20 rows
     FormatRates prf{};
@@ -34,9 +32,3 @@ inline constexpr ValueRange kDiscHeadroomPercentRange{0, 99.99};
 
 // The range of one of the thirty rates.
 ValueRange formatRateRange(const FormatRateField& f);
-
-// The defaults a model carries.
-ProjectDefaults projectDefaultsOf(const ProjectModel& m);
-// Puts the defaults into a model: the row count (kept within the rows that exist), the rates and
-// their working copies, the two percentages and the separator.
-void applyProjectDefaults(ProjectModel& m, const ProjectDefaults& d);

@@ -1,95 +1,16 @@
 #include "engine/projectmodel.h"
 
-#include "engine/calculation.h"
-#include "engine/discsettings.h"
-#include "engine/numberformat.h"
-#include "engine/rowoperations.h"
-
 #include <algorithm>
-
-namespace {
-
-Row initialRow(int index) {
-    Row r;
-    r.ContentName = "Name " + std::to_string(index);
-    r.EditFieldName = r.ContentName;
-    r.SekundeMixedAngleString2() = "00:00:00";
-    r.display.STMaxDataRate = numfmt::generalNumber(r.MaxDataRateDVDPlusR);
-    r.display.STMinDataRate = numfmt::generalNumber(r.MinDataRate);
-    return r;
-}
-
-std::string newCalculationRowName(int position) {
-    return "Name " + std::to_string(position + 1);
-}
-
-} // namespace
 
 int clampMaxIndex(int maxIndex) {
     return std::clamp(maxIndex, 0, ProjectModel::kMaxRowIndex);
 }
 
-void SetContentSettings(ProjectModel& m) {
-    const ProjectDefaults keep = projectDefaultsOf(m);
-    const FormatRates keepRaw = m.RawPrf;
-    const SummaryGeometry keepGeometry = m.summaryGeometry;
-
-    static_cast<ProjectSettings&>(m) = ProjectSettings{};
-    // What the preferences set survives, and the working copies and the bar it is shown on.
-    applyProjectDefaults(m, keep);
-    m.RawPrf = keepRaw;
-    m.summaryGeometry = keepGeometry;
-    m.DiscHeadroomValue = m.maxDiscSpaceMbit * m.myGBLDiscHeadroomProzent / 100;
-    m.controls.DiscHeadroomProzent = numfmt::generalNumber(m.myGBLDiscHeadroomProzent);
+int displayForms(const Row& r) {
+    return static_cast<int>(r.SechzehnZuNeun) + static_cast<int>(r.SechzehnZuNeunLetterbox) +
+           static_cast<int>(r.SechzehnZuNeunPanScan);
 }
 
-Row initialContentRow(const ProjectModel& m, int index) {
-    Row r = initialRow(index);
-    r.EditFieldAvarage = numfmt::format(r.AvarageDataRate, "######.00", m.decimalSeparator);
-    return r;
-}
-
-void SetContentVariables(ProjectModel& m) {
-    SetContentSettings(m);
-    for (int i = 0; i <= ProjectModel::kMaxRowIndex; ++i) m.row(i) = initialContentRow(m, i);
-    m.rows.back() = Row{};
-}
-
-void OpenEmptyProject(ProjectModel& m) {
-    m.curIndex = 0;
-    m.maxIndex = clampMaxIndex(m.maxIndex);
-    for (int i = 0; i <= m.maxIndex; ++i) {
-        Row& r = m.row(i);
-        r.ContentName = newCalculationRowName(i);
-        r.EditFieldName = r.ContentName;
-    }
-    BuildVideoTypePopUp(m);
-    BuildDiscTypePopUp(m);
-    HeadroomGlobalDiscProzentChange(m);
-    berechneContent(m);
-    m.myReset = false;
-    m.myModified = false;
-}
-
-Row newCalculationRow(const ProjectModel& m, int position) {
-    Row r = initialRow(position);
-    r.ContentName = newCalculationRowName(position);
-    r.EditFieldName = r.ContentName;
-    r.EditFieldAvarage = numfmt::format(r.AvarageDataRate, "######.00", m.decimalSeparator);
-    r.VideoTypeBez = std::string(catalog::videoTypeText(r.VideoTypeIndex, m.PAL));
-    return r;
-}
-
-ProjectModel makeNewProject(const ProjectDefaults& defaults) {
-    ProjectModel m;
-    applyProjectDefaults(m, defaults);
-    SetContentVariables(m);
-    OpenEmptyProject(m);
-    return m;
-}
-
-ProjectModel makeNewProject(int maxIndex) {
-    ProjectDefaults d;
-    d.maxIndex = maxIndex;
-    return makeNewProject(d);
+int menuSubpictureCount(const Row& r) {
+    return std::max(1, displayForms(r));
 }

@@ -9,7 +9,7 @@
 #include "engine/catalogues.h"
 #include "engine/formatrates.h"
 #include "engine/projectdefaults.h"
-#include "engine/summary.h"
+#include "engine/usagesummary.h"
 
 #include <array>
 #include <string>
@@ -40,16 +40,18 @@ struct RowDisplay {
     bool CanvasAchtungSubs = false; // fewer subpicture streams than display forms
     bool CanvasStop4zu3 = false;    // 4:3 menus over one gigabyte
     bool CanvasStop16zu9 = false;   // 16:9 menus over one gigabyte
+    // A locked row whose kept rate lies above its maximum: the average-rate field shows the
+    // maximum, in the warning colour (averageFieldHelp says why).
+    bool averageHeldAtMaximum = false;
 };
 
 struct Row {
     bool operator==(const Row&) const = default;
     // Identity and state
     std::string ContentName;
-    bool ContentBerechne = true; // counts in the totals (the row's light)
-    bool ContentOpen = true;     // unlocked (the row's lock)
-    int ContentTypeIndex = catalog::kVideo;
-    std::string ContentTypeBez = "Video";
+    bool ContentBerechne = true;            // counts in the totals (the row's light)
+    bool ContentOpen = true;                // unlocked (the row's lock)
+    int ContentTypeIndex = catalog::kVideo; // the row's kind
     int VideoTypeIndex = 1;
     std::string VideoTypeBez = "SD MPEG-2 720 x 576";
     int AnzahlVideo = 1;
@@ -69,7 +71,8 @@ struct Row {
     bool LayerBreak = false;
     bool LayerBreakPossible = false;
 
-    // Rates, MBit/s
+    // Rates, MBit/s. AvarageDataRate is the rate the row is calculated with; a locked row keeps
+    // it as it was when it was locked (or as its file holds it), whatever its limits are now.
     double AvarageDataRate = 9.8;
     double MinDataRate = 2.0;
     double MaxDataRate = 9.8;
@@ -100,6 +103,10 @@ struct Row {
     std::string EditFieldAnzahl = "1";
 
     RowDisplay display;
+
+    // The kind and the name it is shown and stored with, both from ContentTypeIndex.
+    catalog::RowKind kind() const { return catalog::rowKind(ContentTypeIndex); }
+    const std::string& ContentTypeBez() const { return catalog::contentTypeName(ContentTypeIndex); }
 
     int& SekundeMixedAngle2() { return SekundeMixedAngle[2]; }
     int SekundeMixedAngle2() const { return SekundeMixedAngle[2]; }
@@ -209,25 +216,10 @@ struct ProjectModel : ProjectSettings {
 // Keeps a row index that arrives from outside (preferences, files) within the rows that exist.
 int clampMaxIndex(int maxIndex);
 
-// --- Project construction -------------------------------------------------------------------
+// The number of display forms of a row: the aspect flags set (0 to 3).
+int displayForms(const Row& r);
+// The subpicture stream count of a menu: the aspect flags set, at least 1.
+int menuSubpictureCount(const Row& r);
 
-// Initial values of the settings and of rows 0 to 99 (names "Name 0", "Name 1", ...).
-void SetContentVariables(ProjectModel& m);
-// Its two halves, for a model that is built row by row (the file reader builds only the rows the
-// file holds): the settings alone, and the initial values of one row.
-void SetContentSettings(ProjectModel& m);
-Row initialContentRow(const ProjectModel& m, int index);
-// The model side of building a new project: rows 0..maxIndex named "Name 1", "Name 2", ...,
-// the video types shown for the standard, DVD-5 selected, the headroom applied and the project
-// calculated. Leaves myReset and myModified false.
-void OpenEmptyProject(ProjectModel& m);
-// The row a new calculation with `m`'s settings has at `position` ("Name 3" at position 2),
-// before it is calculated.
-Row newCalculationRow(const ProjectModel& m, int position);
-// A whole new project: the initial values, then the construction above, with the given
-// preferences (the built-in ones by default).
-ProjectModel makeNewProject(const ProjectDefaults& defaults = {});
-// The same with the built-in preferences and `maxIndex` + 1 rows.
-ProjectModel makeNewProject(int maxIndex);
-
-// The operations on a row live in engine/rowoperations.h.
+// A new project is built by engine/newproject.h; the operations on a row live in
+// engine/rowoperations.h.

@@ -1,5 +1,6 @@
 #include "engine/rowcontrols.h"
 
+#include "common/textutil.h"
 #include "engine/catalogues.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
@@ -55,7 +56,7 @@ std::string rowBackdropName(const Row& r, int j, std::string_view lang,
     };
     if (!r.ContentOpen || r.VideoTypeBez == "No Video")
         return pick("BackHellAllInAktiv", "BackDunkelAllInAktiv");
-    switch (rowKindFromName(r.ContentTypeBez)) {
+    switch (r.kind()) {
     case RowKind::Video:
     case RowKind::Transition:
         return pick("BackHellAllAktiv", "BackDunkelAllAktiv");
@@ -74,7 +75,7 @@ std::string inactiveBackdropName(std::string_view lang) {
 }
 
 std::string countFieldHelp(const Row& r) {
-    switch (rowKindFromName(r.ContentTypeBez)) {
+    switch (r.kind()) {
     case RowKind::Video:
         return SprachModul::helpCountVideo();
     case RowKind::MotionMenu:
@@ -93,7 +94,7 @@ std::string countFieldHelp(const Row& r) {
 
 std::string timeFieldHelp(const Row& r) {
     const std::string& t = SprachModul::helpTime();
-    switch (rowKindFromName(r.ContentTypeBez)) {
+    switch (r.kind()) {
     case RowKind::Video:
         return t + " Video-Stream V1\n" + t + " Audio-Stream A1 - A8\n" + t +
                " Subtitle-Stream S1 - S32";
@@ -113,10 +114,19 @@ std::string timeFieldHelp(const Row& r) {
 }
 
 std::string mixedAngleFieldHelp(const Row& r, const std::string& previous) {
-    const RowKind kind = rowKindFromName(r.ContentTypeBez);
+    const RowKind kind = r.kind();
     if (kind == RowKind::Video || kind == RowKind::Transition)
         return SprachModul::helpTime() + " Video-Streams V2 - V8";
     return previous;
+}
+
+std::string averageFieldHelp(const Row& r, char decimalSeparator) {
+    std::string help = SprachModul::WinEditFieldAvarage();
+    if (r.display.averageHeldAtMaximum)
+        help += "\n" + textutil::replaceAll(
+                           SprachModul::helpAverageHeldAtMaximum(), "%1",
+                           numfmt::format(r.AvarageDataRate, "######.00", decimalSeparator));
+    return help;
 }
 
 std::string normalizedCountText(std::string_view text) {

@@ -44,6 +44,9 @@ std::string inactiveBackdropName(std::string_view languageCode);
 std::string countFieldHelp(const Row& r);
 std::string timeFieldHelp(const Row& r);
 std::string mixedAngleFieldHelp(const Row& r, const std::string& previous);
+// The average-rate field's help; for a locked row held at its maximum, also why it shows the
+// maximum, with the kept rate in the given decimal separator.
+std::string averageFieldHelp(const Row& r, char decimalSeparator);
 
 // The count field's rule: a text that sorts at or before "1" (empty, "1", anything starting with
 // "0") becomes "1". Returns the text the field shows afterwards.

@@ -1,4 +1,5 @@
 #include "engine/rowlist.h"
+#include "engine/newproject.h"
 
 #include "engine/calculation.h"
 #include "engine/projectmodel.h"
@@ -62,7 +63,7 @@ bool insert(ProjectModel& m, int at) {
     Row& fresh = m.row(at) = newCalculationRow(m, at);
     fresh.ContentName = fresh.EditFieldName = name;
     m.curIndex = at;
-    berechneContent(m);
+    calculateSettled(m);
     return true;
 }
 
@@ -74,7 +75,7 @@ bool remove(ProjectModel& m, int at) {
     m.row(m.maxIndex) = newCalculationRow(m, m.maxIndex);
     --m.maxIndex;
     m.curIndex = std::min(at, m.maxIndex);
-    berechneContent(m);
+    calculateSettled(m);
     return true;
 }
 
@@ -82,7 +83,7 @@ bool move(ProjectModel& m, int from, int by) {
     if (!canMove(m, from, by)) return false;
     std::swap(m.row(from), m.row(from + by));
     m.curIndex = from + by;
-    berechneContent(m);
+    calculateSettled(m);
     return true;
 }
 
@@ -95,7 +96,7 @@ bool holdsData(const ProjectModel& m, int i) {
     ProjectModel probe = m;
     Row& fresh = probe.row(i);
     fresh = newCalculationRow(m, i);
-    berechneContent(probe);
+    calculateSettled(probe);
     fresh.ContentName = r.ContentName;
     fresh.EditFieldName = r.EditFieldName;
     return !(fresh == r);

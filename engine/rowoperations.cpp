@@ -38,15 +38,6 @@ bool isMenuOrSlideshow(int contentTypeIndex) {
 
 } // namespace
 
-int displayForms(const Row& r) {
-    return static_cast<int>(r.SechzehnZuNeun) + static_cast<int>(r.SechzehnZuNeunLetterbox) +
-           static_cast<int>(r.SechzehnZuNeunPanScan);
-}
-
-int menuSubpictureCount(const Row& r) {
-    return std::max(1, displayForms(r));
-}
-
 void applyMaxDataRate(Row& r) {
     if (isVideoTypeIndex(r.VideoTypeIndex)) r.MaxDataRate = maxDataRate(r.VideoTypeIndex, r.Angles);
 }
@@ -56,7 +47,6 @@ void SetContentTypePopUp(ProjectModel& m, int row, int contentTypeIndex) {
     Row& r = m.row(row);
     const int previous = r.ContentTypeIndex;
     r.ContentTypeIndex = contentTypeIndex;
-    r.ContentTypeBez = contentTypeName(contentTypeIndex);
 
     if (isMenuOrSlideshow(contentTypeIndex)) {
         r.Angles = 1;
@@ -142,6 +132,8 @@ void ContentAusschliessen(ProjectModel& m, int row) {
 void LockUnlock(ProjectModel& m, int row) {
     Row& r = m.row(row);
     r.ContentOpen = !r.ContentOpen;
+    // A row locks at the rate its field shows; unlocked, it reads its field again.
+    if (!r.ContentOpen) r.AvarageDataRate = numfmt::parseTypedNumber(r.EditFieldAvarage);
 }
 
 void ToggleAspectFlag(ProjectModel& m, int row, AspectFlag flag) {

@@ -22,7 +22,8 @@ void SetTCSekundeMixedAngle(ProjectModel& m, int row, std::string_view timeCodeT
 void SetSubpictures(ProjectModel& m, int row, int streams);
 // Toggles ContentBerechne (the row's light).
 void ContentAusschliessen(ProjectModel& m, int row);
-// Toggles ContentOpen (the row's lock).
+// Toggles ContentOpen (the row's lock). A row locked keeps the rate its average-rate field
+// shows.
 void LockUnlock(ProjectModel& m, int row);
 
 enum class AspectFlag { Wide, Letterbox, PanScan };
@@ -47,9 +48,5 @@ void SetTVStandard(ProjectModel& m, bool pal);
 // Refills the video type texts of every row for the TV standard.
 void BuildVideoTypePopUp(ProjectModel& m);
 
-// The subpicture stream count of a menu: the aspect flags set, at least 1.
-int menuSubpictureCount(const Row& r);
-// The number of display forms: the aspect flags set (0 to 3).
-int displayForms(const Row& r);
 // Applies the angle table to MaxDataRate of a row for its video type and angle count.
 void applyMaxDataRate(Row& r);

@@ -16,11 +16,11 @@ void buildRow(ProjectModel& m, int row, const RowRecipe& s) {
     SetVideoTypePopUp(m, row, s.videoType);
     r.AnzahlVideo = s.count;
     r.EditFieldAnzahl = std::to_string(s.count);
-    SetTCSekundeVideo(m, row, s.duration);
+    SetTCSekundeVideo(m, row, typedTimeCode(s.seconds));
     if (s.angles != 1) SetAnglePopUp(m, row, s.angles);
     r.MixedAngle = s.mixedAngle;
-    if (s.mixedAngle && !s.mixedAngleDuration.empty())
-        SetTCSekundeMixedAngle(m, row, s.mixedAngleDuration);
+    if (s.mixedAngle && s.mixedAngleSeconds)
+        SetTCSekundeMixedAngle(m, row, typedTimeCode(*s.mixedAngleSeconds));
     if (s.contentType == catalog::kVideo || s.contentType == catalog::kTransition)
         SetSubpictures(m, row, s.subpictures);
     for (int k = 1; k <= catalog::kAudioTracks; ++k)

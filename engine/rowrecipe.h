@@ -13,23 +13,27 @@
 struct ProjectModel;
 
 struct RowRecipe {
-    std::optional<std::string> name; // none keeps the row's name
+    std::optional<std::string> name{}; // none keeps the row's name
     int contentType = catalog::kVideo;
     int videoType = 1;
     int count = 1;
-    std::string duration = "0"; // a time code as typed: "13000", "1:30:00", "90"
+    int seconds = 0;                                // the duration, typed as its time code
+    std::optional<std::string> average{};           // the average-rate field's text; none keeps it
+    std::array<int, catalog::kAudioTracks> audio{}; // format index per track, 0 = none
+    int subpictures = 0; // video and transition rows; menus derive theirs
+    bool wide = false, letterbox = false, panScan = false;
     int angles = 1;
     bool mixedAngle = false;
-    std::string mixedAngleDuration; // angle 2's part as typed; empty leaves it to the rules
-    int subpictures = 0;            // video and transition rows; menus derive theirs
-    bool wide = false, letterbox = false, panScan = false;
-    std::array<int, catalog::kAudioTracks> audio{}; // format index per track, 0 = none
-    std::optional<std::string> average;             // the average-rate field's text
+    std::optional<int> mixedAngleSeconds{}; // angle 2's part; none leaves it to the rules
     bool excluded = false;
 };
 
 // Applies a recipe to row `row` of `m`. Nothing is calculated.
 void buildRow(ProjectModel& m, int row, const RowRecipe& recipe);
 
-// The time code a number of seconds is typed as ("013000" for 1 h 30 min).
+// The time code a number of seconds is typed as ("13000" for 1 h 30 min).
 std::string typedTimeCode(int seconds);
+// A duration in seconds from hours, minutes and seconds.
+constexpr int hms(int hours, int minutes, int seconds) {
+    return hours * 3600 + minutes * 60 + seconds;
+}

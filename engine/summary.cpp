@@ -60,8 +60,7 @@ void computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g, UsageS
     } else {
         t.fill(0.0);
         const int last = clampMaxIndex(m.maxIndex);
-        for (int i = 0; i <= last; ++i)
-            addRowToCategoryTotals(t, m.row(i), rowKindFromName(m.row(i).ContentTypeBez));
+        for (int i = 0; i <= last; ++i) addRowToCategoryTotals(t, m.row(i), m.row(i).kind());
     }
     t[static_cast<int>(SummaryCategory::Headroom)] = m.DiscHeadroomValue;
     t[static_cast<int>(SummaryCategory::Rom)] = m.myROMMBit1 + m.myROMMBit2;

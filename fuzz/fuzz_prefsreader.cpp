@@ -6,6 +6,7 @@
 
 #include "common/version.h"
 #include "engine/calculation.h"
+#include "engine/newproject.h"
 #include "engine/projectmodel.h"
 #include "prefs/prefsfile.h"
 #include "projectfile/projectreader.h"

@@ -5,6 +5,7 @@
 #include "scratchfiles.h"
 
 #include "common/fileio.h"
+#include "engine/newproject.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 

@@ -67,7 +67,7 @@ StripLayout stripLayout(const ProjectModel& m, int L, int W) {
 std::optional<std::string> assetBarToolTip(const Row& r) {
     // The four fixed prefixes are the same in every language; only the transition's is localized.
     std::string_view prefix;
-    switch (catalog::rowKindFromName(r.ContentTypeBez)) {
+    switch (r.kind()) {
     case catalog::RowKind::Video:
         prefix = "Video: ";
         break;

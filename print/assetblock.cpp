@@ -1,7 +1,7 @@
 // The block of one asset row: head, format, rates, quantity, the track table, the totals with
 // their notes, and the warnings.
 
-#include "common/textutil.h"
+#include "engine/calculation.h"
 #include "engine/catalogues.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
@@ -43,11 +43,22 @@ struct BlockLine {
     int k = 0;
 };
 
-// The print name of the row's kind, recognised by its stored content-type name.
+// The print name of the row's kind.
 std::optional<std::string> printName(const Row& r) {
-    for (const std::string* name : {&prntTxtSlideshow(), &prntTxtStillMenu(), &prntTxtMotionMenu(),
-                                    &prntTxtTransition(), &prntTxtVideo()})
-        if (textutil::equalsIgnoreCase(r.ContentTypeBez, *name)) return *name;
+    switch (r.kind()) {
+    case catalog::RowKind::Video:
+        return prntTxtVideo();
+    case catalog::RowKind::MotionMenu:
+        return prntTxtMotionMenu();
+    case catalog::RowKind::StillMenu:
+        return prntTxtStillMenu();
+    case catalog::RowKind::Slideshow:
+        return prntTxtSlideshow();
+    case catalog::RowKind::Transition:
+        return prntTxtTransition();
+    case catalog::RowKind::Unknown:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -201,8 +212,11 @@ class AssetBlockDrawer {
     std::string rateText(double v) const {
         return numfmt::format(v, "#####.00", m_.decimalSeparator) + " MBit/s";
     }
+    // The value columns are 58 wide; a value that does not fit is set smaller.
     void value(double anchor, const std::string& text, bool bold) {
-        w_.right(anchor, text, kBlack, bold, kValueInset);
+        constexpr double kColumn = 58;
+        w_.rightNumber(anchor, text, kBlack, bold, kValueInset,
+                       kColumn - kValueInset - ReportWriter::kGap);
     }
 
     void head() {
@@ -231,7 +245,9 @@ class AssetBlockDrawer {
     }
     void rate() {
         w_.rowFrame({98, 217, 320}, "\u00D8 " + prntTxtVideoDatarate());
-        w_.left(103, rateText(r_.AvarageDataRate), kBlack, true);
+        // The rate the row is calculated with; a locked rate held at the maximum is in red.
+        w_.left(103, rateText(clampedAverageRate(r_, r_.AvarageDataRate)),
+                r_.display.averageHeldAtMaximum ? kRed : kBlack, true);
         inColumn(220, 320, "max. " + prntTxtVideoDatarate(), kGrey, false);
         w_.left(325, rateText(r_.MaxAvarageDataRate), kBlack, true);
     }

@@ -28,6 +28,8 @@ inline constexpr double kBlockGap = 16;    // between blocks, plus 1 for the fra
 inline constexpr double kPictureSize = 12; // Achtung_01 and STOP_01
 inline constexpr const char* kFontFamily = "Arial";
 inline constexpr double kFontSize = 9;
+// A number too wide for its column is set smaller, in half points, down to this size.
+inline constexpr double kSmallestFontSize = 4;
 
 struct LineOp {
     double x1, y1, x2, y2;
@@ -51,7 +53,7 @@ enum class Align { Left, Centre, Right };
 
 // A text on a baseline. `x` is where the text starts; `anchor` and `align` say how it was placed
 // (left texts start at the anchor, centred ones have their middle there, right-aligned ones end
-// at it, or 3 before it in the asset blocks).
+// at it, or 3 before it in the asset blocks). `size` is in points.
 struct TextOp {
     double x;
     double baseline;
@@ -60,6 +62,7 @@ struct TextOp {
     Colour colour;
     Align align = Align::Left;
     double anchor = 0;
+    double size = kFontSize;
 };
 
 using DrawOp = std::variant<LineOp, FrameOp, FillOp, PictureOp, TextOp>;
@@ -82,7 +85,8 @@ struct ReportPlan {
     std::vector<BlockExtent> blocks;
 };
 
-// Width of a text in report units in the report's font (bold or regular).
+// Width of a text in report units in the report's font (bold or regular) at its size of 9 points;
+// a smaller size scales it.
 using TextMeasure = std::function<double(const std::string& text, bool bold)>;
 
 } // namespace report

@@ -47,7 +47,8 @@ void drawSummary(ReportWriter& w, const ProjectModel& m) {
     const int last = clampMaxIndex(m.maxIndex);
     for (int i = 0; i <= last; ++i)
         if (m.row(i).ContentBerechne) S += m.row(i).myContentMBitTotal;
-    const double U = H + R + S;
+    // Used and Free are the window's: the used megabits taken down to a whole number.
+    const double U = m.summary.used;
     const bool full = C < U;
     auto percent = [C](double mbit) { return C != 0 ? mbit / C * 100 : 0.0; };
 
@@ -113,8 +114,8 @@ void drawSummary(ReportWriter& w, const ProjectModel& m) {
     valueRow(prntTxtUsed(), pct(percent(U), "###.00"), U, plain, percent(U) > 100 ? kRed : kBlack,
              true);
 
-    const double freePercent = percent(C - U);
-    valueRow(prntTxtFree(), pct(freePercent, "-###.00"), C - U, signedWide,
+    const double freePercent = percent(m.summary.free);
+    valueRow(prntTxtFree(), pct(freePercent, "-###.00"), m.summary.free, signedWide,
              freePercent <= 0 ? kRed : kBlack, true);
 
     int rows = 10;

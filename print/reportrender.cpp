@@ -113,7 +113,13 @@ void renderPage(QPainter& painter, const ReportPage& page, const PictureSource& 
                     if (!image.isNull())
                         painter.drawImage(QRectF(o.x * s, o.y * s, o.w * s, o.h * s), image);
                 } else if constexpr (std::is_same_v<T, TextOp>) {
-                    painter.setFont(o.bold ? bold : regular);
+                    if (o.size == kFontSize) {
+                        painter.setFont(o.bold ? bold : regular);
+                    } else {
+                        QFont smaller = o.bold ? bold : regular;
+                        smaller.setPointSizeF(o.size);
+                        painter.setFont(smaller);
+                    }
                     painter.setPen(qcolour(o.colour));
                     painter.drawText(QPointF(o.x * s, o.baseline * s),
                                      QString::fromStdString(o.text));

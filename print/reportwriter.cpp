@@ -59,8 +59,8 @@ std::string ReportWriter::fitted(const std::string& text, bool bold, double maxW
 }
 
 void ReportWriter::text(double x, double baseline, const std::string& t, Colour colour, bool bold,
-                        Align align, double anchor) {
-    add(TextOp{x, baseline, t, bold, colour, align, anchor});
+                        Align align, double anchor, double size) {
+    add(TextOp{x, baseline, t, bold, colour, align, anchor, size});
 }
 
 void ReportWriter::left(double n, const std::string& t, Colour colour, bool bold, double maxWidth) {
@@ -80,6 +80,16 @@ void ReportWriter::right(double n, const std::string& t, Colour colour, bool bol
     const std::string shown = fitted(t, bold, maxWidth);
     const double anchor = kLeft + n;
     text(anchor - inset - measure_(shown, bold), D - 2, shown, colour, bold, Align::Right, anchor);
+}
+
+void ReportWriter::rightNumber(double n, const std::string& t, Colour colour, bool bold,
+                               double inset, double maxWidth) {
+    const double width = measure_(t, bold);
+    double size = kFontSize;
+    while (width * size / kFontSize > maxWidth && size > kSmallestFontSize) size -= 0.5;
+    const double anchor = kLeft + n;
+    text(anchor - inset - width * size / kFontSize, D - 2, t, colour, bold, Align::Right, anchor,
+         size);
 }
 
 void ReportWriter::picture(const std::string& name) {

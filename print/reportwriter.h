@@ -40,6 +40,10 @@ class ReportWriter {
                  double maxWidth = kNoLimit);
     void right(double n, const std::string& text, Colour colour, bool bold, double inset,
                double maxWidth = kNoLimit);
+    // The same for a number, which keeps all its digits: too wide for `maxWidth`, it is set in
+    // a smaller size that fits, as the window's number labels are.
+    void rightNumber(double n, const std::string& text, Colour colour, bool bold, double inset,
+                     double maxWidth);
     static constexpr double kNoLimit = 1e9;
     // Room kept between a text and a separator or the next text.
     static constexpr double kGap = 2;
@@ -56,7 +60,7 @@ class ReportWriter {
   private:
     void add(DrawOp op);
     void text(double x, double baseline, const std::string& text, Colour colour, bool bold,
-              Align align, double anchor);
+              Align align, double anchor, double size = kFontSize);
 
     ReportPlan& plan_;
     const TextMeasure& measure_;

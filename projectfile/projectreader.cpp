@@ -4,6 +4,7 @@
 #include "common/textutil.h"
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
+#include "engine/newproject.h"
 #include "engine/numberformat.h"
 #include "engine/rowoperations.h"
 #include "engine/timecode.h"
@@ -176,7 +177,8 @@ class ProjectReader {
         report(90, "Programmoberfläche anpassen");
         report(95, "Fertigstellen");
         m_.myReset = false;
-        berechneContent(m_);
+        // An open row clamped here reads its two-decimal field back in a second run.
+        calculateSettled(m_);
         m_.myModified = false;
         report(100, "Fertig");
     }
@@ -267,7 +269,7 @@ class ProjectReader {
         ShowDiscKapazitaet(m_);
         c.ChbDVDPlusRChecked = c.ChbDVDPlusREnabled && loadedPlusR;
         m_.myDVDplusR = c.ChbDVDPlusRChecked;
-        HeadroomGlobalDiscProzentChange(m_);
+        applyDiscHeadroomPercent(m_, m_.myGBLDiscHeadroomProzent);
         HeadroomGlobalFieldChange(m_);
         ROMFieldChange(m_);
         // Applying the disc type showed side 2 with two decimals; its range rule now runs on
@@ -290,7 +292,7 @@ class ProjectReader {
             readRow(block, i);
             refreshRow(i);
             report(std::min(89, 50 + 2 * (i + 1)),
-                   m_.row(i).ContentTypeBez + " " + m_.row(i).ContentName);
+                   m_.row(i).ContentTypeBez() + " " + m_.row(i).ContentName);
         }
     }
 
@@ -315,8 +317,8 @@ class ProjectReader {
         r.AnzahlVideo = br.whole(at(kContentCount), kContentCount, 0, catalog::kMaxCount);
         r.ContentTypeIndex = br.choice(at(kContentContentTypeID), kContentContentTypeID, 0,
                                        catalog::kContentTypeCount - 1);
-        r.ContentTypeBez =
-            std::string(br.text(at(kContentContentTypeName), kContentContentTypeName));
+        // The name follows the type; the file's text must be there but is not taken.
+        br.text(at(kContentContentTypeName), kContentContentTypeName);
         r.VideoTypeIndex = br.choice(at(kContentVideoTypeID), kContentVideoTypeID, 0,
                                      catalog::kVideoTypeCount - 1);
         if (!catalog::isVideoTypeIndex(r.VideoTypeIndex))
@@ -370,7 +372,7 @@ class ProjectReader {
     }
 
     // What the window shows of a loaded row, then its content type applied with its own loaded
-    // type as the previous one, and the row calculated once, locked or not.
+    // type as the previous one. A locked row keeps the file's rate.
     void refreshRow(int i) {
         Row& r = m_.row(i);
         r.EditFieldName = r.ContentName;
@@ -380,7 +382,6 @@ class ProjectReader {
         r.display.STMaxDataRate = numfmt::generalNumber(r.MaxDataRate);
         r.PopUpAngleSleep = r.Angles <= 1;
         SetContentTypePopUp(m_, i, r.ContentTypeIndex);
-        calculateRow(m_, i);
     }
 
     ProjectModel& m_;

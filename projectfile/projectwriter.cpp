@@ -322,7 +322,7 @@ void writeRow(TreeWriter& w, const Row& r, int index) {
     flag(kContentOpen, r.ContentOpen);
     whole(kContentCount, r.AnzahlVideo);
     whole(kContentContentTypeID, r.ContentTypeIndex);
-    text(kContentContentTypeName, r.ContentTypeBez);
+    text(kContentContentTypeName, r.ContentTypeBez());
     whole(kContentVideoTypeID, r.VideoTypeIndex);
     text(kContentVideoTypeName, r.VideoTypeBez);
     real(kContentVideoTypeMinMBit, r.MinDataRate);

@@ -1,5 +1,6 @@
 #include "ui/editcontroller.h"
 
+#include "engine/calculation.h"
 #include "ui/projectview.h"
 
 #include <QTimer>
@@ -21,8 +22,7 @@ constexpr int kGestureMergeBase = 1000;
 
 // Typed texts arrive key by key; these kinds make one step per field visit.
 bool typedKeyByKey(EditKind kind) {
-    return kind == EditKind::Name || kind == EditKind::Count || kind == EditKind::ProjectName ||
-           kind == EditKind::AuthorName;
+    return stepMerge(kind) == StepMerge::FieldVisit;
 }
 
 } // namespace
@@ -109,6 +109,7 @@ bool EditController::applyChange(const std::string& stepName,
     if (!hasProject_ || m.myReset) return false;
     catchUp();
     change(m);
+    settleAverageFields(m);
     return record(nullptr, stepName);
 }
 

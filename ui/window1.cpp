@@ -1,6 +1,7 @@
 #include "ui/window1.h"
 
 #include "engine/dragstep.h"
+#include "engine/newproject.h"
 #include "prefs/prefsfile.h"
 #include "print/reportrender.h"
 #include "texts/sprachmodul.h"

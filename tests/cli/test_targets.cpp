@@ -80,7 +80,7 @@ double plannedVideoMegabits(const ProjectModel& m) {
     double sum = 0;
     for (int i = 0; i <= m.maxIndex; ++i) {
         const Row& r = m.row(i);
-        const catalog::RowKind k = catalog::rowKindFromName(r.ContentTypeBez);
+        const catalog::RowKind k = r.kind();
         if (r.ContentBerechne &&
             (k == catalog::RowKind::Video || k == catalog::RowKind::MotionMenu ||
              k == catalog::RowKind::Transition))

@@ -16,8 +16,6 @@
 
 namespace {
 
-using testutil::RowSetup;
-
 std::string example(const char* name) {
     return std::string(QUORVEX_SOURCE_DIR) + "/resources/examples/" + name;
 }
@@ -82,19 +80,19 @@ struct GermanGuard {
     ~GermanGuard() { SprachModul::setLanguage("default"); }
 };
 
-RowSetup video(int seconds, int count = 1) {
-    RowSetup s;
+RowRecipe video(int seconds, int count = 1) {
+    RowRecipe s;
     s.seconds = seconds;
     s.count = count;
     s.audio[0] = 11;
     return s;
 }
 
-ProjectModel projectOn(int discTypeID, std::initializer_list<RowSetup> rows) {
+ProjectModel projectOn(int discTypeID, std::initializer_list<RowRecipe> rows) {
     ProjectModel m = testutil::newProject();
     testutil::chooseDisc(m, discTypeID);
     int i = 0;
-    for (const RowSetup& s : rows) testutil::setRow(m, i++, s);
+    for (const RowRecipe& s : rows) buildRow(m, i++, s);
     berechneContent(m);
     return m;
 }
@@ -176,7 +174,7 @@ TEST(TextReport, LargeValuesKeepTheirColumnsApart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RowSetup big = video(c.seconds, c.count);
+        RowRecipe big = video(c.seconds, c.count);
         big.angles = c.angles;
         big.mixedAngle = c.angles > 1;
         const ProjectModel m = projectOn(4, {video(600), big, video(60)});
@@ -194,6 +192,20 @@ TEST(TextReport, LargeValuesKeepTheirColumnsApart) {
     }
 }
 
+// An overfull disc's Free carries its minus sign, in every unit.
+TEST(TextReport, FreeOfAnOverfullDiscIsNegative) {
+    // 4000 s at the maximum of 9.352 with AC-3 448: 37408 + 1792 + the headroom 1504 = 40704.
+    const ProjectModel m = projectOn(4, {video(4000)});
+    ASSERT_FALSE(m.summary.fits);
+    const std::string totals = report::totalsSection(m);
+    const auto line = totals.find("  Free ");
+    ASSERT_NE(line, std::string::npos) << totals;
+    const std::string free = totals.substr(line, totals.find('\n', line) - line);
+    EXPECT_NE(free.find("-3104.00"), std::string::npos) << free;
+    EXPECT_NE(free.find("-388.00"), std::string::npos) << free;
+    EXPECT_NE(free.find("-.36"), std::string::npos) << free;
+}
+
 // A break range whose minimum point lies after its far end has no place for a break: the report
 // says so and why, and prints a range only where there is one.
 TEST(TextReport, BreakRangeWithoutRoomSaysWhy) {
@@ -202,7 +214,7 @@ TEST(TextReport, BreakRangeWithoutRoomSaysWhy) {
         ProjectModel m;
         const char* expected;
     };
-    RowSetup huge = video(359999, 30);
+    RowRecipe huge = video(359999, 30);
     const Case cases[] = {
         {"DVD-9 that fits", projectOn(5, {video(3600)}), "  Break range: from "},
         {"overfull DVD-9", projectOn(5, {huge}),

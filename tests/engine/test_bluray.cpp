@@ -13,8 +13,6 @@
 #include <ostream>
 #include <vector>
 
-using testutil::RowSetup;
-
 namespace {
 
 // Catalogue entries.
@@ -123,14 +121,14 @@ TEST_P(BluRayLimit, MaximumAverageRate) {
     applyEdit(m, Edit::discType(c.disc));
     if (c.dvdPlusR) applyEdit(m, Edit::check(EditKind::DVDPlusR, -1, true));
     applyEdit(m, Edit::setting(EditKind::DataRateHeadroom, c.dataRateHeadroom));
-    RowSetup s;
+    RowRecipe s;
     s.videoType = c.videoType;
     s.seconds = 3600;
     s.angles = c.angles;
     s.subpictures = c.subpictures;
     for (std::size_t k = 0; k < c.audio.size(); ++k) s.audio[k] = c.audio[k];
-    s.averageField = "45";
-    testutil::setRow(m, 0, s);
+    s.average = "45";
+    buildRow(m, 0, s);
     berechneContent(m);
 
     const Row& r = m.row(0);
@@ -149,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(BluRay, BluRayLimit, ::testing::ValuesIn(kLimitCases),
 TEST(BluRayRow, ShownMaximumAndMegabitsWithAngles) {
     ProjectModel m = testutil::newProject(0);
     applyEdit(m, Edit::discType(kBD50));
-    RowSetup s;
+    RowRecipe s;
     s.videoType = kBdH264;
     s.seconds = 3600;
     s.count = 2;
@@ -157,8 +155,8 @@ TEST(BluRayRow, ShownMaximumAndMegabitsWithAngles) {
     s.subpictures = 2;
     s.audio[0] = kAc3_640;
     s.audio[1] = kTrueHd18000;
-    s.averageField = "40";
-    testutil::setRow(m, 0, s);
+    s.average = "40";
+    buildRow(m, 0, s);
     berechneContent(m);
     const Row& r = m.row(0);
     EXPECT_EQ(r.display.EditFieldMaxDataRate, "29.26");
@@ -176,13 +174,13 @@ TEST(BluRayRow, ShownMaximumAndMegabitsWithAngles) {
 // a change between Blu-ray types keeps everything.
 TEST(BluRayRow, TypeChangeClearsBluRayTracksInOneEdit) {
     ProjectModel m = testutil::newProject(1);
-    RowSetup s;
+    RowRecipe s;
     s.videoType = kBdH264;
     s.seconds = 600;
     s.audio[0] = kTrueHd18000;
     s.audio[1] = kAc3_448;
     s.audio[2] = kDtsHdMa24500;
-    testutil::setRow(m, 0, s);
+    buildRow(m, 0, s);
     berechneContent(m);
 
     applyEdit(m, Edit::choice(EditKind::VideoType, 0, kBdH264_720p));
@@ -210,9 +208,9 @@ TEST(BluRayRow, TypeChangeClearsBluRayTracksInOneEdit) {
 // changes nothing.
 TEST(BluRayRow, BluRayAudioOnlyOnBluRayRows) {
     ProjectModel m = testutil::newProject(1);
-    RowSetup bd;
+    RowRecipe bd;
     bd.videoType = kBdVc1;
-    testutil::setRow(m, 1, bd);
+    buildRow(m, 1, bd);
     berechneContent(m);
     const Row& dvd = m.row(0);
     const Row& bluRay = m.row(1);
@@ -239,18 +237,18 @@ TEST(BluRayRow, BluRayAudioOnlyOnBluRayRows) {
 TEST(BluRayRow, NoGigabyteMenuRule) {
     ProjectModel m = testutil::newProject(2);
     applyEdit(m, Edit::discType(kBD50));
-    RowSetup bdMenu;
+    RowRecipe bdMenu;
     bdMenu.contentType = catalog::kMotionMenu;
     bdMenu.videoType = kBdH264;
     bdMenu.seconds = 600;
-    bdMenu.averageField = "20"; // 12000 MBit
-    testutil::setRow(m, 0, bdMenu);
-    RowSetup dvdMenu;
+    bdMenu.average = "20"; // 12000 MBit
+    buildRow(m, 0, bdMenu);
+    RowRecipe dvdMenu;
     dvdMenu.contentType = catalog::kMotionMenu;
     dvdMenu.videoType = kSdMpeg2;
     dvdMenu.seconds = 60;
-    dvdMenu.averageField = "8";
-    testutil::setRow(m, 1, dvdMenu);
+    dvdMenu.average = "8";
+    buildRow(m, 1, dvdMenu);
     berechneContent(m);
     EXPECT_GT(m.row(0).myContentMBitTotal, catalog::kMenuLimitMbit);
     EXPECT_FALSE(m.row(0).display.CanvasStop16zu9);
@@ -270,11 +268,11 @@ TEST(BluRayRow, NoGigabyteMenuRule) {
 TEST(BluRayRow, PerClassPreferenceRates) {
     ProjectModel m = testutil::newProject(1);
     for (int i : {0, 1}) {
-        RowSetup menu;
+        RowRecipe menu;
         menu.contentType = catalog::kStillMenu;
         menu.videoType = i == 0 ? kBdMpeg2 : kBdH264_720p;
         menu.count = 3;
-        testutil::setRow(m, i, menu);
+        buildRow(m, i, menu);
     }
     berechneContent(m);
     EXPECT_DOUBLE_EQ(m.row(0).myContentMBitVideo, m.prf.prfMenuBildMBit1080i16zu9 * 3);

@@ -4,10 +4,10 @@
 #include "testutil.h"
 
 #include "engine/edit.h"
+#include "engine/rowcontrols.h"
+#include "texts/sprachmodul.h"
 
 #include <gtest/gtest.h>
-
-using testutil::RowSetup;
 
 namespace {
 
@@ -19,10 +19,10 @@ ProjectModel project() {
 
 TEST(Calculation, WorkedVideoRowAndTheSecondRunReadingTheField) {
     ProjectModel m = project();
-    RowSetup s;
+    RowRecipe s;
     s.seconds = 3600;
     s.audio[0] = 11; // AC-3 448
-    testutil::setRow(m, 0, s);
+    buildRow(m, 0, s);
     berechneContent(m);
     const Row& r = m.row(0);
     EXPECT_DOUBLE_EQ(r.MaxAvarageDataRate, 9.8 - 0.0 - 0.448 - 0.0);
@@ -43,11 +43,11 @@ TEST(Calculation, WorkedVideoRowAndTheSecondRunReadingTheField) {
 
 TEST(Calculation, ThreeAngleRow) {
     ProjectModel m = project();
-    RowSetup s;
+    RowRecipe s;
     s.seconds = 3600;
     s.audio[0] = 11;
     s.angles = 3;
-    testutil::setRow(m, 0, s);
+    buildRow(m, 0, s);
     berechneContent(m);
     const Row& r = m.row(0);
     EXPECT_DOUBLE_EQ(r.MaxDataRate, 8.0);
@@ -61,19 +61,19 @@ TEST(Calculation, ThreeAngleRow) {
 
 TEST(Calculation, StillMenuAndSlideshowRows) {
     ProjectModel m = project();
-    RowSetup menu;
+    RowRecipe menu;
     menu.contentType = 2;
     menu.count = 4;
     menu.wide = true;
     menu.letterbox = true;
-    testutil::setRow(m, 0, menu);
-    RowSetup slides;
+    buildRow(m, 0, menu);
+    RowRecipe slides;
     slides.contentType = 3;
     slides.videoType = 0;
     slides.count = 20;
     slides.seconds = 5;
     slides.audio[0] = 1; // MPEG-1 64
-    testutil::setRow(m, 1, slides);
+    buildRow(m, 1, slides);
     berechneContent(m);
 
     EXPECT_EQ(m.row(0).Subpictures, 2);
@@ -99,11 +99,11 @@ TEST(Calculation, LimitChainWithDvdPlusR) {
     };
     for (const Case& c : cases) {
         ProjectModel m = project();
-        RowSetup s;
+        RowRecipe s;
         s.seconds = 60;
         s.audio[0] = 26; // PCM 6144
         s.subpictures = 4;
-        testutil::setRow(m, 0, s);
+        buildRow(m, 0, s);
         ChbDVDPlusRChanged(m, c.plusR);
         const Row& r = m.row(0);
         EXPECT_NEAR(r.MaxDataRateDVDPlusR, c.plusR ? 7.99974 : 9.8, 1e-12);
@@ -126,12 +126,12 @@ TEST(Calculation, SubpictureWarningByDisplayForms) {
     };
     for (const Case& c : cases) {
         ProjectModel m = project();
-        RowSetup s;
+        RowRecipe s;
         s.wide = c.wide;
         s.letterbox = c.letterbox;
         s.panScan = c.panScan;
         s.subpictures = c.streams;
-        testutil::setRow(m, 0, s);
+        buildRow(m, 0, s);
         berechneContent(m);
         EXPECT_EQ(m.row(0).display.CanvasAchtungSubs, c.warning) << c.streams;
     }
@@ -142,14 +142,14 @@ TEST(Calculation, MenuGigabyteLimit) {
     ProjectModel m = project();
     m.prf.prfMenuBildMBit = 5000;
     for (int i : {0, 1}) {
-        RowSetup s;
+        RowRecipe s;
         s.contentType = 2;
         s.wide = true;
-        testutil::setRow(m, i, s);
+        buildRow(m, i, s);
     }
-    RowSetup fourByThree;
+    RowRecipe fourByThree;
     fourByThree.contentType = 2;
-    testutil::setRow(m, 2, fourByThree);
+    buildRow(m, 2, fourByThree);
     berechneContent(m);
     EXPECT_TRUE(m.row(0).display.CanvasStop16zu9);
     EXPECT_TRUE(m.row(1).display.CanvasStop16zu9);
@@ -170,9 +170,9 @@ TEST(Calculation, MenuLimitIsStrict) {
     ProjectModel m = project();
     m.prf.prfMenuBildMBit = 8589.934592;
     m.prf.prfSubMenu4zu3 = 0;
-    RowSetup s;
+    RowRecipe s;
     s.contentType = 2;
-    testutil::setRow(m, 0, s);
+    buildRow(m, 0, s);
     berechneContent(m);
     EXPECT_FALSE(m.row(0).display.CanvasStop4zu3);
     m.prf.prfMenuBildMBit = 8589.935;
@@ -186,9 +186,9 @@ TEST(Calculation, LockedRows) {
     ProjectModel m = project();
     m.prf.prfMenuBildMBit = 5000;
     for (int i : {0, 1}) {
-        RowSetup s;
+        RowRecipe s;
         s.contentType = 2;
-        testutil::setRow(m, i, s);
+        buildRow(m, i, s);
     }
     berechneContent(m);
     EXPECT_TRUE(m.row(0).display.CanvasStop4zu3);
@@ -198,25 +198,73 @@ TEST(Calculation, LockedRows) {
     EXPECT_FALSE(m.row(0).display.CanvasStop4zu3);
     EXPECT_NEAR(m.summary.categoryTotal(SummaryCategory::Menus), 10000, 1e-9);
 
-    // A changed setting leaves the locked row alone; its rate is still read from its field.
+    // A changed setting reaches the locked row as every other. It keeps only its rate, which its
+    // field shows whatever text was put there.
     m.prf.prfMenuBildMBit = 1;
     m.row(0).EditFieldAvarage = "3,5";
     berechneContent(m);
-    EXPECT_DOUBLE_EQ(m.row(0).myContentMBitVideo, 5000);
-    EXPECT_DOUBLE_EQ(m.row(0).AvarageDataRate, 3.5);
-    EXPECT_DOUBLE_EQ(m.row(1).myContentMBitVideo, 1);
-
-    applyEdit(m, Edit::toggle(EditKind::Lock, 0)); // unlocking recalculates the row
     EXPECT_DOUBLE_EQ(m.row(0).myContentMBitVideo, 1);
+    EXPECT_DOUBLE_EQ(m.row(0).AvarageDataRate, 9.79);
+    EXPECT_EQ(m.row(0).EditFieldAvarage, "9.79");
+    EXPECT_DOUBLE_EQ(m.row(1).myContentMBitVideo, 1);
+}
+
+// A locked row keeps its average rate; everything else of it follows the project. Where its
+// maximum falls below the kept rate, it shows and is calculated with the maximum and says why.
+TEST(Calculation, LockedRowKeepsItsRateWithinItsLimits) {
+    ProjectModel m = project();
+    buildRow(m, 0, {.seconds = 3600, .average = "9.00", .audio = {11}}); // maximum 9.352
+    calculateSettled(m);
+    applyEdit(m, Edit::toggle(EditKind::Lock, 0));
+    const Row& r = m.row(0);
+    EXPECT_DOUBLE_EQ(r.AvarageDataRate, 9.0);
+    EXPECT_FALSE(r.display.averageHeldAtMaximum);
+
+    applyEdit(m, Edit::setting(EditKind::DataRateHeadroom, "1")); // maximum 8.352
+    EXPECT_DOUBLE_EQ(r.AvarageDataRate, 9.0);
+    EXPECT_DOUBLE_EQ(r.MaxAvarageDataRate, 9.8 - 1 - 0.448);
+    EXPECT_EQ(r.EditFieldAvarage, "8.35");
+    EXPECT_EQ(r.display.EditFieldMaxDataRate, "8.35");
+    EXPECT_DOUBLE_EQ(r.myContentMBitVideo, (9.8 - 1 - 0.448) * 1 * 3600);
+    EXPECT_TRUE(r.display.averageHeldAtMaximum);
+    const std::string help = averageFieldHelp(r, ',');
+    EXPECT_EQ(help.rfind(SprachModul::WinEditFieldAvarage(), 0), 0u);
+    EXPECT_NE(help.find("Locked at 9,00 MBit/s"), std::string::npos) << help;
+
+    // The maximum back above the kept rate: the row has its rate again.
+    applyEdit(m, Edit::setting(EditKind::DataRateHeadroom, "0.2"));
+    EXPECT_EQ(r.EditFieldAvarage, "9.00");
+    EXPECT_DOUBLE_EQ(r.myContentMBitVideo, 9.0 * 1 * 3600);
+    EXPECT_FALSE(r.display.averageHeldAtMaximum);
+    EXPECT_EQ(averageFieldHelp(r, '.'), SprachModul::WinEditFieldAvarage());
+
+    // Unlocked, it reads its field again.
+    applyEdit(m, Edit::setting(EditKind::DataRateHeadroom, "1"));
+    applyEdit(m, Edit::toggle(EditKind::Lock, 0));
+    EXPECT_DOUBLE_EQ(r.AvarageDataRate, 8.35);
+    EXPECT_DOUBLE_EQ(r.myContentMBitVideo, 8.35 * 1 * 3600);
+    EXPECT_FALSE(r.display.averageHeldAtMaximum);
+}
+
+// Every edit ends settled: a rate clamped and written back with two decimals is read back at
+// once, as opening the saved file reads it. berechneContent alone keeps the worked example.
+TEST(Calculation, EditsEndSettled) {
+    ProjectModel m = project();
+    buildRow(m, 0, {.seconds = 3600});
+    calculateSettled(m);
+    applyEdit(m, Edit::audio(0, 1, 11)); // AC-3 448: the maximum 9.352 clamps 9.80
+    EXPECT_TRUE(averageFieldsSettled(m));
+    EXPECT_DOUBLE_EQ(m.row(0).AvarageDataRate, 9.35);
+    EXPECT_NEAR(m.row(0).myContentMBitVideo, 33660.0, 1e-9);
 }
 
 TEST(Calculation, NonNumericAverageRisesToTheMinimumAndAnglesAreCopied) {
     ProjectModel m = project();
-    RowSetup s;
+    RowRecipe s;
     s.seconds = 100;
     s.angles = 7;
-    s.averageField = "abc";
-    testutil::setRow(m, 0, s);
+    s.average = "abc";
+    buildRow(m, 0, s);
     berechneContent(m);
     const Row& r = m.row(0);
     EXPECT_DOUBLE_EQ(r.AvarageDataRate, 2.0);

@@ -170,9 +170,10 @@ TEST(Catalogues, BluRayAudioOnlyOnBluRayVideoTypes) {
 TEST(Catalogues, ContentTypesAndUnits) {
     EXPECT_EQ(contentTypeName(2), "Still-Menu");
     EXPECT_EQ(contentTypeName(4), "Transition");
-    EXPECT_EQ(rowKindFromName("still-menu"), RowKind::StillMenu);
-    EXPECT_EQ(rowKindFromName("Transition"), RowKind::Transition);
-    EXPECT_EQ(rowKindFromName("Nothing"), RowKind::Unknown);
+    EXPECT_EQ(contentTypeName(5), "");
+    EXPECT_EQ(rowKind(kStillMenu), RowKind::StillMenu);
+    EXPECT_EQ(rowKind(kTransition), RowKind::Transition);
+    EXPECT_EQ(rowKind(5), RowKind::Unknown);
     EXPECT_DOUBLE_EQ(megabytes(37600), 4700);
     EXPECT_NEAR(gigabytes(37600), 4.377, 0.0005);
 }

@@ -36,7 +36,7 @@ TEST(DragStep, DurationStepsAndLimits) {
              Case{359990, +1, true, 359999},
          }) {
         ProjectModel m = testutil::newProject();
-        testutil::setRow(m, 0, {.seconds = c.from});
+        buildRow(m, 0, {.seconds = c.from});
         step(m, EditKind::Duration, 0, c.direction, c.large);
         EXPECT_EQ(m.row(0).SekundeVideo, c.to) << c.from << " " << c.direction << c.large;
         EXPECT_EQ(m.row(0).SekundeVideoString, timecode::fromSeconds(c.to));
@@ -45,7 +45,7 @@ TEST(DragStep, DurationStepsAndLimits) {
 
 TEST(DragStep, DurationPullsTheMixedAngleDurationDown) {
     ProjectModel m = testutil::newProject();
-    testutil::setRow(m, 0, {.seconds = 600, .angles = 3, .mixedAngle = true});
+    buildRow(m, 0, {.seconds = 600, .angles = 3, .mixedAngle = true});
     SetTCSekundeMixedAngle(m, 0, "1000"); // 00:10:00, the whole duration
     step(m, EditKind::Duration, 0, -1);
     EXPECT_EQ(m.row(0).SekundeVideo, 599);
@@ -58,7 +58,7 @@ TEST(DragStep, DurationPullsTheMixedAngleDurationDown) {
 
 TEST(DragStep, MixedAngleDurationStopsAtTheDuration) {
     ProjectModel m = testutil::newProject();
-    testutil::setRow(m, 0, {.seconds = 600, .angles = 2, .mixedAngle = true});
+    buildRow(m, 0, {.seconds = 600, .angles = 2, .mixedAngle = true});
     SetTCSekundeMixedAngle(m, 0, "959"); // 00:09:59
     step(m, EditKind::MixedAngleDuration, 0, +1, true);
     EXPECT_EQ(m.row(0).SekundeMixedAngle2(), 600);
@@ -68,7 +68,7 @@ TEST(DragStep, MixedAngleDurationStopsAtTheDuration) {
 
 TEST(DragStep, MixedAngleDurationOfOneAngleIsNoEdit) {
     ProjectModel m = testutil::newProject();
-    testutil::setRow(m, 0, {.seconds = 600});
+    buildRow(m, 0, {.seconds = 600});
     const std::optional<Edit> e = dragStepEdit(m, EditKind::MixedAngleDuration, 0, +1, false);
     ASSERT_TRUE(e);
     EXPECT_FALSE(editApplies(m, *e));
@@ -76,7 +76,7 @@ TEST(DragStep, MixedAngleDurationOfOneAngleIsNoEdit) {
 
 TEST(DragStep, AverageStepsFromTheFieldText) {
     ProjectModel m = testutil::newProject();
-    testutil::setRow(m, 0, {.seconds = 600, .averageField = "5"});
+    buildRow(m, 0, {.seconds = 600, .average = "5"});
     berechneContent(m);
     struct Case {
         const char* field;
@@ -99,7 +99,7 @@ TEST(DragStep, AverageStepsFromTheFieldText) {
 
 TEST(DragStep, AverageFromCommaTextGoesUpByOneHundredth) {
     ProjectModel m = testutil::newProject();
-    testutil::setRow(m, 0, {.videoType = 5, .seconds = 600, .averageField = "5"});
+    buildRow(m, 0, {.videoType = 5, .seconds = 600, .average = "5"});
     berechneContent(m);
     m.row(0).EditFieldAvarage = "9,8";
     const std::optional<Edit> e = dragStepEdit(m, EditKind::Average, 0, +1, false);

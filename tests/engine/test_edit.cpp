@@ -1,5 +1,5 @@
 // Edits that change nothing: a field left with the text it shows makes no change at all, even
-// where the last calculation left a clamped rate that the next one would read back rounded.
+// where the rate is a clamped one that its two-decimal field shows rounded.
 
 #include "engine/edit.h"
 
@@ -9,12 +9,12 @@
 
 namespace {
 
-// Two rows whose rates are clamped by a data-rate headroom of 0.2 MBit/s: their average fields
-// show 9.60 for a rate of 9.6000000000000014.
+// Rows whose rates are clamped by a data-rate headroom of 0.2 MBit/s: row 0's field shows 9.54
+// for its maximum of 9.536.
 ProjectModel clampedProject() {
     ProjectModel m = testutil::newProject(2);
-    testutil::setRow(m, 0, {.seconds = 3600, .audio = {1}});
-    testutil::setRow(m, 1, {.seconds = 600, .angles = 2, .mixedAngle = true});
+    buildRow(m, 0, {.seconds = 3600, .audio = {1}});
+    buildRow(m, 1, {.seconds = 600, .angles = 2, .mixedAngle = true});
     berechneContent(m);
     applyEdit(m, Edit::setting(EditKind::DataRateHeadroom, "0.2"));
     return m;

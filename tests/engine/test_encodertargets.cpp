@@ -19,7 +19,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using testutil::RowSetup;
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,12 +31,12 @@ constexpr int kPcm1536 = 15;
 constexpr int kPcm6144 = 26;
 constexpr int kDts754 = 27;
 
-RowSetup row(int contentType, int videoType, int seconds, const char* average) {
-    RowSetup s;
+RowRecipe row(int contentType, int videoType, int seconds, const char* average) {
+    RowRecipe s;
     s.contentType = contentType;
     s.videoType = videoType;
     s.seconds = seconds;
-    s.averageField = average;
+    if (average) s.average = average;
     return s;
 }
 
@@ -51,7 +50,7 @@ double plannedVideoMegabits(const ProjectModel& m) {
     double sum = 0;
     for (int i = 0; i <= m.maxIndex; ++i) {
         const Row& r = m.row(i);
-        const catalog::RowKind k = catalog::rowKindFromName(r.ContentTypeBez);
+        const catalog::RowKind k = r.kind();
         if (r.ContentBerechne &&
             (k == catalog::RowKind::Video || k == catalog::RowKind::MotionMenu ||
              k == catalog::RowKind::Transition))
@@ -178,24 +177,25 @@ TEST(EncoderTargets, NamesBecomeSafeFileStems) {
 // Which rows get targets: included Video, Motion-Menu and Transition rows that hold video.
 TEST(EncoderTargets, EachContentTypeExcludedAndLockedRows) {
     ProjectModel m = testutil::newProject(8);
-    RowSetup feature = row(catalog::kVideo, 1, 3600, "9.80");
+    RowRecipe feature = row(catalog::kVideo, 1, 3600, "9.80");
     feature.audio[0] = kAc3_448;
     feature.audio[1] = kDts754;
     feature.subpictures = 2;
-    testutil::setRow(m, 0, feature);
-    RowSetup motion = row(catalog::kMotionMenu, 1, 30, "6.00");
+    buildRow(m, 0, feature);
+    RowRecipe motion = row(catalog::kMotionMenu, 1, 30, "6.00");
     motion.audio[0] = kAc3_192;
-    testutil::setRow(m, 1, motion);
-    testutil::setRow(m, 2, row(catalog::kStillMenu, 1, 10, nullptr));
-    testutil::setRow(m, 3, row(catalog::kSlideshow, 1, 5, nullptr));
-    testutil::setRow(m, 4, row(catalog::kTransition, 1, 4, "6.00"));
-    testutil::setRow(m, 5, row(catalog::kVideo, 1, 600, "5.00")); // excluded below
-    testutil::setRow(m, 6, row(catalog::kVideo, 1, 600, "9.80")); // locked below
-    testutil::setRow(m, 7, row(catalog::kVideo, 1, 0, "5.00"));   // no duration: no video
+    buildRow(m, 1, motion);
+    buildRow(m, 2, row(catalog::kStillMenu, 1, 10, nullptr));
+    buildRow(m, 3, row(catalog::kSlideshow, 1, 5, nullptr));
+    buildRow(m, 4, row(catalog::kTransition, 1, 4, "6.00"));
+    buildRow(m, 5, row(catalog::kVideo, 1, 600, "5.00")); // excluded below
+    buildRow(m, 6, row(catalog::kVideo, 1, 600, "9.80")); // locked below
+    buildRow(m, 7, row(catalog::kVideo, 1, 0, "5.00"));   // no duration: no video
     m.row(5).ContentBerechne = false;
     berechneContent(m);
     m.row(6).ContentOpen = false;
-    // DVD+R lowers the open rows' maxima; the locked row keeps what it had.
+    // DVD+R lowers every row's maximum; the locked row keeps its rate of 9.8, held at its
+    // maximum.
     ChbDVDPlusRChanged(m, true);
 
     const EncoderTargets t = encoderTargets(m);
@@ -211,7 +211,7 @@ TEST(EncoderTargets, EachContentTypeExcludedAndLockedRows) {
         {0, catalog::RowKind::Video, 6777, 6777, 2, 2},
         {1, catalog::RowKind::MotionMenu, 6000, 7797, 1, 1},
         {4, catalog::RowKind::Transition, 6000, 7999, 0, 0},
-        {6, catalog::RowKind::Video, 9800, 9800, 0, 0},
+        {6, catalog::RowKind::Video, 7999, 7999, 0, 0},
     };
     for (std::size_t k = 0; k < 4; ++k) {
         const EncoderTarget& e = t.targets[k];
@@ -261,13 +261,13 @@ TEST(EncoderTargets, RatesFollowThePlanThroughTheLimitChain) {
         ProjectModel m = testutil::newProject(0);
         if (c.dvdPlusR) ChbDVDPlusRChanged(m, true);
         setDataRateHeadroom(m, c.headroom);
-        RowSetup s = row(catalog::kVideo, c.videoType, 3600, c.average);
+        RowRecipe s = row(catalog::kVideo, c.videoType, 3600, c.average);
         s.angles = c.angles;
         s.mixedAngle = c.mixed;
         s.audio[0] = c.audio;
         s.subpictures = c.subpictures;
         s.wide = catalog::videoType(c.videoType).only16zu9;
-        testutil::setRow(m, 0, s);
+        buildRow(m, 0, s);
         if (c.mixed) SetTCSekundeMixedAngle(m, 0, typedTimeCode(c.mixedSeconds));
         // One calculation: the rate the plan holds is the one the field was read as.
         berechneContent(m);
@@ -291,27 +291,27 @@ TEST(EncoderTargets, TargetsAddUpToThePlansVideoWithinRoundingDown) {
     testutil::chooseDisc(m, 5);
     ChbDVDPlusRChanged(m, true);
     setDataRateHeadroom(m, "0.3");
-    RowSetup feature = row(catalog::kVideo, 1, 6123, "5.77");
+    RowRecipe feature = row(catalog::kVideo, 1, 6123, "5.77");
     feature.audio[0] = kAc3_448;
     feature.audio[1] = kAc3_192;
     feature.subpictures = 3;
-    testutil::setRow(m, 0, feature);
-    RowSetup angles = row(catalog::kVideo, 1, 1234, "4.321");
+    buildRow(m, 0, feature);
+    RowRecipe angles = row(catalog::kVideo, 1, 1234, "4.321");
     angles.angles = 3;
     angles.mixedAngle = true;
     angles.count = 2;
-    testutil::setRow(m, 1, angles);
+    buildRow(m, 1, angles);
     SetTCSekundeMixedAngle(m, 1, typedTimeCode(777));
-    RowSetup menus = row(catalog::kMotionMenu, 1, 47, "7.777");
+    RowRecipe menus = row(catalog::kMotionMenu, 1, 47, "7.777");
     menus.count = 5;
-    testutil::setRow(m, 2, menus);
-    RowSetup transitions = row(catalog::kTransition, 1, 3, "3.3333");
+    buildRow(m, 2, menus);
+    RowRecipe transitions = row(catalog::kTransition, 1, 3, "3.3333");
     transitions.count = 11;
-    testutil::setRow(m, 3, transitions);
-    testutil::setRow(m, 4, row(catalog::kVideo, 1, 999, "9.80")); // clamped to its maximum
-    testutil::setRow(m, 5, row(catalog::kVideo, 1, 500, "2.50"));
-    testutil::setRow(m, 6, row(catalog::kStillMenu, 1, 10, nullptr));
-    testutil::setRow(m, 7, row(catalog::kVideo, 1, 321, "6.66"));
+    buildRow(m, 3, transitions);
+    buildRow(m, 4, row(catalog::kVideo, 1, 999, "9.80")); // clamped to its maximum
+    buildRow(m, 5, row(catalog::kVideo, 1, 500, "2.50"));
+    buildRow(m, 6, row(catalog::kStillMenu, 1, 10, nullptr));
+    buildRow(m, 7, row(catalog::kVideo, 1, 321, "6.66"));
     berechneContent(m);
     m.row(5).ContentOpen = false;
     m.row(7).ContentBerechne = false;
@@ -336,7 +336,7 @@ TEST(EncoderTargets, PalAndNtscNameTheirFramesAndDvdTargets) {
         ProjectModel m = testutil::newProject(0);
         m.PAL = pal;
         BuildVideoTypePopUp(m);
-        testutil::setRow(m, 0, row(catalog::kVideo, 1, 60, "5.00"));
+        buildRow(m, 0, row(catalog::kVideo, 1, 60, "5.00"));
         berechneContent(m);
         const EncoderTargets t = encoderTargets(m);
         ASSERT_EQ(t.targets.size(), 1u);
@@ -472,11 +472,11 @@ class HostileNames : public ::testing::Test {
         m_ = testutil::newProject(static_cast<int>(list.size()) - 1);
         for (std::size_t i = 0; i < list.size(); ++i) {
             const int n = static_cast<int>(i);
-            RowSetup s = row(i % 3 == 1 ? catalog::kTransition : catalog::kVideo, i % 2 ? 1 : 4,
-                             30 + n, "5.00");
+            RowRecipe s = row(i % 3 == 1 ? catalog::kTransition : catalog::kVideo, i % 2 ? 1 : 4,
+                              30 + n, "5.00");
             s.wide = i % 2 == 0;
             s.audio[0] = kAc3_192;
-            testutil::setRow(m_, n, s);
+            buildRow(m_, n, s);
             m_.row(n).ContentName = list[i];
         }
         berechneContent(m_);
@@ -623,7 +623,7 @@ TEST_F(HostileNames, ScriptsPassTheShellAndRunNothingFromANameOrSource) {
 
 TEST(EncoderTargets, ScriptWithoutSourcesStopsBeforeEncoding) {
     ProjectModel m = testutil::newProject(0);
-    testutil::setRow(m, 0, row(catalog::kVideo, 1, 60, "5.00"));
+    buildRow(m, 0, row(catalog::kVideo, 1, 60, "5.00"));
     m.row(0).ContentName = "Feature";
     berechneContent(m);
     TempDir dir;

@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <random>
-
-using testutil::RowSetup;
 
 namespace {
 
@@ -23,10 +22,10 @@ void setHeadroomPercent(ProjectModel& m, const char* percent) {
     HeadroomGlobalDiscProzentChange(m);
 }
 
-RowSetup video(int seconds, const char* rate) {
-    RowSetup s;
+RowRecipe video(int seconds, const char* rate) {
+    RowRecipe s;
     s.seconds = seconds;
-    s.averageField = rate;
+    s.average = rate;
     return s;
 }
 
@@ -36,17 +35,17 @@ RowSetup video(int seconds, const char* rate) {
 ProjectModel sampleBudget() {
     ProjectModel m = testutil::newProject(3);
     testutil::chooseDisc(m, 5);
-    RowSetup feature = video(7200, "9.80");
+    RowRecipe feature = video(7200, "9.80");
     feature.audio[0] = kAc3_192;
     feature.audio[1] = kAc3_192;
     feature.audio[2] = kAc3_448;
     feature.subpictures = 2;
-    testutil::setRow(m, 0, feature);
-    RowSetup menu = video(24, "8.00");
+    buildRow(m, 0, feature);
+    RowRecipe menu = video(24, "8.00");
     menu.contentType = catalog::kMotionMenu;
-    testutil::setRow(m, 1, menu);
-    testutil::setRow(m, 2, menu);
-    testutil::setRow(m, 3, video(60, "4.50"));
+    buildRow(m, 1, menu);
+    buildRow(m, 2, menu);
+    buildRow(m, 3, video(60, "4.50"));
     berechneContent(m);
     m.row(3).ContentOpen = false;
     berechneContent(m);
@@ -57,11 +56,11 @@ ProjectModel sampleBudget() {
 ProjectModel cappedRow() {
     ProjectModel m = testutil::newProject(2);
     setHeadroomPercent(m, "0");
-    RowSetup loud = video(600, "9.80");
+    RowRecipe loud = video(600, "9.80");
     loud.audio[0] = kPcm6144;
-    testutil::setRow(m, 0, loud);
-    testutil::setRow(m, 1, video(1800, "9.80"));
-    testutil::setRow(m, 2, video(1800, "9.80"));
+    buildRow(m, 0, loud);
+    buildRow(m, 1, video(1800, "9.80"));
+    buildRow(m, 2, video(1800, "9.80"));
     berechneContent(m);
     return m;
 }
@@ -73,17 +72,17 @@ ProjectModel twoEqualRows() {
     setHeadroomPercent(m, "0");
     m.controls.RomDataValue = "1";
     ROMFieldChange(m);
-    testutil::setRow(m, 0, video(2000, "9.80"));
-    testutil::setRow(m, 1, video(2000, "9.80"));
+    buildRow(m, 0, video(2000, "9.80"));
+    buildRow(m, 1, video(2000, "9.80"));
     berechneContent(m);
     return m;
 }
 
 ProjectModel lockedAndExcluded() {
     ProjectModel m = testutil::newProject(2);
-    testutil::setRow(m, 0, video(3600, "5.00"));
-    testutil::setRow(m, 1, video(3600, "4.00"));
-    testutil::setRow(m, 2, video(3600, "9.80"));
+    buildRow(m, 0, video(3600, "5.00"));
+    buildRow(m, 1, video(3600, "4.00"));
+    buildRow(m, 2, video(3600, "9.80"));
     berechneContent(m);
     m.row(0).ContentOpen = false;
     m.row(1).ContentBerechne = false;
@@ -93,7 +92,7 @@ ProjectModel lockedAndExcluded() {
 
 ProjectModel tenHours() {
     ProjectModel m = testutil::newProject(0);
-    testutil::setRow(m, 0, video(36000, "9.80"));
+    buildRow(m, 0, video(36000, "9.80"));
     berechneContent(m);
     return m;
 }
@@ -101,17 +100,37 @@ ProjectModel tenHours() {
 ProjectModel twoShortRows() {
     ProjectModel m = testutil::newProject(1);
     testutil::chooseDisc(m, 5);
-    testutil::setRow(m, 0, video(600, "5.00"));
-    testutil::setRow(m, 1, video(600, "5.00"));
+    buildRow(m, 0, video(600, "5.00"));
+    buildRow(m, 1, video(600, "5.00"));
     berechneContent(m);
     return m;
 }
 
+// An SD MPEG-2 row of 2000 s and an MPEG-1 row of `mpeg1Seconds` on a DVD-1 with 4 % headroom.
+ProjectModel mpeg2AndMpeg1(int mpeg1Seconds) {
+    ProjectModel m = testutil::newProject(1);
+    testutil::chooseDisc(m, 0);
+    buildRow(m, 0, video(2000, "9.80"));
+    RowRecipe mpeg1 = video(mpeg1Seconds, "1.85");
+    mpeg1.videoType = 0;
+    buildRow(m, 1, mpeg1);
+    berechneContent(m);
+    return m;
+}
+
+ProjectModel minimumHeld() {
+    return mpeg2AndMpeg1(5000);
+}
+
+ProjectModel overfullAtEveryMinimum() {
+    return mpeg2AndMpeg1(20000);
+}
+
 ProjectModel menusOnly() {
     ProjectModel m = testutil::newProject(0);
-    RowSetup menu = video(60, "8.00");
+    RowRecipe menu = video(60, "8.00");
     menu.contentType = catalog::kMotionMenu;
-    testutil::setRow(m, 0, menu);
+    buildRow(m, 0, menu);
     berechneContent(m);
     return m;
 }
@@ -121,16 +140,16 @@ ProjectModel menusOnly() {
 ProjectModel bluRayOnBd25() {
     ProjectModel m = testutil::newProject(1);
     testutil::chooseDisc(m, 11);
-    RowSetup feature = video(7200, "40");
+    RowRecipe feature = video(7200, "40");
     feature.videoType = 11;
     feature.audio[0] = 31;
     feature.audio[1] = 45;
     feature.subpictures = 2;
-    testutil::setRow(m, 0, feature);
-    RowSetup extras = video(3600, "40");
+    buildRow(m, 0, feature);
+    RowRecipe extras = video(3600, "40");
     extras.videoType = 13;
     extras.audio[0] = 35;
-    testutil::setRow(m, 1, extras);
+    buildRow(m, 1, extras);
     berechneContent(m);
     return m;
 }
@@ -218,6 +237,26 @@ const FitCase kCases[] = {
      {L::DiscSpace},
      35904,
      0},
+    // A common rate below 2.00 would take the MPEG-2 row below its minimum: it is held there
+    // (4000) while the MPEG-1 row takes the rest: 467.2 + 4000 + 1.44 x 5000 = 11667.2 < 11680;
+    // 1.45 would give 11717.2.
+    {"RowHeldAtItsMinimum",
+     minimumHeld,
+     {},
+     FitOutcome::Fitted,
+     {"2.00", "1.44"},
+     {L::MinimumRate, L::DiscSpace},
+     11667,
+     2},
+    // Every row at its minimum: 467.2 + 4000 + 0.5 x 20000 = 14467.2, used 14467: 2787 over.
+    {"OverfullWithEveryRowAtItsMinimum",
+     overfullAtEveryMinimum,
+     {},
+     FitOutcome::DoesNotFit,
+     {"9.80", "1.85"},
+     {L::DiscSpace, L::DiscSpace},
+     2787,
+     0},
     {"OnlyALockedRow",
      lockedAndExcluded,
      0,
@@ -301,7 +340,9 @@ TEST(FitToDisc, CommaSeparatorInTheFields) {
     berechneContent(m);
     ASSERT_TRUE(fitToDisc(m).fitted());
     EXPECT_EQ(m.row(0).EditFieldAvarage, "8,16");
-    EXPECT_EQ(m.row(3).EditFieldAvarage, "4.50"); // a locked row keeps its text as it was
+    // A locked row keeps its rate; its field shows it like every other field.
+    EXPECT_EQ(m.row(3).EditFieldAvarage, "4,50");
+    EXPECT_DOUBLE_EQ(m.row(3).AvarageDataRate, 4.5);
 }
 
 // --- The rule on random projects -------------------------------------------------------------
@@ -311,11 +352,17 @@ bool takesPart(const Row& r) {
            (r.ContentTypeIndex == catalog::kVideo || r.ContentTypeIndex == catalog::kTransition);
 }
 
-// The row's maximum as a two-decimal text, rounded down, in hundredths.
-long long capOf(const Row& r) {
-    long long k = static_cast<long long>(std::floor(r.MaxAvarageDataRate * 100 + 1e-6));
-    while (static_cast<double>(k) / 100.0 > r.MaxAvarageDataRate) --k;
-    return k;
+// The range a row takes part with, in hundredths: its minimum rounded up, its maximum rounded
+// down with the representation error allowed for (28.759999999999998 is 28.76).
+struct Range {
+    long long low, high;
+    long long at(long long x) const { return std::clamp(x, low, high); }
+};
+
+Range rangeOf(const Row& r) {
+    const auto high = static_cast<long long>(std::floor(r.MaxAvarageDataRate * 100 + 1e-6));
+    const auto low = static_cast<long long>(std::ceil(r.MinDataRate * 100 - 1e-6));
+    return {std::min(low, high), high};
 }
 
 long long hundredthsOf(const std::string& text) {
@@ -358,7 +405,7 @@ ProjectModel randomProject(std::mt19937& rng) {
     // Durations around what fills the disc at a middle rate, so that all outcomes occur.
     const int seconds = m.maxDiscSpaceMbit / rows / pick(2, 8);
     for (int i = 0; i < rows; ++i) {
-        RowSetup s;
+        RowRecipe s;
         s.contentType = pick(0, 4);
         s.videoType = kVideoTypes[pick(0, 9)];
         s.count = pick(1, 3);
@@ -373,8 +420,8 @@ ProjectModel randomProject(std::mt19937& rng) {
         }
         s.wide = chance(30);
         const std::string rate = std::to_string(pick(0, 3000) / 100.0);
-        s.averageField = rate.c_str();
-        testutil::setRow(m, i, s);
+        s.average = rate.c_str();
+        buildRow(m, i, s);
     }
     berechneContent(m);
     for (int i = 0; i < rows; ++i) {
@@ -398,12 +445,12 @@ TEST(FitToDisc, RuleHoldsOnRandomProjects) {
 
         const FitResult r = fitToDisc(m);
         ++outcomes[static_cast<int>(r.outcome)];
-        std::vector<long long> cap;
-        for (int i : parts) cap.push_back(capOf(before.row(i)));
+        std::vector<Range> range;
+        for (int i : parts) range.push_back(rangeOf(before.row(i)));
         const long long x = r.commonRateHundredths;
         auto atCommon = [&](long long rate) {
             std::vector<long long> h;
-            for (long long c : cap) h.push_back(std::min(rate, c));
+            for (const Range& g : range) h.push_back(g.at(rate));
             return h;
         };
 
@@ -413,15 +460,12 @@ TEST(FitToDisc, RuleHoldsOnRandomProjects) {
             continue;
         }
         if (r.outcome == FitOutcome::DoesNotFit) {
+            // Even every row at its minimum overfills, by the amount said.
             EXPECT_TRUE(m == before);
-            long long lowest = 0, highest = 0;
-            for (std::size_t k = 0; k < parts.size(); ++k) {
-                const double min = before.row(parts[k]).MinDataRate;
-                lowest = std::max(lowest, static_cast<long long>(std::ceil(min * 100 - 1e-6)));
-                highest = std::max(highest, cap[k]);
-            }
+            std::vector<long long> lowest;
+            for (const Range& g : range) lowest.push_back(g.low);
             ProjectModel low;
-            EXPECT_FALSE(greenWith(before, parts, atCommon(std::min(lowest, highest)), &low));
+            EXPECT_FALSE(greenWith(before, parts, lowest, &low));
             EXPECT_DOUBLE_EQ(r.overMbit, low.summary.used - low.maxDiscSpaceMbit);
             continue;
         }
@@ -440,27 +484,31 @@ TEST(FitToDisc, RuleHoldsOnRandomProjects) {
                 EXPECT_EQ(r.rows[i].limitedBy, FitLimit::Fixed);
             }
 
-        bool allAtCap = true;
+        bool allAtMaximum = true;
         for (std::size_t k = 0; k < parts.size(); ++k) {
             const Row& row = m.row(parts[k]);
+            const Range& g = range[k];
             SCOPED_TRACE("row " + std::to_string(parts[k]));
-            const bool bumped = h[k] == x + 1 && x + 1 <= cap[k];
-            EXPECT_TRUE(h[k] == std::min(x, cap[k]) || bumped) << h[k] << " x " << x;
-            EXPECT_GE(numfmt::parseTypedNumber(row.EditFieldAvarage), row.MinDataRate);
-            EXPECT_EQ(r.rows[parts[k]].limitedBy,
-                      h[k] == cap[k] ? FitLimit::MaximumRate : FitLimit::DiscSpace);
-            allAtCap = allAtCap && h[k] == cap[k];
+            const bool atX = g.at(x) == x && x < g.high;
+            const bool bumped = atX && h[k] == x + 1;
+            EXPECT_TRUE(h[k] == g.at(x) || bumped) << h[k] << " x " << x;
+            EXPECT_GE(numfmt::parseTypedNumber(row.EditFieldAvarage) + 1e-9, row.MinDataRate);
+            const FitLimit limit = h[k] == g.high ? FitLimit::MaximumRate
+                                   : x < g.low    ? FitLimit::MinimumRate
+                                                  : FitLimit::DiscSpace;
+            EXPECT_EQ(r.rows[parts[k]].limitedBy, limit);
+            allAtMaximum = allAtMaximum && h[k] == g.high;
             // A row left at x could not take its extra hundredth after the rows before it.
-            if (h[k] == x && x < cap[k]) {
+            if (atX && h[k] == x) {
                 std::vector<long long> step = atCommon(x);
                 for (std::size_t j = 0; j < k; ++j) step[j] = h[j];
                 step[k] = x + 1;
                 EXPECT_FALSE(greenWith(before, parts, step));
             }
         }
-        EXPECT_EQ(r.allAtMaximum, allAtCap);
+        EXPECT_EQ(r.allAtMaximum, allAtMaximum);
         // No larger common rate fits.
-        if (!allAtCap) {
+        if (!allAtMaximum) {
             EXPECT_FALSE(greenWith(before, parts, atCommon(x + 1)));
         }
     }
@@ -508,6 +556,52 @@ TEST(CompareDiscs, EveryDiscAsChoosingItWouldShowAndItsFitRate) {
     EXPECT_FALSE(discs[5].fitAllAtMaximum);
 }
 
+// A row's range in cents: the minimum rounded up, the maximum rounded down where a maximum a
+// representation error short of a cent counts as that cent.
+TEST(FitToDisc, RangeOfARowInCents) {
+    const struct {
+        double maximum;
+        std::int64_t cents;
+    } maxima[] = {
+        {28.759999999999998, 2876},
+        {29.4 - 0.64, 2876},
+        {9.8 - 0.448, 935},
+        {9.8 * 0.8163, 799},
+        {9.8 - 1.5, 830},
+        {9.8, 980},
+        {28.7599, 2875},
+        {28.755, 2875},
+        {2.0, 200},
+        {0.1 + 0.2, 30},
+        {8.0 - 0.448 - 0.02, 753},
+        {1.85, 185},
+    };
+    for (const auto& c : maxima) EXPECT_EQ(maximumRateCents(c.maximum), c.cents) << c.maximum;
+    EXPECT_EQ(minimumRateCents(0.5), 50);
+    EXPECT_EQ(minimumRateCents(2.0), 200);
+    EXPECT_EQ(minimumRateCents(2.001), 201);
+}
+
+// A maximum held as 28.759999999999998 is fitted as 28.76, the maximum the row shows.
+TEST(FitToDisc, MaximumAHairShortOfACentIsThatCent) {
+    ProjectModel m = testutil::newProject(0);
+    testutil::chooseDisc(m, 10); // HD-30
+    RowRecipe hd = video(600, "29.40");
+    hd.videoType = 8;
+    hd.audio[0] = kAc3_448;
+    hd.audio[1] = kAc3_192;
+    buildRow(m, 0, hd);
+    calculateSettled(m);
+    ASSERT_EQ(m.row(0).MaxAvarageDataRate, 29.4 - 0.64);
+    ASSERT_EQ(m.row(0).display.EditFieldMaxDataRate, "28.76");
+    const FitResult r = fitToDisc(m);
+    ASSERT_TRUE(r.fitted());
+    EXPECT_EQ(m.row(0).EditFieldAvarage, "28.76");
+    EXPECT_EQ(r.rows[0].limitedBy, FitLimit::MaximumRate);
+    EXPECT_TRUE(r.allAtMaximum);
+    EXPECT_EQ(fitToDisc(m).rowsChanged, 0);
+}
+
 // --- Texts -----------------------------------------------------------------------------------
 
 TEST(FitTexts, OutcomeAndLimitsInTheUsersLanguage) {
@@ -536,12 +630,14 @@ TEST(FitTexts, OutcomeAndLimitsInTheUsersLanguage) {
               "Nothing to fit: only included, unlocked Video and Transition rows take part.");
     EXPECT_EQ(fitLimitText(FitLimit::DiscSpace), "disc space");
     EXPECT_EQ(fitLimitText(FitLimit::MaximumRate), "maximum rate");
+    EXPECT_EQ(fitLimitText(FitLimit::MinimumRate), "minimum rate");
     EXPECT_EQ(fitLimitText(FitLimit::Fixed), "fixed");
 
     SprachModul::setLanguage("de");
     EXPECT_EQ(fitMessage(fitted, ','), "An die Disc angepasst mit 8,16 MBit/s. Geänderte Zeilen: "
                                        "1. Belegt 68273,00 MBit, frei 47,00 MBit.");
     EXPECT_EQ(fitLimitText(FitLimit::MaximumRate), "Maximalrate");
+    EXPECT_EQ(fitLimitText(FitLimit::MinimumRate), "Mindestrate");
     SprachModul::setLanguage("default");
 }
 

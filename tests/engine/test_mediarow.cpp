@@ -6,7 +6,6 @@
 
 #include "engine/projectmodel.h"
 #include "engine/rowlist.h"
-#include "engine/timecode.h"
 #include "texts/sprachmodul.h"
 
 #include "testutil.h"
@@ -139,7 +138,7 @@ TEST(MediaRow, DurationIsRoundedUpAndKeptWithinTheTimeCode) {
         const MediaRow row = mediaRow(info, kDvd5Pal);
         EXPECT_EQ(row.seconds, c.seconds) << c.container.value_or(-1);
         EXPECT_EQ(row.notes, c.notes) << c.container.value_or(-1);
-        EXPECT_EQ(timecode::toSeconds(row.recipe.duration), c.seconds);
+        EXPECT_EQ(row.recipe.seconds, c.seconds);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/newproject.h"
 #include "engine/projectmodel.h"
 #include "testutil.h"
 
@@ -14,7 +15,7 @@ TEST(ProjectModel, NewProjectRows) {
         const Row& r = m.row(i);
         EXPECT_EQ(r.ContentName, "Name " + std::to_string(i + 1));
         EXPECT_EQ(r.EditFieldName, r.ContentName);
-        EXPECT_EQ(r.ContentTypeBez, "Video");
+        EXPECT_EQ(r.ContentTypeBez(), "Video");
         EXPECT_EQ(r.VideoTypeBez, "SD MPEG-2 720 x 576");
         EXPECT_EQ(r.AnzahlVideo, 1);
         EXPECT_EQ(r.SekundeVideo, 0);
@@ -45,7 +46,7 @@ TEST(ProjectModel, ContentTypeChangesTheRow) {
     r.SechzehnZuNeun = r.SechzehnZuNeunPanScan = true;
 
     SetContentTypePopUp(m, 2, 1); // Motion-Menu
-    EXPECT_EQ(r.ContentTypeBez, "Motion-Menu");
+    EXPECT_EQ(r.ContentTypeBez(), "Motion-Menu");
     EXPECT_EQ(r.Angles, 1);
     EXPECT_TRUE(r.PopUpAngleSleep);
     EXPECT_FALSE(r.MixedAngle);
@@ -61,7 +62,7 @@ TEST(ProjectModel, ContentTypeChangesTheRow) {
 
     r.Subpictures = 0;
     SetContentTypePopUp(m, 2, 4); // Transition, from a slideshow: streams reset
-    EXPECT_EQ(r.ContentTypeBez, "Transition");
+    EXPECT_EQ(r.ContentTypeBez(), "Transition");
     EXPECT_EQ(r.Subpictures, 0);
 
     r.Subpictures = 4;

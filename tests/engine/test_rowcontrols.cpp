@@ -18,9 +18,9 @@ TEST(RowControls, StatesByContentType) {
     };
     for (const Case& c : cases) {
         ProjectModel m = testutil::newProject();
-        testutil::RowSetup s;
+        RowRecipe s;
         s.contentType = c.type;
-        testutil::setRow(m, 0, s);
+        buildRow(m, 0, s);
         const RowControlStates st = rowControlStates(m.row(0));
         EXPECT_EQ(st.averageDrag, c.averageDrag) << c.type;
         EXPECT_EQ(st.maxRateField, c.averageDrag) << c.type;
@@ -34,10 +34,10 @@ TEST(RowControls, StatesByContentType) {
 
 TEST(RowControls, AngleRuleVideoTypeAndLock) {
     ProjectModel m = testutil::newProject();
-    testutil::RowSetup s;
+    RowRecipe s;
     s.angles = 2;
     s.videoType = 8;
-    testutil::setRow(m, 0, s);
+    buildRow(m, 0, s);
     Row& r = m.row(0);
     RowControlStates st = rowControlStates(r);
     EXPECT_TRUE(st.mixedAngleBox);
@@ -61,7 +61,7 @@ TEST(RowControls, Backdrops) {
     EXPECT_EQ(rowBackdropName(r, 0, "default"), "BackDunkelAllAktivEN");
     EXPECT_EQ(rowBackdropName(r, 1, "de"), "BackHellAllAktiv");
     EXPECT_EQ(rowBackdropName(r, 1, ""), "BackHellAllAktivEN");
-    r.ContentTypeBez = "Slideshow";
+    r.ContentTypeIndex = catalog::kSlideshow;
     EXPECT_EQ(rowBackdropName(r, 2, "de"), "BackMenuDunkelAllAktiv");
     r.ContentOpen = false;
     EXPECT_EQ(rowBackdropName(r, 3, "de"), "BackHellAllInAktiv");
@@ -69,7 +69,7 @@ TEST(RowControls, Backdrops) {
     r.VideoTypeBez = "No Video";
     EXPECT_EQ(rowBackdropName(r, 0, "xx"), "BackDunkelAllInAktivEN");
     r.VideoTypeBez = "x";
-    r.ContentTypeBez = "Strange";
+    r.ContentTypeIndex = catalog::kContentTypeCount; // names no type
     EXPECT_EQ(rowBackdropName(r, 0, "de", "Kept"), "Kept");
     EXPECT_EQ(inactiveBackdropName("de"), "BackDunkelAllInAktiv");
 }
@@ -81,11 +81,11 @@ TEST(RowControls, HelpTexts) {
     EXPECT_EQ(timeFieldHelp(r),
               "Time Video-Stream V1\nTime Audio-Stream A1 - A8\nTime Subtitle-Stream S1 - S32");
     EXPECT_EQ(mixedAngleFieldHelp(r, "old"), "Time Video-Streams V2 - V8");
-    r.ContentTypeBez = "Still-Menu";
+    r.ContentTypeIndex = catalog::kStillMenu;
     EXPECT_EQ(countFieldHelp(r), "Quantity Still-Menus");
     EXPECT_EQ(timeFieldHelp(r), "TimeAudio-Stream A1 pro Menü");
     EXPECT_EQ(mixedAngleFieldHelp(r, "old"), "old");
-    r.ContentTypeBez = SprachModul::txtTransition();
+    r.ContentTypeIndex = catalog::kTransition;
     EXPECT_EQ(countFieldHelp(r), "Quantity Transitions");
 }
 

@@ -1,6 +1,7 @@
 // Rows inserted, deleted and moved: every other row keeps its values, the totals follow, and the
 // limits of 1 and 100 rows hold.
 
+#include "engine/newproject.h"
 #include "engine/rowlist.h"
 
 #include "testutil.h"
@@ -10,14 +11,13 @@
 namespace {
 
 using testutil::newProject;
-using testutil::setRow;
 
 // A small project with three rows that hold data.
 ProjectModel threeFilms() {
     ProjectModel m = newProject(4);
-    setRow(m, 0, {.seconds = 3600, .audio = {1}});
-    setRow(m, 1, {.seconds = 1800, .subpictures = 2});
-    setRow(m, 3, {.contentType = catalog::kMotionMenu, .seconds = 120});
+    buildRow(m, 0, {.seconds = 3600, .audio = {1}});
+    buildRow(m, 1, {.seconds = 1800, .subpictures = 2});
+    buildRow(m, 3, {.contentType = catalog::kMotionMenu, .seconds = 120});
     m.row(1).ContentName = m.row(1).EditFieldName = "Making of";
     // A clamped average rate is read back from its two-decimal field by the next calculation:
     // the second one leaves the project as every later one will.
@@ -75,8 +75,8 @@ TEST(RowList, DeletedRowLeavesTheTotals) {
 
     // The same project built without the making-of.
     ProjectModel expected = newProject(3);
-    setRow(expected, 0, {.seconds = 3600, .audio = {1}});
-    setRow(expected, 2, {.contentType = catalog::kMotionMenu, .seconds = 120});
+    buildRow(expected, 0, {.seconds = 3600, .audio = {1}});
+    buildRow(expected, 2, {.contentType = catalog::kMotionMenu, .seconds = 120});
     expected.row(1).ContentName = expected.row(1).EditFieldName = "Name 3";
     expected.row(2).ContentName = expected.row(2).EditFieldName = "Name 4";
     expected.row(3).ContentName = expected.row(3).EditFieldName = "Name 5";
@@ -154,9 +154,9 @@ TEST(RowList, HoldsDataWhenTheUserEnteredSomething) {
         {"an inserted row", [](ProjectModel& m) { rowlist::insert(m, 2); }, false},
         {"a name of its own",
          [](ProjectModel& m) { m.row(2).ContentName = m.row(2).EditFieldName = "Trailer"; }, true},
-        {"a duration", [](ProjectModel& m) { setRow(m, 2, {.seconds = 60}); }, true},
-        {"an audio track", [](ProjectModel& m) { setRow(m, 2, {.audio = {3}}); }, true},
-        {"a menu", [](ProjectModel& m) { setRow(m, 2, {.contentType = catalog::kMotionMenu}); },
+        {"a duration", [](ProjectModel& m) { buildRow(m, 2, {.seconds = 60}); }, true},
+        {"an audio track", [](ProjectModel& m) { buildRow(m, 2, {.audio = {3}}); }, true},
+        {"a menu", [](ProjectModel& m) { buildRow(m, 2, {.contentType = catalog::kMotionMenu}); },
          true},
         {"left out of the totals", [](ProjectModel& m) { m.row(2).ContentBerechne = false; }, true},
     };

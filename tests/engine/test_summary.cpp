@@ -34,10 +34,10 @@ TEST(Summary, OverfullDisc) {
     ProjectModel m = testutil::newProject();
     m.controls.DiscHeadroomProzent = "0";
     HeadroomGlobalDiscProzentChange(m);
-    testutil::RowSetup s;
+    RowRecipe s;
     s.seconds = 4000;
-    s.averageField = "10"; // clamped to 9.8: 39200 megabits
-    testutil::setRow(m, 0, s);
+    s.average = "10"; // clamped to 9.8: 39200 megabits
+    buildRow(m, 0, s);
     m.controls.RomDataValue = "100"; // 800 megabits
     ROMFieldChange(m);
     const UsageSummary& u = m.summary;
@@ -58,10 +58,10 @@ TEST(Summary, OverfullDisc) {
 
 TEST(Summary, SegmentsAreCutAtTheOverflowEndButLinesStay) {
     ProjectModel m = testutil::newProject();
-    testutil::RowSetup s;
+    RowRecipe s;
     s.seconds = 7200;
     s.count = 2;
-    testutil::setRow(m, 0, s);
+    buildRow(m, 0, s);
     berechneContent(m);
     const SummarySegment& video = m.summary.segment(SummaryCategory::Video);
     EXPECT_EQ(video.left, 75);
@@ -87,11 +87,11 @@ TEST(Summary, ExcludedRowsAndTruncatedUsedSpace) {
     ProjectModel m = testutil::newProject();
     m.controls.DiscHeadroomProzent = "0";
     HeadroomGlobalDiscProzentChange(m);
-    testutil::RowSetup s;
+    RowRecipe s;
     s.seconds = 11;
-    s.averageField = "9.19"; // 101.09 megabits
-    testutil::setRow(m, 0, s);
-    testutil::setRow(m, 1, s);
+    s.average = "9.19"; // 101.09 megabits
+    buildRow(m, 0, s);
+    buildRow(m, 1, s);
     ContentAusschliessen(m, 1);
     berechneContent(m);
     EXPECT_NEAR(m.summary.categoryTotal(SummaryCategory::Video), 101.09, 1e-9);
@@ -100,9 +100,9 @@ TEST(Summary, ExcludedRowsAndTruncatedUsedSpace) {
 
 TEST(Summary, LockedIncludedRowCountsWithItsLastResults) {
     ProjectModel m = testutil::newProject();
-    testutil::RowSetup s;
+    RowRecipe s;
     s.seconds = 100;
-    testutil::setRow(m, 0, s);
+    buildRow(m, 0, s);
     berechneContent(m);
     applyEdit(m, Edit::toggle(EditKind::Lock, 0));
     EXPECT_NEAR(m.summary.categoryTotal(SummaryCategory::Video), 980, 1e-9);

@@ -4,6 +4,7 @@
 
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
+#include "engine/newproject.h"
 #include "engine/projectmodel.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "engine/edit.h"
+#include "engine/newproject.h"
 #include "layerbreak/layerbreakgeometry.h"
 #include "layerbreak/layerbreakhelp.h"
 #include "layerbreaktestutil.h"
@@ -326,14 +327,17 @@ TEST(StripLayout, StripsAndCentredLabelsByLayerCount) {
 
 TEST(AssetBarToolTip, PrefixByContentType) {
     ProjectModel m = makeNewProject(5);
-    const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"Video", "Video: Intro"},           {"Motion-Menu", "Motion-Menu: Intro"},
-        {"still-menu", "Still-Menu: Intro"}, {"Slideshow", "Slideshow: Intro"},
-        {"Transition", "Transition: Intro"}, {"Trailer", std::nullopt},
+    const std::pair<int, std::optional<std::string>> cases[] = {
+        {catalog::kVideo, "Video: Intro"},
+        {catalog::kMotionMenu, "Motion-Menu: Intro"},
+        {catalog::kStillMenu, "Still-Menu: Intro"},
+        {catalog::kSlideshow, "Slideshow: Intro"},
+        {catalog::kTransition, "Transition: Intro"},
+        {catalog::kContentTypeCount, std::nullopt}, // names no type
     };
     for (const auto& [type, want] : cases) {
         Row& r = m.row(0);
-        r.ContentTypeBez = type;
+        r.ContentTypeIndex = type;
         r.ContentName = "Intro";
         EXPECT_EQ(assetBarToolTip(r), want) << type;
     }

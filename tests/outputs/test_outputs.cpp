@@ -3,6 +3,7 @@
 // that may be written but not owned by dropping to that user in a child process. Every case runs
 // in a child process of its own, which also starts Qt afresh for the PDF.
 
+#include "engine/newproject.h"
 #include "engine/projectmodel.h"
 #include "prefs/prefsfile.h"
 #include "print/pdfreport.h"

@@ -1,4 +1,5 @@
 #include "common/version.h"
+#include "engine/newproject.h"
 #include "engine/projectmodel.h"
 #include "prefs/prefsfile.h"
 #include "projectfile/projectreader.h"

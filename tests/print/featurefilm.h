@@ -8,7 +8,6 @@
 namespace printtest {
 
 inline ProjectModel featureFilm() {
-    using testutil::RowSetup;
     ProjectModel m = testutil::newProject(19);
     testutil::chooseDisc(m, 5); // DVD-9
     m.NameEFProjet = "The Long Voyage - Collector's Edition";
@@ -16,48 +15,48 @@ inline ProjectModel featureFilm() {
 
     struct Asset {
         const char* name;
-        RowSetup s;
+        RowRecipe s;
     };
-    RowSetup feature;
+    RowRecipe feature;
     feature.seconds = 1 * 3600 + 52 * 60 + 14;
     feature.wide = feature.letterbox = true;
     feature.subpictures = 4;
     feature.audio[0] = 11; // AC-3 448
     feature.audio[1] = 6;  // AC-3 192
-    feature.averageField = "6.2";
-    RowSetup trailer;
+    feature.average = "6.2";
+    RowRecipe trailer;
     trailer.seconds = 2 * 60 + 31;
     trailer.wide = true;
     trailer.audio[0] = 6;
-    trailer.averageField = "7.5";
-    RowSetup featurette;
+    trailer.average = "7.5";
+    RowRecipe featurette;
     featurette.seconds = 18 * 60;
     featurette.angles = 2;
     featurette.audio[0] = 4;
     featurette.subpictures = 2;
-    featurette.averageField = "4";
-    RowSetup mainMenu;
+    featurette.average = "4";
+    RowRecipe mainMenu;
     mainMenu.contentType = 1;
     mainMenu.seconds = 45;
     mainMenu.wide = mainMenu.letterbox = true;
     mainMenu.audio[0] = 4;
-    RowSetup sceneMenus;
+    RowRecipe sceneMenus;
     sceneMenus.contentType = 2;
     sceneMenus.count = 6;
     sceneMenus.wide = sceneMenus.letterbox = true;
-    RowSetup gallery;
+    RowRecipe gallery;
     gallery.contentType = 3;
     gallery.count = 40;
     gallery.seconds = 8;
     gallery.audio[0] = 1;
-    RowSetup intro;
+    RowRecipe intro;
     intro.contentType = 4;
     intro.seconds = 6;
     intro.wide = true;
-    RowSetup commentary;
+    RowRecipe commentary;
     commentary.seconds = 1 * 3600 + 52 * 60 + 14;
     commentary.audio[0] = 6;
-    commentary.averageField = "2";
+    commentary.average = "2";
 
     const Asset assets[] = {
         {"Main Feature", feature}, {"Theatrical Trailer", trailer}, {"Making-of", featurette},
@@ -66,7 +65,7 @@ inline ProjectModel featureFilm() {
     };
     int i = 0;
     for (const Asset& a : assets) {
-        testutil::setRow(m, i, a.s);
+        buildRow(m, i, a.s);
         m.row(i).ContentName = a.name;
         m.row(i).EditFieldName = a.name;
         ++i;

@@ -68,8 +68,8 @@ TEST(ReportCli, FeatureFilmExampleAsPdf) {
 }
 
 // The Blu-ray example as a PDF: its disc, formats and the numbers worked out by hand (the
-// feature's maximum min(40, 48 - 10.28 - 0.2) - 0.5, the used space 394 107.56 unrounded, as the
-// printed summary adds it up).
+// feature's maximum min(40, 48 - 10.28 - 0.2) - 0.5; the used space 394 107.56 taken down to
+// whole megabits as the window shows it, and the free space from that).
 TEST(ReportCli, BluRayExampleAsPdf) {
     const std::string example = QUORVEX_SOURCE_DIR "/resources/examples/feature-film-bd50.qvxproj";
     const auto pdf = std::filesystem::temp_directory_path() / "quorvex-cli-bluray.pdf";
@@ -81,7 +81,7 @@ TEST(ReportCli, BluRayExampleAsPdf) {
     ASSERT_EQ(status, 0);
     const std::string text = commandOutput("pdftotext -enc UTF-8 '" + pdf.string() + "' -");
     ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) is needed";
-    for (const char* t : {"BD-50", "400404.00 MBit", "394107.56 MBit", "6296.44 MBit",
+    for (const char* t : {"BD-50", "400404.00 MBit", "394107.00 MBit", "6297.00 MBit",
                           "37.02 MBit/s", "268944.00", "BD MPEG-2 1920 x 1080", "DTS-HD MA", "9000",
                           "Lighthouse Tour", "Photo Gallery", "11.7200 MBit", "Page 2"})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;

@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 using namespace report;
-using testutil::RowSetup;
 
 namespace {
 
@@ -90,16 +90,16 @@ double endOf(const TextOp& t) {
     return t.x + measure(t.text, t.bold);
 }
 
-ProjectModel projectWith(std::initializer_list<RowSetup> rows) {
+ProjectModel projectWith(std::initializer_list<RowRecipe> rows) {
     ProjectModel m = testutil::newProject();
     int i = 0;
-    for (const RowSetup& s : rows) testutil::setRow(m, i++, s);
+    for (const RowRecipe& s : rows) buildRow(m, i++, s);
     berechneContent(m);
     return m;
 }
 
-RowSetup video(int seconds, int audio1 = 11) {
-    RowSetup s;
+RowRecipe video(int seconds, int audio1 = 11) {
+    RowRecipe s;
     s.seconds = seconds;
     s.audio[0] = audio1;
     return s;
@@ -212,12 +212,14 @@ TEST(ReportPlan, HeadroomIsShownTwiceOnDiscsWithTwoHeadroomSides) {
         EXPECT_EQ(textAt(page, headroomBaseline, 470).text, c.headroomMbit);
         EXPECT_EQ(textAt(page, headroomBaseline, 144).text, "4.00 %");
         EXPECT_EQ(textAt(page, headroomBaseline + 24, 470).text, c.usable);
-        // Used counts the headroom once as well; Free is what Usable leaves.
-        const double H = m.DiscHeadroomValue;
-        char used[32];
-        std::snprintf(used, sizeof used, "%.2f MBit", H);
-        EXPECT_EQ(textAt(page, headroomBaseline + 48, 470).text, used);
-        EXPECT_EQ(textAt(page, headroomBaseline + 60, 470).text, c.usable);
+        // Used counts the headroom once as well, taken down to whole megabits as the window
+        // shows it; Free is what that leaves.
+        const double used = std::trunc(m.DiscHeadroomValue);
+        char usedText[32], freeText[32];
+        std::snprintf(usedText, sizeof usedText, "%.2f MBit", used);
+        std::snprintf(freeText, sizeof freeText, "%.2f MBit", m.maxDiscSpaceMbit - used);
+        EXPECT_EQ(textAt(page, headroomBaseline + 48, 470).text, usedText);
+        EXPECT_EQ(textAt(page, headroomBaseline + 60, 470).text, freeText);
     }
 }
 
@@ -288,8 +290,44 @@ TEST(ReportPlan, ColoursOfTheSummaryFollowTheirLimits) {
 
 // --- Asset blocks -------------------------------------------------------------------------------
 
+// Track values of 10^9 MBit and more keep every digit in their column, set smaller as the
+// window's number labels are.
+TEST(ReportPlan, LargeTrackValuesAreSetSmallerInTheirColumns) {
+    RowRecipe huge = video(36000); // 10 h at the maximum of 9.352 with AC-3 448
+    huge.count = 3000;
+    const ProjectModel m = projectWith({huge});
+    ASSERT_GE(m.row(0).myContentMBitTotal, 1e9);
+    const ReportPlan p = plan(m);
+    const BlockExtent& b = *assetBlock(p, 0);
+    const ReportPage& page = p.pages.at(static_cast<std::size_t>(b.page - 1));
+    // Each value column: the anchor its values end 3 before, and the separator before it.
+    const std::pair<double, double> columns[] = {{128, 70}, {186, 128}, {442, 384}, {500, 442}};
+    int values = 0, smaller = 0;
+    for (const TextOp& t : texts(page)) {
+        if (t.baseline < b.top || t.baseline > b.top + b.height) continue;
+        for (const auto& [anchor, separator] : columns) {
+            if (t.anchor != x0 + anchor) continue;
+            SCOPED_TRACE(t.text);
+            ++values;
+            const double width = measure(t.text, t.bold) * t.size / kFontSize;
+            EXPECT_DOUBLE_EQ(t.x + width, x0 + anchor - 3);
+            EXPECT_GE(t.x, x0 + separator + 2);
+            EXPECT_GE(t.size, kSmallestFontSize);
+            EXPECT_EQ(t.text.find("\u2026"), std::string::npos); // every digit is there
+            if (t.size < kFontSize) ++smaller;
+        }
+    }
+    EXPECT_GT(values, 6);
+    EXPECT_GT(smaller, 0);
+    EXPECT_TRUE(findTextOpt(page, "1010016000.00")); // 9.352 x 3000 x 36000
+    EXPECT_TRUE(findTextOpt(page, "1058400000.00")); // with 48384000 of audio
+    // Values that fit keep the report's size.
+    const ReportPlan small = plan(projectWith({video(600)}));
+    for (const TextOp& t : texts(small.pages.at(0))) EXPECT_EQ(t.size, kFontSize) << t.text;
+}
+
 TEST(ReportPlan, ThreeAnglesTwoAudioTracks) {
-    RowSetup s = video(3600);
+    RowRecipe s = video(3600);
     s.angles = 3;
     s.audio[1] = 4; // AC-3 128
     ProjectModel m = projectWith({s});
@@ -415,7 +453,7 @@ TEST(ReportPlan, BlockThatDoesNotFitStartsPageTwoWithItsFootAfterIt) {
 }
 
 TEST(ReportPlan, BlockTallerThanAPageRunsPastItsFoot) {
-    RowSetup s = video(600);
+    RowRecipe s = video(600);
     s.angles = 9;
     ProjectModel m = projectWith({s, video(600)});
     const ReportPlan p = plan(m, 150);
@@ -430,7 +468,7 @@ TEST(ReportPlan, BlockTallerThanAPageRunsPastItsFoot) {
 
 TEST(ReportPlan, LastRowInUseIsPrinted) {
     ProjectModel m = testutil::newProject(4);
-    testutil::setRow(m, 4, video(60));
+    buildRow(m, 4, video(60));
     berechneContent(m);
     const ReportPlan p = plan(m);
     ASSERT_TRUE(assetBlock(p, 4));
@@ -440,28 +478,28 @@ TEST(ReportPlan, LastRowInUseIsPrinted) {
 TEST(ReportPlan, BlockHeightsForEveryKind) {
     struct Case {
         const char* name;
-        RowSetup setup;
+        RowRecipe setup;
         int rows;
         void (*tweak)(Row&);
     };
     auto noTweak = [](Row&) {};
-    RowSetup slideshow;
+    RowRecipe slideshow;
     slideshow.contentType = 3;
     slideshow.count = 10;
     slideshow.seconds = 5;
-    RowSetup still;
+    RowRecipe still;
     still.contentType = 2;
-    RowSetup motion = video(60);
+    RowRecipe motion = video(60);
     motion.contentType = 1;
-    RowSetup transition = video(5);
+    RowRecipe transition = video(5);
     transition.contentType = 4;
-    RowSetup threeAngles = video(600);
+    RowRecipe threeAngles = video(600);
     threeAngles.angles = 3;
-    RowSetup nineAngles = video(600);
+    RowRecipe nineAngles = video(600);
     nineAngles.angles = 9;
-    RowSetup audioOnlyTracks = video(600);
+    RowRecipe audioOnlyTracks = video(600);
     audioOnlyTracks.audio[4] = 4; // track 5 only: one extra row
-    RowSetup wideStill = still;
+    RowRecipe wideStill = still;
     wideStill.wide = true;
 
     const Case cases[] = {
@@ -483,7 +521,7 @@ TEST(ReportPlan, BlockHeightsForEveryKind) {
         {"motion menu with a second audio track", motion, 11,
          [](Row& r) { r.audio(2).MBit = 192; }},
         {"unrecognised kind (no head)", video(600), 9,
-         [](Row& r) { r.ContentTypeBez = "Interview"; }},
+         [](Row& r) { r.ContentTypeIndex = catalog::kContentTypeCount; }},
         {"every warning", video(600), 13,
          [](Row& r) {
              r.ContentBerechne = false;
@@ -525,7 +563,7 @@ TEST(ReportPlan, WarningRowsCarryTheirSignAndText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RowSetup s;
+        RowRecipe s;
         s.contentType = 2;
         s.wide = c.wide;
         ProjectModel m = projectWith({s});
@@ -549,35 +587,35 @@ TEST(ReportPlan, WarningRowsCarryTheirSignAndText) {
 TEST(ReportPlan, NotesAt75) {
     struct Case {
         const char* name;
-        RowSetup setup;
+        RowRecipe setup;
         const char* videoNote;
         const char* subsNote;
     };
-    RowSetup still;
+    RowRecipe still;
     still.contentType = 2;
-    RowSetup wideStill = still;
+    RowRecipe wideStill = still;
     wideStill.videoType = 8;
     wideStill.wide = true;
     wideStill.letterbox = true;
-    RowSetup motion = video(60);
+    RowRecipe motion = video(60);
     motion.contentType = 1;
-    RowSetup slideshow;
+    RowRecipe slideshow;
     slideshow.contentType = 3;
     slideshow.count = 10;
-    RowSetup subsVideo = video(600);
+    RowRecipe subsVideo = video(600);
     subsVideo.subpictures = 2;
-    RowSetup subsVideoWide = subsVideo;
+    RowRecipe subsVideoWide = subsVideo;
     subsVideoWide.wide = true;
-    RowSetup subsMpeg1 = subsVideo;
+    RowRecipe subsMpeg1 = subsVideo;
     subsMpeg1.videoType = 0;
-    RowSetup transition = video(5);
+    RowRecipe transition = video(5);
     transition.contentType = 4;
     transition.subpictures = 1;
     transition.videoType = 7;
     // Blu-ray rows take the rates of their class: 1080 for BD H.264, 720p for its 720p type.
-    RowSetup bluRayStill = still;
+    RowRecipe bluRayStill = still;
     bluRayStill.videoType = 11;
-    RowSetup bluRay720p = subsVideo;
+    RowRecipe bluRay720p = subsVideo;
     bluRay720p.videoType = 13;
 
     const Case cases[] = {
@@ -645,7 +683,7 @@ TEST(ReportPlan, FormatRowAspectTexts) {
                           {true, true, true, "16:9 & Letterbox & Pan/Scan"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        RowSetup s = video(600);
+        RowRecipe s = video(600);
         s.wide = c.wide;
         s.letterbox = c.letterbox;
         s.panScan = c.panScan;
@@ -667,7 +705,7 @@ namespace {
 // German name.
 TEST(ReportPlan, GermanTexts) {
     SprachModul::setLanguage("de");
-    RowSetup transition = video(5);
+    RowRecipe transition = video(5);
     transition.contentType = 4;
     ProjectModel m = projectWith({transition});
     const ReportPlan p = plan(m);
@@ -707,14 +745,14 @@ std::string numberIn(const std::string& text) {
 // Every number of the report, in the summary, the asset blocks and their notes, carries the
 // model's decimal separator: the window's, which follows the user's locale.
 TEST(ReportPlan, EveryNumberCarriesTheDecimalSeparator) {
-    RowSetup still;
+    RowRecipe still;
     still.contentType = 2;
-    RowSetup motion = video(60);
+    RowRecipe motion = video(60);
     motion.contentType = 1;
-    RowSetup slideshow;
+    RowRecipe slideshow;
     slideshow.contentType = 3;
     slideshow.count = 10;
-    RowSetup subs = video(600);
+    RowRecipe subs = video(600);
     subs.subpictures = 2;
     for (const char sep : {'.', ','}) {
         SCOPED_TRACE(std::string("separator ") + sep);
@@ -778,7 +816,7 @@ void expectTextsKeepApart(const ReportPage& page) {
 // A Blu-ray format too wide for the Format column keeps its number and loses its unit; the
 // names that fit are printed as the pop-up shows them.
 TEST(ReportPlan, BluRayFormatsKeepTheirRates) {
-    RowSetup bd = video(600, 53); // DTS-HD MA 24500
+    RowRecipe bd = video(600, 53); // DTS-HD MA 24500
     bd.videoType = 11;
     bd.audio[1] = 45; // TrueHD 18000
     bd.audio[2] = 11; // AC-3 448
@@ -799,13 +837,13 @@ TEST(ReportPlan, BluRayFormatsKeepTheirRates) {
 
 TEST(ReportPlan, EveryTextFitsItsColumn) {
     const std::string longName(128, 'W');
-    RowSetup still;
+    RowRecipe still;
     still.contentType = 2;
-    RowSetup subs = video(600);
+    RowRecipe subs = video(600);
     subs.subpictures = 2;
     subs.angles = 2;
     subs.mixedAngle = true;
-    RowSetup transition = video(5);
+    RowRecipe transition = video(5);
     transition.contentType = 4;
     for (const char* language : {"default", "de"}) {
         SCOPED_TRACE(language);

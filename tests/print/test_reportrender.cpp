@@ -37,11 +37,11 @@ ProjectModel longProject() {
     ProjectModel m = testutil::newProject();
     testutil::chooseDisc(m, 10);
     for (int i = 0; i < 12; ++i) {
-        testutil::RowSetup s;
+        RowRecipe s;
         s.seconds = 600;
         s.angles = 9;
         s.audio[0] = 11;
-        testutil::setRow(m, i, s);
+        buildRow(m, i, s);
     }
     berechneContent(m);
     return m;

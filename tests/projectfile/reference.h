@@ -3,6 +3,7 @@
 
 #include "engine/calculation.h"
 #include "engine/discsettings.h"
+#include "engine/newproject.h"
 #include "engine/projectmodel.h"
 #include "engine/rowoperations.h"
 #include "engine/rowrecipe.h"
@@ -43,38 +44,6 @@ inline std::string replacedInRow(std::string text, int i, const std::string& fro
     return text.replace(at, from.size(), to);
 }
 
-struct RowSpec {
-    int contentType = 0;
-    int videoType = 1;
-    int count = 1;
-    const char* duration = "0";
-    int angles = 1;
-    const char* mixedAngle = nullptr;
-    int subpictures = 0;
-    bool wide = false, letterbox = false, panScan = false;
-    int audio[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    const char* average = nullptr;
-};
-
-inline void setRow(ProjectModel& m, int i, const char* name, const RowSpec& s) {
-    RowRecipe r;
-    r.name = name;
-    r.contentType = s.contentType;
-    r.videoType = s.videoType;
-    r.count = s.count;
-    r.duration = s.duration;
-    r.angles = s.angles;
-    r.mixedAngle = s.mixedAngle != nullptr;
-    if (s.mixedAngle) r.mixedAngleDuration = s.mixedAngle;
-    r.subpictures = s.subpictures;
-    r.wide = s.wide;
-    r.letterbox = s.letterbox;
-    r.panScan = s.panScan;
-    for (int k = 0; k < 8; ++k) r.audio[static_cast<std::size_t>(k)] = s.audio[k];
-    if (s.average) r.average = s.average;
-    buildRow(m, i, r);
-}
-
 // Six rows on a DVD-9 with DVD+R: a video with three audio tracks (track 2 unused), mixed angles
 // and subpictures, a motion menu, a still menu, a slideshow, a locked transition and an excluded
 // video. The project name needs escaping and the author is empty.
@@ -90,52 +59,41 @@ inline ProjectModel referenceProject() {
     m.controls.RomDataValue = "12.5";
     ROMFieldChange(m);
 
-    RowSpec feature;
-    feature.duration = "13000";
-    feature.angles = 3;
-    feature.mixedAngle = "1000";
-    feature.subpictures = 3;
-    feature.wide = feature.letterbox = true;
-    feature.audio[0] = 11;
-    feature.audio[2] = 6;
-    feature.audio[3] = 28;
-    feature.average = "5.5";
-    setRow(m, 0, "Feature 100%3C", feature);
-
-    RowSpec motion;
-    motion.contentType = 1;
-    motion.duration = "45";
-    motion.count = 2;
-    motion.wide = true;
-    motion.audio[0] = 6;
-    motion.average = "6";
-    setRow(m, 1, "Main Menu", motion);
-
-    RowSpec still;
-    still.contentType = 2;
-    still.count = 4;
-    setRow(m, 2, "Setup", still);
-
-    RowSpec slides;
-    slides.contentType = 3;
-    slides.count = 30;
-    slides.duration = "5";
-    slides.audio[0] = 1;
-    setRow(m, 3, "Gallery", slides);
-
-    RowSpec transition;
-    transition.contentType = 4;
-    transition.count = 3;
-    transition.duration = "4";
-    transition.average = "7";
-    setRow(m, 4, "Wipe", transition);
-
-    RowSpec extra;
-    extra.duration = "500";
-    extra.average = "4";
-    extra.audio[0] = 2;
-    setRow(m, 5, "Extra", extra);
-    m.row(5).ContentBerechne = false;
+    buildRow(m, 0,
+             {.name = "Feature 100%3C",
+              .seconds = hms(1, 30, 0),
+              .average = "5.5",
+              .audio = {11, 0, 6, 28},
+              .subpictures = 3,
+              .wide = true,
+              .letterbox = true,
+              .angles = 3,
+              .mixedAngle = true,
+              .mixedAngleSeconds = hms(0, 10, 0)});
+    buildRow(m, 1,
+             {.name = "Main Menu",
+              .contentType = catalog::kMotionMenu,
+              .count = 2,
+              .seconds = 45,
+              .average = "6",
+              .audio = {6},
+              .wide = true});
+    buildRow(m, 2, {.name = "Setup", .contentType = catalog::kStillMenu, .count = 4});
+    buildRow(m, 3,
+             {.name = "Gallery",
+              .contentType = catalog::kSlideshow,
+              .count = 30,
+              .seconds = 5,
+              .audio = {1}});
+    buildRow(m, 4,
+             {.name = "Wipe",
+              .contentType = catalog::kTransition,
+              .count = 3,
+              .seconds = 4,
+              .average = "7"});
+    buildRow(
+        m, 5,
+        {.name = "Extra", .seconds = hms(0, 5, 0), .average = "4", .audio = {2}, .excluded = true});
 
     berechneContent(m);
     LockUnlock(m, 4);

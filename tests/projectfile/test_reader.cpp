@@ -587,6 +587,29 @@ TEST(ProjectReader, LockedRowShowsItsMegabitsButStaysOutOfTheMenuTotals) {
     EXPECT_GT(m.summary.categoryTotal(SummaryCategory::MotionMenus), 0);
 }
 
+// A locked row keeps the file's rate; above the row's maximum it shows the maximum and is
+// calculated with it, and a save writes the kept rate back: save and open change nothing.
+TEST(ProjectReader, LockedRowAboveItsMaximumKeepsItsRate) {
+    const std::string text = fixture::replacedInRow(
+        referenceText(), 4, "<ContentAvarageDataRate>7<", "<ContentAvarageDataRate>9.8<");
+    const LoadResult r = readProjectText(text, ProjectModel{});
+    ASSERT_TRUE(r.ok()) << r.error.oneLine();
+    const Row& wipe = r.model->row(4); // a locked transition of 3 x 4 s; maximum 7.69974
+    ASSERT_FALSE(wipe.ContentOpen);
+    EXPECT_DOUBLE_EQ(wipe.AvarageDataRate, 9.8);
+    EXPECT_EQ(wipe.EditFieldAvarage, "7.70");
+    EXPECT_TRUE(wipe.display.averageHeldAtMaximum);
+    EXPECT_DOUBLE_EQ(wipe.myContentMBitVideo, wipe.MaxAvarageDataRate * 3 * 4);
+
+    const std::string saved = bCreateStringProject(*r.model, "d");
+    EXPECT_NE(saved.find("<ContentAvarageDataRate>9.8<", fixture::rowBlock(saved, 4).first),
+              std::string::npos);
+    const LoadResult again = readProjectText(saved, ProjectModel{});
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.model->summary, r.model->summary);
+    EXPECT_EQ(again.model->row(4), wipe);
+}
+
 TEST(ProjectReader, ReportsProgressWithTheFixedTexts) {
     std::vector<std::pair<int, std::string>> seen;
     const LoadResult r =

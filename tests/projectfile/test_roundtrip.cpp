@@ -1,6 +1,7 @@
 #include "reference.h"
 #include "reserialised.h"
 
+#include "engine/newproject.h"
 #include "engine/rowoperations.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"

@@ -168,7 +168,7 @@ TEST(ProjectTexts, ProjectFormOfAnyTextIsWhatTheXmlLibraryMadeOfIt) {
         for (const TextField& f : textFields()) f.field(m) = text;
         m.DiscType = text;
         Row& r = m.row(0);
-        r.ContentTypeBez = r.VideoTypeBez = r.SekundeVideoString = text;
+        r.VideoTypeBez = r.SekundeVideoString = text;
         r.SekundeMixedAngleString[2] = r.audio(1).Bez = text;
         EXPECT_EQ(projectFormText(m, text), fixture::reserialised(bCreateStringProject(m, text)));
     }

@@ -5,6 +5,7 @@
 
 #include "editfixture.h"
 
+#include "engine/newproject.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 #include "ui/commands/opensave.h"

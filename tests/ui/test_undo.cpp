@@ -158,7 +158,7 @@ void TestUndo::undoRestoresTheWholeProject() {
     QVERIFY(project(*w) == start);
     // What the window shows follows: the first row's fields and the totals.
     QCOMPARE(rowParts(*w, 0).durationEdit->text().toStdString(), start.row(0).SekundeVideoString);
-    QCOMPARE(rowParts(*w, 0).contentType->text().toStdString(), start.row(0).ContentTypeBez);
+    QCOMPARE(rowParts(*w, 0).contentType->text().toStdString(), start.row(0).ContentTypeBez());
     QCOMPARE(totalsLabel(*w, "usedMbitLabel")->text().toStdString(), start.summary.usedLabels.mbit);
     QCOMPARE(windowParts(*w).discType->currentIndex(), start.controls.DiscTypePopUp);
     QCOMPARE(windowParts(*w).discHeadroomPercent->text().toStdString(),

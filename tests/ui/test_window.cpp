@@ -321,7 +321,6 @@ class TestWindow : public QObject {
         w->model().row(2).ContentOpen = false;
         w->model().row(3).ContentOpen = false;
         w->model().row(5).ContentTypeIndex = 1;
-        w->model().row(5).ContentTypeBez = "Motion-Menu";
         w->model().row(6).VideoTypeBez = "No Video";
         for (int i = 0; i < w->rowCount(); ++i) row(*w, i);
         w->showBackdrops();

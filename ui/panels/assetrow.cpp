@@ -393,7 +393,7 @@ void AssetRow::showRow(const Row& r) {
 
     setTextIfChanged(ui.countField, r.EditFieldAnzahl);
     setTextIfChanged(ui.nameField, r.EditFieldName);
-    setTextIfChanged(ui.contentTypeLabel, r.ContentTypeBez);
+    setTextIfChanged(ui.contentTypeLabel, r.ContentTypeBez());
     setTextIfChanged(ui.videoTypeLabel, r.VideoTypeBez);
     ui.durationField->setText(qs(r.SekundeVideoString));
     ui.averageRateField->setText(qs(r.EditFieldAvarage));
