@@ -50,7 +50,6 @@ void SetContentVariables(ProjectModel& m) {
 }
 
 void OpenEmptyProject(ProjectModel& m) {
-    m.curIndex = 0;
     m.maxIndex = clampMaxIndex(m.maxIndex);
     for (int i = 0; i <= m.maxIndex; ++i) {
         Row& r = m.row(i);
@@ -62,7 +61,6 @@ void OpenEmptyProject(ProjectModel& m) {
     HeadroomGlobalDiscProzentChange(m);
     calculateSettled(m);
     m.myReset = false;
-    m.myModified = false;
 }
 
 Row newCalculationRow(const ProjectModel& m, int position) {

@@ -179,7 +179,6 @@ class ProjectReader {
         m_.myReset = false;
         // An open row clamped here reads its two-decimal field back in a second run.
         calculateSettled(m_);
-        m_.myModified = false;
         report(100, "Fertig");
     }
 

@@ -173,19 +173,12 @@ bool EditController::projectIs(const Side& side) const {
     const ProjectModel& m = view_.model();
     for (const auto& [i, row] : side.rows)
         if (!(m.row(i) == row)) return false;
-    // Neither the current row nor the unsaved mark is part of a step.
-    ProjectSettings settings = side.settings;
-    settings.curIndex = m.curIndex;
-    settings.myModified = m.myModified;
-    return settings == m;
+    return side.settings == static_cast<const ProjectSettings&>(m);
 }
 
 void EditController::swapSide(Side& side, const EditChanges& changes) {
     ProjectModel& m = view_.model();
-    // Which row the window points at and whether it is saved are not part of the history.
-    const int current = m.curIndex;
     std::swap(static_cast<ProjectSettings&>(m), side.settings);
-    m.curIndex = current;
     for (auto& [i, row] : side.rows) {
         std::swap(m.row(i), row);
         known_.row(i) = m.row(i);
@@ -220,6 +213,10 @@ void EditController::clearHistory() {
     syncModified();
 }
 
+bool EditController::isModified() const {
+    return !stack_->isClean();
+}
+
 void EditController::syncModified() {
-    view_.showModified(!stack_->isClean());
+    view_.showModified(isModified());
 }

@@ -48,6 +48,8 @@ class EditController : public QObject {
     bool applyStep(const Edit& edit);
 
     QUndoStack* undoStack() const { return stack_; }
+    // Unsaved changes: the undo history is away from where the project was opened or saved.
+    bool isModified() const;
 
     // The project as it is now is the saved one (after opening or saving).
     void markSaved();

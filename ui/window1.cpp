@@ -121,6 +121,7 @@ void Window1::setProject(ProjectModel project) {
     const QSignalBlocker b1(settings_), b2(rowArea_), b3(results_);
     clearKeyboardFocus();
     model_ = std::move(project);
+    currentRow_ = 0;
     rowArea_->showNewProject();
     settings_->showProject();
     results_->showProject();
@@ -143,16 +144,15 @@ void Window1::showEdited(const Edit& edit) {
 }
 
 void Window1::showModified(bool modified) {
-    model_.myModified = modified;
     // A title that never showed the mark needs no placeholder yet.
-    if (modified || isWindowModified()) showModifiedMark();
+    if (modified || isWindowModified()) showModifiedMark(modified);
 }
 
-void Window1::showModifiedMark() {
+void Window1::showModifiedMark(bool modified) {
     // The title bar shows the mark where the title carries the placeholder.
     if (!windowTitle().contains(QLatin1String("[*]")))
         setWindowTitle(windowTitle() + QLatin1String("[*]"));
-    setWindowModified(model_.myModified);
+    setWindowModified(modified);
 }
 
 void Window1::showRow(int i) {

@@ -53,8 +53,8 @@ class Window1 : public QMainWindow, public ProjectView {
     ProjectModel& model() override { return model_; }
     EditController& edits() override { return *editController_; }
     void setProject(ProjectModel project) override;
-    int currentRow() const override { return model_.curIndex; }
-    void setCurrentRow(int row) override { model_.curIndex = row; }
+    int currentRow() const override { return currentRow_; }
+    void setCurrentRow(int row) override { currentRow_ = row; }
     void revealRow(int row) override;
     QString focusedRowControl() const override;
     void focusRowControl(int row, const QString& name) override;
@@ -105,11 +105,13 @@ class Window1 : public QMainWindow, public ProjectView {
     void scrollGroupsSideways(int g);
     void clearKeyboardFocus();
     // Shows the unsaved-changes mark in the title bar.
-    void showModifiedMark();
+    void showModifiedMark(bool modified);
 
     Options options_;
     std::unique_ptr<PrefsState> prefsState_;
     ProjectModel model_;
+    // The row the user last pointed at or worked on; not part of the project or its history.
+    int currentRow_ = 0;
     QWidget* content_ = nullptr;
     SettingsPanel* settings_ = nullptr;
     RowArea* rowArea_ = nullptr;

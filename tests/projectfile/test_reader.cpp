@@ -28,9 +28,7 @@ ProjectModel callersModel() {
                                        "/resources/examples/feature-film-dvd9.qvxproj",
                                    ProjectModel{});
     EXPECT_TRUE(r.ok()) << r.error.oneLine();
-    ProjectModel m = *r.model;
-    m.myModified = true;
-    return m;
+    return *r.model;
 }
 
 std::string fingerprint(ProjectModel m) {
@@ -57,7 +55,6 @@ TEST(ProjectReader, ReadsTheReferenceProject) {
     EXPECT_FALSE(m.row(5).ContentBerechne);
     EXPECT_FALSE(m.row(4).ContentOpen);
     EXPECT_FALSE(m.myReset);
-    EXPECT_FALSE(m.myModified);
     EXPECT_EQ(m.row(0).EditFieldName, "Feature 100<");
     EXPECT_EQ(m.row(3).EditFieldAnzahl, "30");
 }
@@ -247,7 +244,6 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
         EXPECT_EQ(r.error.oneLine().find('\n'), std::string::npos);
     }
     EXPECT_EQ(fingerprint(current), before);
-    EXPECT_TRUE(current.myModified);
 }
 
 // The reader goes by position, and checks that each element it relies on carries the name the

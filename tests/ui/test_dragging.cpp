@@ -222,7 +222,7 @@ void TestDragging::dragStepsOncePerEvent() {
          shift ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(editOf(r, field)->text(), shown);
     if (!mixedAngleShown.isEmpty()) QCOMPARE(r.mixedAngleEdit->text(), mixedAngleShown);
-    QCOMPARE(w->model().curIndex, 0);
+    QCOMPARE(w->currentRow(), 0);
 }
 
 void TestDragging::draggingLook() {
@@ -235,12 +235,12 @@ void TestDragging::draggingLook() {
     QCOMPARE(dc->x(), 38 - 36);
     // The highlight (DragField76SelectAll) with the value over it.
     QVERIFY(r.duration->isDragging());
-    QCOMPARE(w->model().curIndex, 1);
+    QCOMPARE(w->currentRow(), 1);
     QTest::mouseRelease(dc, Qt::LeftButton, {}, centre(dc));
     QCOMPARE(dc->width(), DragValueField::kRestWidth);
     QCOMPARE(dc->geometry().center().x(), centreX);
     QVERIFY(!r.duration->isDragging());
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
 
     // The pointer over an enabled value is the sideways arrow.
     hover(dc);

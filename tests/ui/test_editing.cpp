@@ -138,7 +138,7 @@ void TestEditing::letterSwallowedInNumericFields() {
     typeInto(field, QStringLiteral("2x:a3"));
     QCOMPARE(field->text(), QStringLiteral("23"));
     // The count is taken as it is typed; the settings fields wait for their commit.
-    QCOMPARE(w->model().myModified, fieldName == QStringLiteral("countField"));
+    QCOMPARE(w->edits().isModified(), fieldName == QStringLiteral("countField"));
 }
 
 void TestEditing::returnCommitsSelectsAndMarks() {
@@ -151,7 +151,7 @@ void TestEditing::returnCommitsSelectsAndMarks() {
     QCOMPARE(f->text(), QStringLiteral("10.00"));
     QCOMPARE(windowParts(*w).discHeadroomMbit->text(), QStringLiteral("3760.00"));
     QCOMPARE(f->selectedText(), f->text());
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(w->isWindowModified());
     QVERIFY(w->windowTitle().contains(QStringLiteral("[*]")));
 
@@ -171,7 +171,7 @@ void TestEditing::tabCommitsAndMarks() {
     QCOMPARE(w->model().myROMMBit1, 36096.0);
     QCOMPARE(windowParts(*w).romData->text(), QStringLiteral("4512.00"));
     // The calculation changed: Quit must not discard it without asking.
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(w->isWindowModified());
 
     // A count left with Tab is taken as well.
@@ -186,7 +186,7 @@ void TestEditing::tabCommitsAndMarks() {
     typeInto(windowParts(*w).romData, QStringLiteral("4512"));
     QTest::keyClick(windowParts(*w).romData, Qt::Key_Tab);
     QCOMPARE(windowParts(*w).romData->text(), QStringLiteral("4512.00"));
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
     QVERIFY(!w->isWindowModified());
 }
 
@@ -202,7 +202,7 @@ void TestEditing::countRule() {
     QCOMPARE(f->text(), QStringLiteral("10"));
     QCOMPARE(w->model().row(0).AnzahlVideo, 10);
     QVERIFY(r.totalTrack->text() != oneCopy);
-    QCOMPARE(w->model().curIndex, 0);
+    QCOMPARE(w->currentRow(), 0);
 
     // Deleting the last digit shows "1" at once.
     typeInto(f, QStringLiteral("5"));
@@ -253,24 +253,24 @@ void TestEditing::nameFieldFillsTitleAndMarks() {
     const RowParts r = rowParts(*w, 2);
     QLineEdit* f = r.name;
     focusField(f);
-    QCOMPARE(w->model().curIndex, 2);
+    QCOMPARE(w->currentRow(), 2);
     QTest::keyClick(f, Qt::Key_Backspace);
     QCOMPARE(f->text(), QString());
     // The name is the text before the key: still the old one.
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
 
     // The first key into an empty field fills it with the numbered title; the name is the text
     // before the key.
     QTest::keyClicks(f, QStringLiteral("A"));
     QCOMPARE(f->text(), QStringLiteral("Title 3A"));
     QCOMPARE(w->model().row(2).ContentName, std::string("Title 3"));
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
 
     // The next key, an arrow too, takes the text before it.
     w->edits().markSaved();
     QTest::keyClick(f, Qt::Key_Left);
     QCOMPARE(w->model().row(2).ContentName, std::string("Title 3A"));
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(w->isWindowModified());
 
     // Leaving takes the whole text; an emptied field leaves as the title.
@@ -289,7 +289,7 @@ void TestEditing::timeFieldTypedAsDigits() {
     QLineEdit* f = r.durationEdit;
     doubleClick(r.durationArea);
     QVERIFY(f->hasFocus());
-    QCOMPARE(w->model().curIndex, 1);
+    QCOMPARE(w->currentRow(), 1);
     QCOMPARE(baseColour(f), QColor(0x7D, 0xAC, 0xD8));
     QVERIFY(!r.durationArea->isVisible());
     QCOMPARE(r.duration->leftArrowPicture(), std::string("PfeilLinksDisable"));
@@ -298,11 +298,11 @@ void TestEditing::timeFieldTypedAsDigits() {
 
     QTest::keyClicks(f, QStringLiteral("1:30"));
     QCOMPARE(f->text(), QStringLiteral("130"));
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
     QTest::keyClick(f, Qt::Key_Return);
     QCOMPARE(f->text(), QStringLiteral("00:01:30"));
     QCOMPARE(w->model().row(1).SekundeVideo, 90);
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(!f->hasFocus());
     QVERIFY(r.durationArea->isVisible());
     QCOMPARE(r.duration->leftArrowPicture(), std::string("PfeilLinks"));
@@ -317,7 +317,7 @@ void TestEditing::timeFieldTypedAsDigits() {
     rowParts(*w, 0).count->setFocus(Qt::MouseFocusReason);
     QCOMPARE(w->model().row(1).SekundeVideo, 2);
     QCOMPARE(f->text(), QStringLiteral("00:00:02"));
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(r.durationArea->isVisible());
 }
 
@@ -337,7 +337,7 @@ void TestEditing::averageFieldCommitKeepsLimits() {
 
     // The read-only maximum makes its row the current one.
     click(rowParts(*w, 2).maxRate);
-    QCOMPARE(w->model().curIndex, 2);
+    QCOMPARE(w->currentRow(), 2);
 }
 
 void TestEditing::mixedAngleFollowsAnglesAndBox() {
@@ -351,7 +351,7 @@ void TestEditing::mixedAngleFollowsAnglesAndBox() {
 
     choose(r.angles, 2); // three angles
     QCOMPARE(w->model().row(0).Angles, 3);
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(r.mixedAngleBox->isEnabled());
     QVERIFY(!r.mixedAngleEdit->isEnabled());
     clickIndicator(r.mixedAngleBox);
@@ -385,12 +385,12 @@ void TestEditing::aspectBoxesCoupleOnRelease() {
 
     // The press alone changes nothing; the release toggles and marks.
     QTest::mousePress(r.letterboxBox, Qt::LeftButton, {}, centre(r.letterboxBox));
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
     QVERIFY(!m.SechzehnZuNeunLetterbox);
     QVERIFY(!r.letterboxBox->isChecked());
     QTest::mouseRelease(r.letterboxBox, Qt::LeftButton, {}, centre(r.letterboxBox));
     // Letterbox on turns 16:9 on.
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(m.SechzehnZuNeunLetterbox && m.SechzehnZuNeun);
     QVERIFY(r.letterboxBox->isChecked() && r.wideBox->isChecked());
 
@@ -479,23 +479,23 @@ void TestEditing::floatingPopupMarksOnChoiceOnlyWhenChanged() {
     QCOMPARE(windowParts(*w).videoTypeMenu->currentIndex(), 1);
     // Leaving without a choice changes nothing.
     hover(rowParts(*w, 0).name);
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
 
     chooseOver(r.videoType, windowParts(*w).videoTypeMenu, 4);
     QCOMPARE(w->model().row(0).VideoTypeIndex, 4);
     QVERIFY(w->model().row(0).SechzehnZuNeun);
     QVERIFY(!r.wideBox->isEnabled() && r.wideBox->isChecked());
     // The choice that changed the row marks at once; leaving the pop-up changes nothing more.
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     hover(rowParts(*w, 0).name);
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QCOMPARE(r.videoType->text(),
              QString::fromStdString(std::string(catalog::videoTypeText(4, true))));
 
     // Choosing the entry the row already has is no change.
     w->edits().markSaved();
     chooseOver(r.videoType, windowParts(*w).videoTypeMenu, 4);
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
 }
 
 void TestEditing::lockedRowHasNoPopupButLightWorks() {
@@ -505,7 +505,7 @@ void TestEditing::lockedRowHasNoPopupButLightWorks() {
     QVERIFY(windowParts(*w).contentTypeMenu->x() >= 0);
     click(r.lock);
     QVERIFY(!w->model().row(1).ContentOpen);
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QCOMPARE(r.lock->picture(), std::string("schloss_small_zu"));
     QVERIFY(windowParts(*w).contentTypeMenu->x() < 0); // parked
     QCOMPARE(r.wideIcon->picture(), std::string("icon_16zu9_OFF"));
@@ -522,7 +522,7 @@ void TestEditing::lockedRowHasNoPopupButLightWorks() {
     }
 
     // The light still toggles and the totals follow.
-    w->model().curIndex = 1;
+    w->setCurrentRow(1);
     auto* used = part<QLabel>(w.get(), QStringLiteral("usedMbitLabel"));
     const QString usedBefore = used->text();
     click(r.light);
@@ -562,7 +562,7 @@ void TestEditing::palClickSwitchesToNtsc() {
     QVERIFY(!w->model().PAL);
     QVERIFY(windowParts(*w).ntsc->isChecked());
     QVERIFY(!windowParts(*w).pal->isChecked());
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QCOMPARE(windowParts(*w).videoTypeMenu->itemText(1), QStringLiteral("SD MPEG-2 720 x 480"));
     QCOMPARE(rowParts(*w, 0).videoType->text(), QStringLiteral("SD MPEG-2 720 x 480"));
     // Clicking the checked NTSC box goes back to PAL.
@@ -576,7 +576,7 @@ void TestEditing::discTypeSideTwoRomData() {
     auto w = openWindow();
     choose(windowParts(*w).discType, kDVD9);
     QCOMPARE(w->model().DiscTypeID, kDVD9);
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(!windowParts(*w).romData2Group->isEnabled());
     QCOMPARE(windowParts(*w).capacityMbit->text(), QStringLiteral("max: 68320 MBit"));
 
@@ -598,7 +598,7 @@ void TestEditing::hd15ClearsDvdPlusR() {
     QVERIFY(windowParts(*w).dvdPlusR->isEnabled());
     click(windowParts(*w).dvdPlusR);
     QVERIFY(w->model().myDVDplusR);
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QCOMPARE(w->model().row(0).MaxDataRateDVDPlusR, 9.8 * 0.8163);
     QCOMPARE(rowParts(*w, 0).dvdPlusRMax->text(), QStringLiteral("7.99974"));
 
@@ -615,13 +615,13 @@ void TestEditing::projectNameAndAuthor() {
     auto w = openWindow();
     typeInto(windowParts(*w).projectName, QStringLiteral("Feature"));
     QCOMPARE(w->model().NameEFProjet, std::string("Feature"));
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     typeInto(windowParts(*w).author, QStringLiteral("Kim"));
     QCOMPARE(w->model().NameEFAuthor, std::string("Kim"));
     // Showing the model again is no change.
-    w->model().myModified = false;
+    w->edits().markSaved();
     w->showAll();
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
 }
 
 void TestEditing::resettingSilencesHandlers() {
@@ -630,7 +630,7 @@ void TestEditing::resettingSilencesHandlers() {
     w->model().myReset = true;
     choose(windowParts(*w).discType, kDVD9);
     QCOMPARE(w->model().DiscTypeID, 4);
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
     choose(r.angles, 3);
     QCOMPARE(w->model().row(0).Angles, 1);
     // The count is not taken while resetting.

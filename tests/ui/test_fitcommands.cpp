@@ -53,11 +53,9 @@ QUndoStack* history(Window1& w) {
     return w.edits().undoStack();
 }
 
-// The project as the undo history keeps it: which row the window points at is not part of it.
+// The project as the undo history keeps it (the window's current row is no part of it).
 ProjectModel project(const Window1& w) {
-    ProjectModel m = w.project();
-    m.curIndex = 0;
-    return m;
+    return w.project();
 }
 
 void setDuration(Window1& w, int row, const char* digits) {
@@ -200,7 +198,7 @@ void TestFitCommands::fitCurrentRowChangesOnlyThatRow() {
     setDuration(*w, 2, "1000");
     // Pointing into the second row's name makes it the current row.
     click(rowParts(*w, 1).name);
-    QCOMPARE(w->model().curIndex, 1);
+    QCOMPARE(w->currentRow(), 1);
     const ProjectModel start = project(*w);
     ProjectModel fitted = start;
     const FitResult result = fitToDisc(fitted, 1);
@@ -231,7 +229,7 @@ void TestFitCommands::fitThatChangesNothingLeavesNoStep_data() {
     QTest::newRow("current row locked") << std::function<void(Window1&)>([](Window1& w) {
         setDuration(w, 1, "13000");
         QVERIFY(w.edits().apply(Edit::toggle(EditKind::Lock, 1)));
-        w.model().curIndex = 1;
+        w.setCurrentRow(1);
     }) << true << false;
     QTest::newRow("already fitted") << std::function<void(Window1&)>([](Window1& w) {
         setDuration(w, 0, "13000");
@@ -249,7 +247,7 @@ void TestFitCommands::fitThatChangesNothingLeavesNoStep() {
     const ProjectModel start = project(*w);
     ProjectModel copy = start;
     const FitResult result =
-        fitToDisc(copy, currentRowOnly ? std::optional<int>(w->model().curIndex) : std::nullopt);
+        fitToDisc(copy, currentRowOnly ? std::optional<int>(w->currentRow()) : std::nullopt);
     QCOMPARE(result.fitted(), fitted);
     const int steps = history(*w)->count();
     const QString undoBefore = undoText(*w);

@@ -406,12 +406,12 @@ class TestLayerBreakView : public QObject {
         const BreakParts p = breakParts(*w);
         QWidget* bar = p.assetBars[2];
         QVERIFY(bar->isVisible() && bar->width() > 0);
-        QCOMPARE(w->model().curIndex, 0);
+        QCOMPARE(w->currentRow(), 0);
         hover(bar);
-        QCOMPARE(w->model().curIndex, 2);
+        QCOMPARE(w->currentRow(), 2);
         QCOMPARE(bar->toolTip(), tip);
         hover(p.assetBars[0]);
-        QCOMPARE(w->model().curIndex, 0);
+        QCOMPARE(w->currentRow(), 0);
         QCOMPARE(p.assetBars[0]->toolTip(),
                  QString::fromStdString("Video: " + w->model().row(0).ContentName));
         SprachModul::setLanguage("default");

@@ -133,14 +133,14 @@ class TestRowCommands : public QObject {
         QUndoStack* stack = w->edits().undoStack();
         w->revealRow(3);
         focusField(rowParts(*w, 3).name); // the trailer is the current row
-        QCOMPARE(w->model().curIndex, 3);
+        QCOMPARE(w->currentRow(), 3);
         const QByteArray saved = saveAs(*w, "before.qvxproj");
         const ProjectModel before = w->model();
 
         itemFor(*w, op)->trigger();
         QCOMPARE(w->rowCount(), rowsAfter);
         QCOMPARE(w->model().rowCount(), rowsAfter);
-        QCOMPARE(w->model().curIndex, currentAfter);
+        QCOMPARE(w->currentRow(), currentAfter);
         QCOMPARE(stack->count(), 1);
         QVERIFY(w->isWindowModified());
         QCOMPARE(shownNames(*w), modelNames(w->model()));
@@ -256,7 +256,7 @@ class TestRowCommands : public QObject {
         focusField(rowParts(*w, 2).count);
         QTest::keyClick(rowParts(*w, 2).count, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w->rowCount(), 6);
-        QCOMPARE(w->model().curIndex, 2);
+        QCOMPARE(w->currentRow(), 2);
         QLineEdit* name = rowParts(*w, 2).name;
         QCOMPARE(QApplication::focusWidget(), name);
         QCOMPARE(name->selectedText(), QStringLiteral("Name 6"));
@@ -300,7 +300,7 @@ class TestRowCommands : public QObject {
         auto* menu = w->findChild<QMenu*>(QStringLiteral("RowMenu"));
         QVERIFY(menu);
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(w->model().curIndex, 4);
+        QCOMPARE(w->currentRow(), 4);
         QVERIFY(menu->actions().contains(itemFor(*w, Op::Insert)));
         QVERIFY(!itemFor(*w, Op::MoveDown)->isEnabled()); // the last row
         QVERIFY(itemFor(*w, Op::MoveUp)->isEnabled());
@@ -316,7 +316,7 @@ class TestRowCommands : public QObject {
         QVERIFY(w);
         // Locking is no edit of the row's values: the row still moves as a whole.
         QVERIFY(w->edits().apply(Edit::toggle(EditKind::Lock, 1)));
-        w->model().curIndex = 1;
+        w->setCurrentRow(1);
         itemFor(*w, Op::MoveDown)->trigger();
         QVERIFY(!w->model().row(2).ContentOpen);
         QCOMPARE(w->model().row(2).ContentName, std::string("Making-of"));

@@ -24,11 +24,9 @@ namespace {
 constexpr int kDVD9 = 5;
 constexpr int kPcm6144 = 26;
 
-// The project as the undo history keeps it: which row the window points at is not part of it.
+// The project as the undo history keeps it (the window's current row is no part of it).
 ProjectModel project(const Window1& w) {
-    ProjectModel m = w.project();
-    m.curIndex = 0;
-    return m;
+    return w.project();
 }
 
 void typeDuration(Window1& w, int row, const QString& digits, Qt::Key commitKey) {
@@ -93,13 +91,13 @@ void TestUndo::durationCommittedWithTabMarks() {
     auto w = openWindow();
     typeDuration(*w, 1, QStringLiteral("130"), Qt::Key_Tab);
     QCOMPARE(w->model().row(1).SekundeVideo, 90);
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(w->isWindowModified());
 
     // The same value again is no change.
     w->edits().markSaved();
     typeDuration(*w, 1, QStringLiteral("130"), Qt::Key_Tab);
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
     QVERIFY(!w->edits().undoStack()->canRedo());
     QCOMPARE(w->edits().undoStack()->count(), 1);
 
@@ -147,7 +145,7 @@ void TestUndo::undoRestoresTheWholeProject() {
     // Something to change first, so that the step undone is not the only one.
     typeDuration(*w, 0, QStringLiteral("4500"), Qt::Key_Return);
     const ProjectModel start = project(*w);
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
 
     gesture(*w);
     const ProjectModel edited = project(*w);
@@ -172,7 +170,7 @@ void TestUndo::undoRestoresTheWholeProject() {
     // Undoing every step reaches the project as it was opened, and the mark goes.
     menus(*w).editUndo->trigger();
     menus(*w).editUndo->trigger();
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
     QVERIFY(!w->isWindowModified());
     QVERIFY(!menus(*w).editUndo->isEnabled());
     // Redoing from there marks it again.

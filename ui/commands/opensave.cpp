@@ -137,7 +137,7 @@ OpenSaveDialogs OpenSave::setDialogs(OpenSaveDialogs dialogs) {
 // --- Open ----------------------------------------------------------------------------------------
 
 bool OpenSave::hasUnsavedChanges() const {
-    return !view_.edits().undoStack()->isClean();
+    return view_.edits().isModified();
 }
 
 bool OpenSave::openWithDialog() {

@@ -82,19 +82,21 @@ void RowCommands::updateEnabling(bool forCurrentRow) {
 }
 
 bool RowCommands::change(const std::string& stepName,
-                         const std::function<bool(ProjectModel&)>& op) {
+                         const std::function<std::optional<int>(ProjectModel&)>& op) {
     // A field being typed into commits first, to the row it belongs to.
     const QString control = view_.focusedRowControl();
     if (QWidget* f = QApplication::focusWidget(); f && window_->isAncestorOf(f)) f->clearFocus();
-    bool done = false;
+    std::optional<int> moved;
     EditController& edits = view_.edits();
     edits.endTyping();
-    edits.applyChange(stepName, [&](ProjectModel& m) { done = op(m); });
-    if (!done) {
+    edits.applyChange(stepName, [&](ProjectModel& m) { moved = op(m); });
+    if (!moved) {
         QApplication::beep();
         return false;
     }
-    const int current = view_.currentRow();
+    // The row in the moved-to place becomes the current one.
+    const int current = *moved;
+    view_.setCurrentRow(current);
     view_.revealRow(current);
     // The focus goes on with the row: to the same control in the row's new place.
     view_.focusRowControl(current, control);

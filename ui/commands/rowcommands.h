@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 class ProjectView;
@@ -49,8 +50,10 @@ class RowCommands : public QObject {
     void showRowMenu(int row, const QPoint& globalPos);
 
   private:
-    // Applies a row-list change as one undo step and brings the current row into view.
-    bool change(const std::string& stepName, const std::function<bool(ProjectModel&)>& op);
+    // Applies a row-list change as one undo step; the row the change returns becomes the
+    // current one and comes into view.
+    bool change(const std::string& stepName,
+                const std::function<std::optional<int>(ProjectModel&)>& op);
 
     ProjectView& view_;
     QWidget* window_;
