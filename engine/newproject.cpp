@@ -60,7 +60,6 @@ void OpenEmptyProject(ProjectModel& m) {
     BuildDiscTypePopUp(m);
     HeadroomGlobalDiscProzentChange(m);
     calculateSettled(m);
-    m.myReset = false;
 }
 
 Row newCalculationRow(const ProjectModel& m, int position) {

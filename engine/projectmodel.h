@@ -180,9 +180,6 @@ struct ProjectSettings {
            Menu16zu9TotalMbit = 0;
 
     int maxIndex = kDefaultMaxIndex;
-    // Set while a project is being read or built: the disc-setting handlers then neither
-    // recalculate nor apply a pop-up's choice.
-    bool myReset = false;
 
     FormatRates prf;    // the rates the calculation uses
     FormatRates RawPrf; // the preferences window's working copies

@@ -88,8 +88,7 @@ EditController::~EditController() = default;
 
 bool EditController::apply(const Edit& edit) {
     ProjectModel& m = view_.model();
-    // While a project is being built or read, the controls' own signals are no user changes.
-    if (!hasProject_ || m.myReset) return false;
+    if (!hasProject_) return false;
     if (!editApplies(m, edit)) {
         view_.showEdited(edit);
         return false;
@@ -106,7 +105,7 @@ bool EditController::apply(const Edit& edit) {
 bool EditController::applyChange(const std::string& stepName,
                                  const std::function<void(ProjectModel&)>& change) {
     ProjectModel& m = view_.model();
-    if (!hasProject_ || m.myReset) return false;
+    if (!hasProject_) return false;
     catchUp();
     change(m);
     settleAverageFields(m);

@@ -230,13 +230,15 @@ TEST(DiscSettings, SideTwoRomIsCutAgainstTheNewDiscsHeadroom) {
     }
 }
 
-TEST(DiscSettings, ResetSilencesRecalculation) {
+// A file's settings go through the field rules without a calculation: the reader calculates once
+// the rows are read.
+TEST(DiscSettings, ReadSettingsAreNotCalculated) {
     ProjectModel m = testutil::newProject();
-    m.myReset = true;
-    m.controls.DiscHeadroomProzent = "10";
-    HeadroomGlobalDiscProzentChange(m);
+    m.myGBLDiscHeadroomProzent = 10;
+    applyReadDiscSettings(m);
+    EXPECT_EQ(m.controls.DiscHeadroomProzent, "10.00");
+    EXPECT_DOUBLE_EQ(m.DiscHeadroomValue, 3760);
     EXPECT_DOUBLE_EQ(m.summary.used, 1504); // the summary was not recomputed
-    m.myReset = false;
     DiscTypePopUpChanged(m, 5);
     EXPECT_DOUBLE_EQ(m.summary.used, 6832);
 }

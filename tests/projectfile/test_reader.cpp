@@ -54,7 +54,6 @@ TEST(ProjectReader, ReadsTheReferenceProject) {
     EXPECT_EQ(m.row(0).audio(4).MBit, 1509);
     EXPECT_FALSE(m.row(5).ContentBerechne);
     EXPECT_FALSE(m.row(4).ContentOpen);
-    EXPECT_FALSE(m.myReset);
     EXPECT_EQ(m.row(0).EditFieldName, "Feature 100<");
     EXPECT_EQ(m.row(3).EditFieldAnzahl, "30");
 }

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QUndoStack>
 #include <QtTest>
 
 using namespace editfixture;
@@ -54,7 +55,7 @@ class TestEditing : public QObject {
     void discTypeSideTwoRomData();
     void hd15ClearsDvdPlusR();
     void projectNameAndAuthor();
-    void resettingSilencesHandlers();
+    void takingAProjectIsNoEdit();
     void helpFollowsContentType();
 };
 
@@ -624,20 +625,22 @@ void TestEditing::projectNameAndAuthor() {
     QVERIFY(!w->edits().isModified());
 }
 
-void TestEditing::resettingSilencesHandlers() {
+// Taking another project (a file opened, a new calculation) is no user change: the controls that
+// show it make no edit, not even the field being typed into, which loses the focus.
+void TestEditing::takingAProjectIsNoEdit() {
     auto w = openWindow();
+    ProjectModel other = w->project();
+    applyEdit(other, Edit::discType(kDVD9));
+    applyEdit(other, Edit::choice(EditKind::Angles, 0, 3));
     const RowParts r = rowParts(*w, 0);
-    w->model().myReset = true;
-    choose(windowParts(*w).discType, kDVD9);
-    QCOMPARE(w->model().DiscTypeID, 4);
-    QVERIFY(!w->edits().isModified());
-    choose(r.angles, 3);
-    QCOMPARE(w->model().row(0).Angles, 1);
-    // The count is not taken while resetting.
     typeInto(r.count, QStringLiteral("5"));
-    QCOMPARE(r.count->text(), QStringLiteral("5"));
-    QCOMPARE(w->model().row(0).AnzahlVideo, 1);
-    w->model().myReset = false;
+    w->setProject(other);
+    QVERIFY(w->project() == other);
+    QVERIFY(!w->edits().isModified());
+    QCOMPARE(w->edits().undoStack()->count(), 0);
+    QCOMPARE(windowParts(*w).discType->currentIndex(), kDVD9);
+    QCOMPARE(r.angles->currentIndex(), 2);
+    QCOMPARE(r.count->text(), QStringLiteral("1"));
 }
 
 void TestEditing::helpFollowsContentType() {
