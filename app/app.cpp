@@ -5,6 +5,7 @@
 #include "app/splashscreen.h"
 #include "common/version.h"
 #include "pictures/pictures.h"
+#include "prefs/prefsfile.h"
 #include "texts/sprachmodul.h"
 #include "ui/commands/opensave.h"
 #include "ui/window1.h"
@@ -17,7 +18,8 @@
 #include <QSessionManager>
 #include <QStyleFactory>
 
-App::App(int& argc, char** argv) : QApplication(argc, argv) {
+App::App(int& argc, char** argv)
+    : QApplication(argc, argv), preferences_(std::make_shared<PrefsState>()) {
     setApplicationName(QStringLiteral("Quorvex"));
     setOrganizationName(QStringLiteral("Quorvex"));
     setApplicationVersion(QString::fromLatin1(Globals::kProjectVersion));
@@ -81,6 +83,7 @@ Window1* App::openWindow() {
         splash->deleteLater();
     };
     options.makeMenuBar = [this](Window1* w) { return makeMenuBar(w); };
+    options.preferences = preferences_;
     auto* w = new Window1(std::move(options));
     window_ = w;
     w->show();

@@ -7,6 +7,8 @@
 
 #include "ui/window1.h"
 
+#include <memory>
+
 class MenuBar1;
 
 class App : public QApplication {
@@ -44,4 +46,6 @@ class App : public QApplication {
 
   private:
     QPointer<Window1> window_;
+    // The preferences of the run, which every window of it shares.
+    std::shared_ptr<PrefsState> preferences_;
 };

@@ -27,6 +27,6 @@ ProjectModel makeNewProject(int maxIndex);
 
 // The defaults a model carries.
 ProjectDefaults projectDefaultsOf(const ProjectModel& m);
-// Puts the defaults into a model: the row count (kept within the rows that exist), the rates and
-// their working copies, the two percentages and the separator.
+// Puts the defaults into a model: the row count (kept within the rows that exist), the rates,
+// the two percentages and the separator.
 void applyProjectDefaults(ProjectModel& m, const ProjectDefaults& d);

@@ -181,8 +181,7 @@ struct ProjectSettings {
 
     int maxIndex = kDefaultMaxIndex;
 
-    FormatRates prf;    // the rates the calculation uses
-    FormatRates RawPrf; // the preferences window's working copies
+    FormatRates prf; // the rates the calculation uses
 
     DiscControls controls;
 

@@ -397,17 +397,15 @@ std::optional<LoadError> ProjectDocument::parse(std::string_view text) {
 
 namespace {
 
-// What a read takes over from the caller's calculation: the preferences, the preferences
-// window's working copies and the bar the summary is laid out on. As constructed, what a new
-// calculation with the built-in preferences carries.
+// What a read takes over from the caller's calculation: the preferences and the bar the summary
+// is laid out on. As constructed, what a new calculation with the built-in preferences carries.
 struct Carried {
     ProjectDefaults defaults;
-    FormatRates RawPrf;
     SummaryGeometry summaryGeometry;
 };
 
 Carried carriedFrom(const ProjectModel& current) {
-    return {projectDefaultsOf(current), current.RawPrf, current.summaryGeometry};
+    return {projectDefaultsOf(current), current.summaryGeometry};
 }
 
 LoadResult loadIntoVariables(const ProjectDocument& doc, const Carried& carried,
@@ -417,7 +415,6 @@ LoadResult loadIntoVariables(const ProjectDocument& doc, const Carried& carried,
     // first); the reader fills in only the rows the file holds.
     std::unique_ptr<ProjectModel> fresh(new ProjectModel);
     applyProjectDefaults(*fresh, carried.defaults);
-    fresh->RawPrf = carried.RawPrf;
     fresh->summaryGeometry = carried.summaryGeometry;
     SetContentSettings(*fresh);
     try {

@@ -31,7 +31,8 @@ const QColor kWindowBackground(0xAB, 0xB1, 0xBE);
 } // namespace
 
 Window1::Window1(Options options)
-    : options_(std::move(options)), prefsState_(std::make_unique<PrefsState>()) {
+    : options_(std::move(options)),
+      prefsState_(options_.preferences ? options_.preferences : std::make_shared<PrefsState>()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Window1"));
     ProjectDefaults prefs = loadPreferences();
@@ -88,7 +89,7 @@ Window1::~Window1() {
 }
 
 ProjectDefaults Window1::loadPreferences() {
-    if (!options_.readPreferences) return options_.preferences;
+    if (!options_.readPreferences) return newCalculationDefaults(*prefsState_);
     return readStartPreferences(this, *prefsState_);
 }
 

@@ -34,10 +34,12 @@ struct Window1Options {
     std::function<void()> rowsBuilt;
     // Shrink the window to the screen when it opens.
     bool fitToScreen = true;
-    // Read (or create) the preferences file; off, `preferences` are used. Either way the numbers
-    // are shown with the locale's decimal separator.
+    // The preferences of the run, shared with the other windows of the run and the preferences
+    // window; without them the window has its own, with the built-in values.
+    std::shared_ptr<PrefsState> preferences;
+    // Read (or create) the preferences file into `preferences`; off, the values in effect there
+    // are used. Either way the numbers are shown with the locale's decimal separator.
     bool readPreferences = true;
-    ProjectDefaults preferences{};
 };
 
 class Window1 : public QMainWindow, public ProjectView {
@@ -83,7 +85,7 @@ class Window1 : public QMainWindow, public ProjectView {
     void windowDeactivated();
     void windowActivated();
 
-    // The preferences document read when the window opened, kept for the run.
+    // The preferences of the run.
     PrefsState& prefsState() { return *prefsState_; }
     // Opening, saving and closing the project.
     OpenSave* openSave() const { return openSave_; }
@@ -108,7 +110,7 @@ class Window1 : public QMainWindow, public ProjectView {
     void showModifiedMark(bool modified);
 
     Options options_;
-    std::unique_ptr<PrefsState> prefsState_;
+    std::shared_ptr<PrefsState> prefsState_;
     ProjectModel model_;
     // The row the user last pointed at or worked on; not part of the project or its history.
     int currentRow_ = 0;

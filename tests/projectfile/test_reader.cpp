@@ -62,14 +62,12 @@ TEST(ProjectReader, ReplacesTheRatesButKeepsTheCallersPreferences) {
     std::string text =
         fixture::replaced(referenceText(), "<PrefSubVideo576i>0.01<", "<PrefSubVideo576i>0.07<");
     ProjectModel current;
-    current.RawPrf.prfSubVideo4zu3 = 0.5;
     current.prf.prfSlideBildMBit = 9;
     current.decimalSeparator = ',';
     const LoadResult r = readProjectText(text, current);
     ASSERT_TRUE(r.ok()) << r.error.oneLine();
     EXPECT_DOUBLE_EQ(r.model->prf.prfSubVideo4zu3, 0.07);
     EXPECT_DOUBLE_EQ(r.model->prf.prfSlideBildMBit, 1.56); // the file's, not the caller's
-    EXPECT_DOUBLE_EQ(r.model->RawPrf.prfSubVideo4zu3, 0.5);
     EXPECT_EQ(r.model->decimalSeparator, ',');
     EXPECT_EQ(r.model->row(0).EditFieldAvarage.find('.'), std::string::npos);
 }

@@ -155,7 +155,6 @@ class TestPrefsWindow : public QObject {
         QVERIFY(config_.isValid());
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     }
-    void init() { setNewCalculationMaxIndex(ProjectModel::kDefaultMaxIndex); }
 
     void opensOnTheVideoPageWithEveryValueShown();
     void toolbarItemsShowTheirPages();
@@ -435,13 +434,16 @@ void TestPrefsWindow::applyRecalculatesAsOneUndoStep() {
     expected.prf.prfMenuBildMBit = 4.68;
     berechneContent(expected);
     QCOMPARE(w->model().prf, expected.prf);
-    QCOMPARE(w->model().RawPrf, expected.prf);
     QCOMPARE(w->model().row(0).myContentMBitVideo, expected.row(0).myContentMBitVideo);
     QVERIFY(w->model().row(0).myContentMBitVideo > before.row(0).myContentMBitVideo);
     QCOMPARE(w->model().summary, expected.summary);
     QCOMPARE(rowParts(*w, 0).videoTrack->text(),
              QString::fromStdString(expected.row(0).display.StaticTextVideoTrackValue));
     QVERIFY(w->isWindowModified());
+    // The window opened again starts from the rates taken.
+    PrefsWindow* again = openPrefs(*w);
+    QCOMPARE(again->workingRates(), expected.prf);
+    again->close();
 
     QUndoStack* undo = edits->undoStack();
     QCOMPARE(undo->count(), 1);
@@ -563,14 +565,13 @@ void TestPrefsWindow::rowCountIsForNewCalculations() {
     QCOMPARE(p->contentMaxIndex(), maxIndex);
     QCOMPARE(prefsParts(p).rowCount->text(), QString::number(maxIndex + 1));
     QVERIFY(valueEdit(prefsParts(p).rowCount)->isHidden());
-    QCOMPARE(newCalculationMaxIndex(), std::optional<int>(maxIndex));
+    QCOMPARE(w->prefsState().chosenMaxIndex, std::optional<int>(maxIndex));
     // The open calculation keeps its rows, and nothing of it changed.
     QCOMPARE(w->model().maxIndex, ProjectModel::kDefaultMaxIndex);
     QCOMPARE(w->edits().undoStack()->count(), 0);
 
-    // A new calculation starts with them, even where the file says otherwise.
-    PrefsState state;
-    QCOMPARE(readStartPreferences(nullptr, state).maxIndex, maxIndex);
+    // A new calculation of the run starts with them, even where the file says otherwise.
+    QCOMPARE(readStartPreferences(nullptr, w->prefsState()).maxIndex, maxIndex);
     p->close();
 }
 
@@ -586,10 +587,10 @@ void TestPrefsWindow::rowCountDragAndDefault() {
     for (int x = 40; x > 0; --x) dragTo(label, x, Qt::NoModifier);
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(1, 5));
     QCOMPARE(field->text(), QStringLiteral("6"));
-    QCOMPARE(newCalculationMaxIndex(), std::optional<int>(5));
+    QCOMPARE(w->prefsState().chosenMaxIndex, std::optional<int>(5));
     click(prefsParts(p).rowCountDefault);
     QCOMPARE(field->text(), QStringLiteral("20"));
-    QCOMPARE(newCalculationMaxIndex(), std::optional<int>(19));
+    QCOMPARE(w->prefsState().chosenMaxIndex, std::optional<int>(19));
     p->close();
 }
 

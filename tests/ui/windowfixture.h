@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/menubar1.h"
+#include "prefs/prefsfile.h"
 #include "ui/controls/dragvaluefield.h"
 #include "ui/controls/picturecanvas.h"
 #include "ui/controls/valuefield.h"
@@ -37,7 +38,8 @@ inline Window1::Options fixedOptions(int maxIndex) {
     Window1::Options o;
     o.readPreferences = false;
     o.fitToScreen = false;
-    o.preferences.maxIndex = maxIndex;
+    o.preferences = std::make_shared<PrefsState>();
+    o.preferences->inEffect.maxIndex = maxIndex;
     return o;
 }
 

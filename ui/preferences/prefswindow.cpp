@@ -104,7 +104,7 @@ void PrefsWindow::setDVDplusR(double percent) {
 // The row count is not the open calculation's: it is the one new calculations start with.
 void PrefsWindow::setContentMaxIndex(int maxIndex) {
     contentMaxIndex_ = maxIndex;
-    setNewCalculationMaxIndex(maxIndex);
+    state_.chosenMaxIndex = clampMaxIndex(maxIndex);
 }
 
 void PrefsWindow::stepDVDplusR(int direction, bool large) {
@@ -135,7 +135,6 @@ void PrefsWindow::takeRates() {
     view_.edits().applyChange(AppTexts::kStepPreferences(),
                               [rates = workingRates_](ProjectModel& m) {
                                   m.prf = rates;
-                                  m.RawPrf = rates;
                                   berechneContent(m);
                               });
 }
@@ -145,7 +144,6 @@ void PrefsWindow::restoreDefaults() {
     workingRates_ = FormatRates{};
     view_.edits().applyChange(AppTexts::kStepDefaultRates(), [](ProjectModel& m) {
         m.prf = FormatRates{};
-        m.RawPrf = m.prf;
         berechneContent(m);
     });
     for (int k = 0; k < kFormatRateCount; ++k) showRate(k);

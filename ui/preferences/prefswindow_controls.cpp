@@ -266,8 +266,7 @@ struct PrefsWindow::Parts {
 
 PrefsWindow::PrefsWindow(ProjectView& view, PrefsState& state, QWidget* window)
     : QDialog(window), view_(view), state_(state), parts_(std::make_unique<Parts>()),
-      workingRates_(view.project().prf),
-      contentMaxIndex_(newCalculationMaxIndex().value_or(view.project().maxIndex)),
+      workingRates_(view.project().prf), contentMaxIndex_(newCalculationDefaults(state).maxIndex),
       draggedDVDplusR_(view.project().prfDVDplusRProzent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("PrefsWindow"));
