@@ -49,18 +49,6 @@ void ChbDVDPlusRChanged(ProjectModel& m, bool checked);
 // never below 0.
 double romLimitMbit(const ProjectModel& m);
 
-// Slider geometry. A knob of width K on a track at L of width W sits at L + (W + 1 - K) / 100 * p
-// (whole pixels); a knob at x stands for p = (x - L) / (W + 1 - K) * 100.
-inline constexpr int kSliderTrackWidth = 159;
-inline constexpr int kSliderKnobWidth = 10;
-int knobLeftForPercent(int trackLeft, double p, int trackWidth = kSliderTrackWidth,
-                       int knobWidth = kSliderKnobWidth);
-double percentForKnobLeft(int knobLeft, int trackLeft, int trackWidth = kSliderTrackWidth,
-                          int knobWidth = kSliderKnobWidth);
-// A knob dragged to pointer x: its left is x - 5, kept on the track.
-int knobLeftForPointer(int pointerX, int trackLeft, int trackWidth = kSliderTrackWidth,
-                       int knobWidth = kSliderKnobWidth);
-
 // The data-rate headroom's upper limit in MBit/s and the disc headroom's percent limit.
 inline constexpr double kMaxDataRateHeadroom = 27.9;
 inline constexpr double kMaxHeadroomPercent = 99.99;

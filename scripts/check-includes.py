@@ -17,7 +17,7 @@ LAYERS = [
     (0, ["texts/", "common/", "pictures/"]),
     (1, ["engine/"]),
     (2, ["presentation/"]),
-    (3, ["layerbreak/", "projectfile/", "prefs/", "print/", "media/"]),
+    (3, ["layerbreak/", "projectfile/", "prefs/", "print/", "media/", "recovery/"]),
     (4, ["ui/controls/", "ui/windowlayout.h"]),
     (5, ["ui/panels/", "ui/dialogs/", "ui/editcontroller", "ui/projectview.h"]),
     (6, ["ui/commands/", "ui/preferences/"]),
@@ -48,7 +48,7 @@ def node(path):
 
 def sources():
     for top in ["texts", "common", "pictures", "engine", "presentation", "layerbreak",
-                "projectfile", "prefs", "print", "media", "ui", "app", "cli", "tests", "bench",
+                "projectfile", "prefs", "print", "media", "recovery", "ui", "app", "cli", "tests", "bench",
                 "fuzz"]:
         for dirpath, _, files in os.walk(os.path.join(ROOT, top)):
             for f in files:

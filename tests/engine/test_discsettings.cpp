@@ -80,20 +80,6 @@ TEST(DiscSettings, SlidersAndKnobs) {
     EXPECT_DOUBLE_EQ(m.myGlobalHeadroomValue, 13.95);
     ROMSliderChange(m, 50);
     EXPECT_DOUBLE_EQ(m.myROMMBit1, (37600 - 3760) / 2.0);
-
-    EXPECT_EQ(knobLeftForPercent(36, 0), 36);
-    EXPECT_EQ(knobLeftForPercent(36, 100), 186);
-    EXPECT_EQ(knobLeftForPercent(36, 4), 42); // 150 / 100 * 4 = 6
-    EXPECT_DOUBLE_EQ(percentForKnobLeft(111, 36), 50);
-    EXPECT_EQ(knobLeftForPointer(0, 36), 36);
-    EXPECT_EQ(knobLeftForPointer(500, 36), 186);
-    EXPECT_EQ(knobLeftForPointer(100, 36), 95);
-}
-
-// A knob dragged onto any pixel of its track stands there again once the value is shown.
-TEST(DiscSettings, KnobComesBackToTheDraggedPixel) {
-    for (int left = 36; left <= 186; ++left)
-        EXPECT_EQ(knobLeftForPercent(36, percentForKnobLeft(left, 36)), left) << left;
 }
 
 TEST(DiscSettings, SideTwoRomAcrossDiscTypes) {

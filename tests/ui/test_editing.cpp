@@ -3,7 +3,7 @@
 #include "editfixture.h"
 
 #include "engine/catalogues.h"
-#include "engine/rowcontrols.h"
+#include "presentation/rowpresentation.h"
 #include "ui/controls/picturecanvas.h"
 #include "ui/controls/valuefield.h"
 #include "ui/editcontroller.h"

@@ -5,7 +5,6 @@
 
 #include "engine/edit.h"
 #include "engine/projectmodel.h"
-#include "engine/rowcontrols.h"
 #include "pictures/pictures.h"
 #include "texts/sprachmodul.h"
 #include "ui/controls/pictureslider.h"

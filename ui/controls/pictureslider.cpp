@@ -66,7 +66,7 @@ void PictureSlider::mouseReleaseEvent(QMouseEvent* event) {
 void PictureSlider::followPointer(const QMouseEvent* event) {
     if (QWidget* f = QApplication::focusWidget(); f && window()->isAncestorOf(f)) f->clearFocus();
     const int x = event->position().toPoint().x();
-    const int position = std::clamp(x - kKnobWidth / 2, 0, kTravel);
+    const int position = knobLeftForPointer(x, 0);
     setSliderPosition(position);
     update();
 }

@@ -6,15 +6,17 @@
 // QAbstractSlider's sliderPressed, sliderMoved and sliderReleased. The wheel reports steps a
 // notch at a time and leaves the value to the owner. A disabled slider shows its inactive look.
 
+#include "presentation/sliderknob.h"
+
 #include <QAbstractSlider>
 
 class PictureSlider : public QAbstractSlider {
     Q_OBJECT
   public:
-    static constexpr int kTrackWidth = 159;
+    static constexpr int kTrackWidth = kSliderTrackWidth;
     static constexpr int kTrackHeight = 17;
-    static constexpr int kKnobWidth = 10;
-    static constexpr int kTravel = kTrackWidth + 1 - kKnobWidth;
+    static constexpr int kKnobWidth = kSliderKnobWidth;
+    static constexpr int kTravel = kSliderTravel;
 
     explicit PictureSlider(QWidget* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "engine/projectmodel.h"
 #include "engine/rowcontrols.h"
 #include "pictures/pictures.h"
+#include "presentation/rowpresentation.h"
 #include "texts/sprachmodul.h"
 #include "ui/controls/fontfit.h"
 #include "ui/controls/widgettext.h"

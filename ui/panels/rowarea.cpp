@@ -1,7 +1,7 @@
 #include "ui/panels/rowarea.h"
 
 #include "engine/projectmodel.h"
-#include "engine/rowcontrols.h"
+#include "presentation/rowpresentation.h"
 #include "texts/sprachmodul.h"
 #include "ui/controls/picturecanvas.h"
 #include "ui/panels/assetrow.h"

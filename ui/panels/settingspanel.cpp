@@ -5,6 +5,7 @@
 #include "engine/catalogues.h"
 #include "engine/discsettings.h"
 #include "engine/projectmodel.h"
+#include "presentation/sliderknob.h"
 #include "texts/sprachmodul.h"
 #include "ui/controls/fontfit.h"
 #include "ui/controls/widgettext.h"
@@ -112,9 +113,7 @@ void SettingsPanel::connectSlider(PictureSlider* slider, EditKind kind) {
     connect(slider, &QAbstractSlider::sliderPressed, this, &Panel::gestureStarted);
     connect(slider, &QAbstractSlider::sliderReleased, this, &Panel::gestureFinished);
     connect(slider, &QAbstractSlider::sliderMoved, this, [this, kind](int knob) {
-        emit stepRequested(
-            Edit::slider(kind, percentForKnobLeft(knob, 0, PictureSlider::kTrackWidth,
-                                                  PictureSlider::kKnobWidth)));
+        emit stepRequested(Edit::slider(kind, percentForKnobLeft(knob, 0)));
     });
     connect(slider, &PictureSlider::stepped, this, [this, kind](int direction, bool large) {
         emit valueStepped(ValueStep{kind, -1, direction, large});
@@ -160,7 +159,6 @@ void SettingsPanel::showProject() {
           Knob{ui.dataRateHeadroomSlider, c.KnobHeadroomDataRate},
           Knob{ui.romDataSlider, c.KnobRomData}, Knob{ui.romData2Slider, c.KnobRomData2}}) {
         const QSignalBlocker block(k.slider);
-        k.slider->setValue(knobLeftForPercent(0, k.percent, PictureSlider::kTrackWidth,
-                                              PictureSlider::kKnobWidth));
+        k.slider->setValue(knobLeftForPercent(0, k.percent));
     }
 }
