@@ -3,9 +3,11 @@
 #include "app/aboutwindow.h"
 #include "app/menubar1.h"
 #include "app/splashscreen.h"
+#include "common/version.h"
 #include "pictures/pictures.h"
+#include "prefs/prefsfile.h"
 #include "texts/sprachmodul.h"
-#include "ui/opensave.h"
+#include "ui/commands/opensave.h"
 #include "ui/window1.h"
 
 #include <QFileInfo>
@@ -16,10 +18,11 @@
 #include <QSessionManager>
 #include <QStyleFactory>
 
-App::App(int& argc, char** argv) : QApplication(argc, argv) {
+App::App(int& argc, char** argv)
+    : QApplication(argc, argv), preferences_(std::make_shared<PrefsState>()) {
     setApplicationName(QStringLiteral("Quorvex"));
     setOrganizationName(QStringLiteral("Quorvex"));
-    setApplicationVersion(QStringLiteral("0.5.2"));
+    setApplicationVersion(QString::fromLatin1(Globals::kProjectVersion));
     applyLook(*this);
     // Quitting happens through the Quit item or when the last window closes.
     setQuitOnLastWindowClosed(true);
@@ -79,11 +82,21 @@ Window1* App::openWindow() {
         splash->close();
         splash->deleteLater();
     };
-    options.makeMenuBar = [this](Window1* w) { return new MenuBar1(this, w); };
+    options.makeMenuBar = [this](Window1* w) { return makeMenuBar(w); };
+    options.preferences = preferences_;
     auto* w = new Window1(std::move(options));
     window_ = w;
     w->show();
     return w;
+}
+
+MenuBar1* App::makeMenuBar(Window1* window) {
+    auto* menus = new MenuBar1(window);
+    connect(menus, &MenuBar1::newRequested, this, &App::newWindow);
+    connect(menus, &MenuBar1::quitRequested, this, &App::quitApplication);
+    connect(menus, &MenuBar1::helpRequested, this, [this, window] { showHelp(window); });
+    connect(menus, &MenuBar1::aboutRequested, this, &App::showAbout);
+    return menus;
 }
 
 void App::newWindow() {

@@ -7,6 +7,10 @@
 
 #include "ui/window1.h"
 
+#include <memory>
+
+class MenuBar1;
+
 class App : public QApplication {
     Q_OBJECT
   public:
@@ -19,6 +23,8 @@ class App : public QApplication {
 
     // Shows the splash, builds the calculation window, closes the splash and shows the window.
     Window1* openWindow();
+    // The menu bar of a calculation window, its application items handled here.
+    MenuBar1* makeMenuBar(Window1* window);
     Window1* window() const { return window_; }
 
     // Opens the project files named on the command line (the first one; a relative path from
@@ -40,4 +46,6 @@ class App : public QApplication {
 
   private:
     QPointer<Window1> window_;
+    // The preferences of the run, which every window of it shares.
+    std::shared_ptr<PrefsState> preferences_;
 };

@@ -13,7 +13,7 @@ LogoPanel::LogoPanel(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(6);
 
     auto* logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("Logo"));
+    logo->setObjectName(QStringLiteral("logo"));
     logo->setPixmap(Pictures::get("Logo_240x240"));
     logo->setAlignment(Qt::AlignCenter);
     layout->addWidget(logo);
@@ -27,17 +27,17 @@ LogoPanel::LogoPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(name);
 
     auto* version = new QLabel(QString::fromStdString(Globals::myVersion), this);
-    version->setObjectName(QStringLiteral("VersionLine"));
+    version->setObjectName(QStringLiteral("versionLine"));
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
 
     auto* maker = new QLabel(MakerInfo::makerLine(), this);
-    maker->setObjectName(QStringLiteral("MakerLine"));
+    maker->setObjectName(QStringLiteral("makerLine"));
     maker->setAlignment(Qt::AlignCenter);
     layout->addWidget(maker);
 
     webLine_ = new QLabel(MakerInfo::webAddress(), this);
-    webLine_->setObjectName(QStringLiteral("WebLine"));
+    webLine_->setObjectName(QStringLiteral("webLine"));
     webLine_->setAlignment(Qt::AlignCenter);
     QPalette pal = webLine_->palette();
     pal.setColor(QPalette::WindowText, QColor(0x1F, 0x5F, 0xB8));

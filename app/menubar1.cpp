@@ -1,33 +1,38 @@
 #include "app/menubar1.h"
-#include "ui/widgettext.h"
 
-#include "app/app.h"
 #include "texts/sprachmodul.h"
+#include "ui/commands/fitcommands.h"
+#include "ui/commands/menuitem.h"
+#include "ui/commands/opensave.h"
+#include "ui/commands/reportprinting.h"
+#include "ui/commands/rowcommands.h"
+#include "ui/controls/valuefield.h"
+#include "ui/controls/widgettext.h"
+#include "ui/editcontroller.h"
+#include "ui/preferences/prefswindow.h"
 #include "ui/window1.h"
 
-#include "prefs/ui/prefswindow.h"
-#include "ui/editcontroller.h"
-#include "ui/fitcommands.h"
-#include "ui/opensave.h"
-#include "ui/rowcommands.h"
-
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QUndoStack>
 
-#include <QMenu>
 #include <functional>
 
 namespace {
 
 QAction* item(QMenu* menu, const char* name, const std::string& text,
-              const QKeySequence& shortcut = {}) {
-    QAction* a = menu->addAction(qs(text));
-    a->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+              const QKeySequence& keys = {}) {
+    QAction* a = makeMenuItem(menu, name, text, keys);
+    menu->addAction(a);
     return a;
+}
+
+QMenu* menu(QMenuBar* bar, const char* name, const std::string& title) {
+    QMenu* m = bar->addMenu(qs(title));
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
 }
 
 // The platform's Close keys with Ctrl+W first, so that the menu shows the key users expect.
@@ -41,113 +46,132 @@ QList<QKeySequence> closeKeys() {
 
 } // namespace
 
-MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window) {
+MenuBar1::MenuBar1(Window1* window) : QMenuBar(window), window_(window) {
     setObjectName(QStringLiteral("MenuBar1"));
+    buildFileMenu();
+    buildEditMenu();
+    buildWindowMenu();
+    buildHelpMenu();
+    followFocusedField();
+    for (QMenu* m : {fileMenu_, editMenu_, windowMenu_, helpMenu_})
+        connect(m, &QMenu::aboutToShow, this, &MenuBar1::updateEnabling);
+    // Opening and saving give the window its file and title: Save and its key follow at once.
+    connect(window, &QWidget::windowTitleChanged, this, &MenuBar1::updateEnabling);
+    updateEnabling();
+}
+
+// Without an application menu, Quit stays in File and About and Preferences in Help, in the order
+// the menus have always listed them.
+void MenuBar1::buildFileMenu() {
     using namespace AppTexts;
-
-    // Without an application menu, Quit stays in File and About and Preferences in Help, in the
-    // order the menus have always listed them.
-    FileMenu = addMenu(qs(kMenuFile()));
-    FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    FileBeenden = item(FileMenu, "FileBeenden", kMenuQuit(), QKeySequence::Quit);
-    fileNew = item(FileMenu, "fileNew", kMenuNew(), QKeySequence(QStringLiteral("Ctrl+N")));
-    FileOpen = item(FileMenu, "FileOpen", kMenuOpen(), QKeySequence(QStringLiteral("Ctrl+O")));
-    FileOpenRecent = FileMenu->addMenu(qs(kMenuOpenRecent()));
-    FileOpenRecent->setObjectName(QStringLiteral("FileOpenRecent"));
+    fileMenu_ = menu(this, "fileMenu", kMenuFile());
+    QAction* quit = item(fileMenu_, "fileQuit", kMenuQuit(), QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+    QAction* fresh = item(fileMenu_, "fileNew", kMenuNew(), QKeySequence(QStringLiteral("Ctrl+N")));
+    QAction* open =
+        item(fileMenu_, "fileOpen", kMenuOpen(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QMenu* recent = fileMenu_->addMenu(qs(kMenuOpenRecent()));
+    recent->setObjectName(QStringLiteral("fileOpenRecent"));
     // The standard Close key: a bare Shift+W would swallow every capital W typed into a field.
-    FileCloseWindow = item(FileMenu, "FileCloseWindow", kMenuWindowClose());
-    FileCloseWindow->setShortcuts(closeKeys());
-    FileMenu->addSeparator();
-    FileSave = item(FileMenu, "FileSave", kMenuSave(), QKeySequence(QStringLiteral("Ctrl+S")));
-    FileSaveAs =
-        item(FileMenu, "FileSaveAs", kMenuSaveAs(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    FileMenu->addSeparator();
-    FilePageSetUp = item(FileMenu, "FilePageSetUp", kMenuPrinterSetup(),
-                         QKeySequence(QStringLiteral("Ctrl+Shift+P")));
-    FilePrint = item(FileMenu, "FilePrint", kMenuPrint(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QAction* close = item(fileMenu_, "fileClose", kMenuWindowClose());
+    close->setShortcuts(closeKeys());
+    fileMenu_->addSeparator();
+    fileSave_ = item(fileMenu_, "fileSave", kMenuSave(), QKeySequence(QStringLiteral("Ctrl+S")));
+    fileSaveAs_ =
+        item(fileMenu_, "fileSaveAs", kMenuSaveAs(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    fileMenu_->addSeparator();
+    filePageSetup_ = item(fileMenu_, "filePageSetup", kMenuPrinterSetup(),
+                          QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    filePrint_ = item(fileMenu_, "filePrint", kMenuPrint(), QKeySequence(QStringLiteral("Ctrl+P")));
 
-    editMenu = addMenu(qs(kMenuEdit()));
-    editMenu->setObjectName(QStringLiteral("editMenu"));
-    editUndo = item(editMenu, "editUndo", kMenuUndo(), QKeySequence::Undo);
-    editRedo = item(editMenu, "editRedo", kMenuRedo(), QKeySequence::Redo);
-    editMenu->addSeparator();
-    editCut = item(editMenu, "editCut", kMenuCut(), QKeySequence(QStringLiteral("Ctrl+X")));
-    editCopy = item(editMenu, "editCopy", kMenuCopy(), QKeySequence(QStringLiteral("Ctrl+C")));
-    editPaste = item(editMenu, "editPaste", kMenuPaste(), QKeySequence(QStringLiteral("Ctrl+V")));
-    editClear = item(editMenu, "editClear", kMenuDelete());
-    editMenu->addSeparator();
-    editSelectAll =
-        item(editMenu, "editSelectAll", kMenuSelectAll(), QKeySequence(QStringLiteral("Ctrl+A")));
-    editMenu->addSeparator();
-    (new RowCommands(window))->addTo(editMenu);
-    editMenu->addSeparator();
-    (new FitCommands(window))->addTo(editMenu);
+    connect(quit, &QAction::triggered, this, &MenuBar1::quitRequested);
+    connect(fresh, &QAction::triggered, this, &MenuBar1::newRequested);
+    OpenSave* files = window_->openSave();
+    connect(open, &QAction::triggered, files, &OpenSave::openWithDialog);
+    connect(recent, &QMenu::aboutToShow, files, [files, recent] { files->fillRecentMenu(recent); });
+    connect(fileSave_, &QAction::triggered, files, &OpenSave::save);
+    connect(fileSaveAs_, &QAction::triggered, files, &OpenSave::saveAs);
+    connect(close, &QAction::triggered, window_, &QWidget::close);
+    auto* printing = new ReportPrinting(*window_, window_);
+    connect(filePageSetup_, &QAction::triggered, printing, &ReportPrinting::pageSetup);
+    connect(filePrint_, &QAction::triggered, printing, &ReportPrinting::print);
+}
 
-    FensterMenu = addMenu(qs(kMenuWindow()));
-    FensterMenu->setObjectName(QStringLiteral("FensterMenu"));
-    FensterMinimize = item(FensterMenu, "FensterMinimize", kMenuMoveToDock(),
-                           QKeySequence(QStringLiteral("Ctrl+M")));
-    FensterMenu->addSeparator();
-    FensterRestore = item(FensterMenu, "FensterRestore", window->windowTitle().toStdString());
-
-    HilfeMenu = addMenu(qs(kMenuHelp()));
-    HilfeMenu->setObjectName(QStringLiteral("HilfeMenu"));
-    HilfeHelp =
-        item(HilfeMenu, "HilfeHelp", kMenuHelpHelp(), QKeySequence(QStringLiteral("Ctrl+?")));
-    HilfeAbout =
-        item(HilfeMenu, "HilfeAbout", kMenuAbout(), QKeySequence(QStringLiteral("Ctrl+1")));
-    EinstellungemPrefs =
-        item(HilfeMenu, "EinstellungemPrefs", kMenuPrefs(), QKeySequence(QStringLiteral("Ctrl+,")));
-    FileBeenden->setMenuRole(QAction::QuitRole);
-    HilfeAbout->setMenuRole(QAction::AboutRole);
-    EinstellungemPrefs->setMenuRole(QAction::PreferencesRole);
-
-    // Application handlers.
-    connect(fileNew, &QAction::triggered, app, &App::newWindow);
-    connect(FileBeenden, &QAction::triggered, app, &App::quitApplication);
-    connect(HilfeHelp, &QAction::triggered, app, [app, window] { app->showHelp(window); });
-    connect(HilfeAbout, &QAction::triggered, app, &App::showAbout);
-    // Window handlers.
-    OpenSave* files = window->openSave();
-    connect(FileOpen, &QAction::triggered, files, &OpenSave::bOpenDialog);
-    connect(FileOpenRecent, &QMenu::aboutToShow, files,
-            [this, files] { files->fillRecentMenu(FileOpenRecent); });
-    connect(FileSave, &QAction::triggered, files, &OpenSave::save);
-    connect(FileSaveAs, &QAction::triggered, files, &OpenSave::saveAs);
-    connect(FileCloseWindow, &QAction::triggered, window, &QWidget::close);
-    connect(FilePageSetUp, &QAction::triggered, window, &Window1::onPrinterSetup);
-    connect(FilePrint, &QAction::triggered, window, &Window1::onPrint);
-    connect(EinstellungemPrefs, &QAction::triggered, window,
-            [window] { PrefsWindow::open(window); });
-    connect(FensterMinimize, &QAction::triggered, window, &QWidget::showMinimized);
-    connect(FensterRestore, &QAction::triggered, window, [window] {
-        window->showNormal();
-        window->raise();
-        window->activateWindow();
-    });
+void MenuBar1::buildEditMenu() {
+    using namespace AppTexts;
+    editMenu_ = menu(this, "editMenu", kMenuEdit());
+    editUndo_ = item(editMenu_, "editUndo", kMenuUndo(), QKeySequence::Undo);
+    editRedo_ = item(editMenu_, "editRedo", kMenuRedo(), QKeySequence::Redo);
+    editMenu_->addSeparator();
+    editCut_ = item(editMenu_, "editCut", kMenuCut(), QKeySequence(QStringLiteral("Ctrl+X")));
+    editCopy_ = item(editMenu_, "editCopy", kMenuCopy(), QKeySequence(QStringLiteral("Ctrl+C")));
+    editPaste_ = item(editMenu_, "editPaste", kMenuPaste(), QKeySequence(QStringLiteral("Ctrl+V")));
+    editDelete_ = item(editMenu_, "editDelete", kMenuDelete());
+    editMenu_->addSeparator();
+    editSelectAll_ =
+        item(editMenu_, "editSelectAll", kMenuSelectAll(), QKeySequence(QStringLiteral("Ctrl+A")));
+    editMenu_->addSeparator();
+    auto* rows = new RowCommands(*window_, window_);
+    rows->addTo(editMenu_);
+    connect(window_, &Window1::rowMenuRequested, rows, &RowCommands::showRowMenu);
+    editMenu_->addSeparator();
+    (new FitCommands(*window_, window_))->addTo(editMenu_);
 
     // Undo and Redo follow the window's history; the text items act on the focused field.
-    if (EditController* edits = window->editController()) {
-        QUndoStack* stack = edits->undoStack();
-        connect(editUndo, &QAction::triggered, stack, &QUndoStack::undo);
-        connect(editRedo, &QAction::triggered, stack, &QUndoStack::redo);
-        connect(stack, &QUndoStack::indexChanged, this, &MenuBar1::updateUndoItems);
-        connect(stack, &QUndoStack::cleanChanged, this, &MenuBar1::updateUndoItems);
-    }
+    QUndoStack* stack = window_->edits().undoStack();
+    connect(editUndo_, &QAction::triggered, stack, &QUndoStack::undo);
+    connect(editRedo_, &QAction::triggered, stack, &QUndoStack::redo);
+    connect(stack, &QUndoStack::indexChanged, this, &MenuBar1::updateUndoItems);
+    connect(stack, &QUndoStack::cleanChanged, this, &MenuBar1::updateUndoItems);
     struct TextItem {
         QAction* action;
         std::function<void(QLineEdit*)> act;
     };
-    const TextItem textItems[] = {{editCut, &QLineEdit::cut},
-                                  {editCopy, &QLineEdit::copy},
-                                  {editPaste, &QLineEdit::paste},
-                                  {editClear, &QLineEdit::del},
-                                  {editSelectAll, &QLineEdit::selectAll}};
-    for (const TextItem& t : textItems) {
+    for (const TextItem& t :
+         {TextItem{editCut_, &QLineEdit::cut}, TextItem{editCopy_, &QLineEdit::copy},
+          TextItem{editPaste_, &QLineEdit::paste}, TextItem{editDelete_, &QLineEdit::del},
+          TextItem{editSelectAll_, &QLineEdit::selectAll}}) {
         connect(t.action, &QAction::triggered, this, [act = t.act] {
             if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) act(field);
         });
     }
+}
+
+void MenuBar1::buildWindowMenu() {
+    using namespace AppTexts;
+    windowMenu_ = menu(this, "windowMenu", kMenuWindow());
+    windowMinimize_ = item(windowMenu_, "windowMinimize", kMenuMoveToDock(),
+                           QKeySequence(QStringLiteral("Ctrl+M")));
+    windowMenu_->addSeparator();
+    windowRestore_ = item(windowMenu_, "windowRestore", window_->windowTitle().toStdString());
+    connect(windowMinimize_, &QAction::triggered, window_, &QWidget::showMinimized);
+    connect(windowRestore_, &QAction::triggered, window_, [w = window_] {
+        w->showNormal();
+        w->raise();
+        w->activateWindow();
+    });
+}
+
+void MenuBar1::buildHelpMenu() {
+    using namespace AppTexts;
+    helpMenu_ = menu(this, "helpMenu", kMenuHelp());
+    QAction* help =
+        item(helpMenu_, "helpHelp", kMenuHelpHelp(), QKeySequence(QStringLiteral("Ctrl+?")));
+    QAction* about =
+        item(helpMenu_, "helpAbout", kMenuAbout(), QKeySequence(QStringLiteral("Ctrl+1")));
+    QAction* prefs =
+        item(helpMenu_, "helpPreferences", kMenuPrefs(), QKeySequence(QStringLiteral("Ctrl+,")));
+    about->setMenuRole(QAction::AboutRole);
+    prefs->setMenuRole(QAction::PreferencesRole);
+    connect(help, &QAction::triggered, this, &MenuBar1::helpRequested);
+    connect(about, &QAction::triggered, this, &MenuBar1::aboutRequested);
+    connect(prefs, &QAction::triggered, window_,
+            [w = window_] { PrefsWindow::open(*w, w->prefsState(), w); });
+}
+
+// The text items follow the focused field; Paste is not offered while a number or time field
+// has the focus.
+void MenuBar1::followFocusedField() {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         disconnect(fieldSelection_);
         disconnect(fieldText_);
@@ -156,26 +180,20 @@ MenuBar1::MenuBar1(App* app, Window1* window) : QMenuBar(window), window_(window
                 connect(field, &QLineEdit::selectionChanged, this, &MenuBar1::updateTextItems);
             fieldText_ = connect(field, &QLineEdit::textChanged, this, &MenuBar1::updateTextItems);
         }
+        editPaste_->setVisible(!qobject_cast<ValueField*>(now));
         updateTextItems();
     });
-
-    for (QMenu* m : {FileMenu, editMenu, FensterMenu, HilfeMenu})
-        connect(m, &QMenu::aboutToShow, this, &MenuBar1::updateEnabling);
-    // Opening and saving give the window its file and title: Save and its key follow at once.
-    connect(window, &QWidget::windowTitleChanged, this, &MenuBar1::updateEnabling);
-    updateEnabling();
 }
 
 void MenuBar1::updateUndoItems() {
     using namespace AppTexts;
-    QUndoStack* stack =
-        window_->editController() ? window_->editController()->undoStack() : nullptr;
-    const bool canUndo = stack && stack->canUndo();
-    const bool canRedo = stack && stack->canRedo();
-    editUndo->setEnabled(canUndo);
-    editRedo->setEnabled(canRedo);
-    editUndo->setText(canUndo ? qs(kMenuUndoStep()).arg(stack->undoText()) : qs(kMenuUndo()));
-    editRedo->setText(canRedo ? qs(kMenuRedoStep()).arg(stack->redoText()) : qs(kMenuRedo()));
+    QUndoStack* stack = window_->edits().undoStack();
+    const bool canUndo = stack->canUndo();
+    const bool canRedo = stack->canRedo();
+    editUndo_->setEnabled(canUndo);
+    editRedo_->setEnabled(canRedo);
+    editUndo_->setText(canUndo ? qs(kMenuUndoStep()).arg(stack->undoText()) : qs(kMenuUndo()));
+    editRedo_->setText(canRedo ? qs(kMenuRedoStep()).arg(stack->redoText()) : qs(kMenuRedo()));
 }
 
 // Cut, Copy, Paste, Delete and Select All are there for a focused text field that takes them.
@@ -183,19 +201,19 @@ void MenuBar1::updateTextItems() {
     auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     const bool editable = field && field->isEnabled() && !field->isReadOnly();
     const bool selection = field && field->hasSelectedText();
-    editCut->setEnabled(editable && selection && field->echoMode() == QLineEdit::Normal);
-    editCopy->setEnabled(selection && field->echoMode() == QLineEdit::Normal);
-    editPaste->setEnabled(editable && !QApplication::clipboard()->text().isEmpty());
-    editClear->setEnabled(editable && selection);
-    editSelectAll->setEnabled(field && !field->text().isEmpty());
+    editCut_->setEnabled(editable && selection && field->echoMode() == QLineEdit::Normal);
+    editCopy_->setEnabled(selection && field->echoMode() == QLineEdit::Normal);
+    editPaste_->setEnabled(editable && !QApplication::clipboard()->text().isEmpty());
+    editDelete_->setEnabled(editable && selection);
+    editSelectAll_->setEnabled(field && !field->text().isEmpty());
 }
 
 void MenuBar1::updateEnabling() {
     updateUndoItems();
     updateTextItems();
-    FileSave->setEnabled(!window_->projectFilePath().isEmpty());
-    for (QAction* a : {FileSaveAs, FilePageSetUp, FilePrint, FensterMinimize, FensterRestore})
+    fileSave_->setEnabled(!window_->openSave()->filePath().isEmpty());
+    for (QAction* a : {fileSaveAs_, filePageSetup_, filePrint_, windowMinimize_, windowRestore_})
         a->setEnabled(true);
     // The title's unsaved-changes placeholder is not part of the window's name.
-    FensterRestore->setText(window_->windowTitle().remove(QStringLiteral("[*]")));
+    windowRestore_->setText(window_->windowTitle().remove(QStringLiteral("[*]")));
 }

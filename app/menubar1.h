@@ -1,11 +1,13 @@
 #pragma once
 // The menu bar of the calculation window: File, Edit, Window and Help with their items, texts,
-// shortcuts and enabling rules. The application-level items (New, Open, Quit, Help, About) go to
-// the application; the others to the window.
+// shortcuts and enabling rules. The items that act on the project go to the window's commands;
+// the ones that need no project (New, Quit, Help, About) are signals for the application.
+//
+// Every item has an object name by its menu and role ("fileSave", "editUndo", "helpAbout" ...);
+// a new item is one line in the menu it belongs to and one connection to what it does.
 
 #include <QMenuBar>
 
-class App;
 class QAction;
 class QMenu;
 class Window1;
@@ -13,23 +15,31 @@ class Window1;
 class MenuBar1 : public QMenuBar {
     Q_OBJECT
   public:
-    MenuBar1(App* app, Window1* window);
+    explicit MenuBar1(Window1* window);
 
     // The enabling rules, evaluated each time a menu is about to open.
     void updateEnabling();
 
-    QMenu *FileMenu, *editMenu, *FensterMenu, *HilfeMenu;
-    QMenu* FileOpenRecent;
-    QAction *FileBeenden, *fileNew, *FileOpen, *FileCloseWindow, *FileSave, *FileSaveAs,
-        *FilePageSetUp, *FilePrint;
-    QAction *editUndo, *editRedo, *editCut, *editCopy, *editPaste, *editClear, *editSelectAll;
-    QAction *FensterMinimize, *FensterRestore;
-    QAction *HilfeHelp, *HilfeAbout, *EinstellungemPrefs;
+  signals:
+    void newRequested();
+    void quitRequested();
+    void helpRequested();
+    void aboutRequested();
 
   private:
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildWindowMenu();
+    void buildHelpMenu();
+    void followFocusedField();
     void updateUndoItems();
     void updateTextItems();
 
     Window1* window_;
+    QMenu *fileMenu_, *editMenu_, *windowMenu_, *helpMenu_;
+    QAction *fileSave_, *fileSaveAs_, *filePageSetup_, *filePrint_;
+    QAction *editUndo_, *editRedo_, *editCut_, *editCopy_, *editPaste_, *editDelete_,
+        *editSelectAll_;
+    QAction *windowMinimize_, *windowRestore_;
     QMetaObject::Connection fieldSelection_, fieldText_; // of the focused text field
 };

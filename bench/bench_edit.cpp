@@ -7,8 +7,7 @@
 // benchmark.
 
 #include "app/app.h"
-#include "ui/assetrow.h"
-#include "ui/doubleclick.h"
+#include "tests/ui/windowfixture.h"
 #include "ui/editcontroller.h"
 #include "ui/window1.h"
 
@@ -31,18 +30,9 @@ namespace {
 // A shown window of 100 rows with a duration on every row, so that every row has megabits to
 // recompute and show.
 std::unique_ptr<Window1> openHundredRows() {
-    Window1::Options o;
-    o.fitToScreen = false;
-    o.readPreferences = false;
-    o.preferences.maxIndex = 99;
-    auto w = std::make_unique<Window1>(std::move(o));
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->show();
-    w->resizeContent(Window1::kDesignWidth, Window1::kDesignHeight);
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w.get())) qWarning("window did not become active");
+    auto w = windowfixture::showWindow(99);
     for (int i = 0; i < w->rowCount(); ++i)
-        w->editController()->apply(Edit::typed(EditKind::Duration, i, "3000"));
+        w->edits().apply(Edit::typed(EditKind::Duration, i, "3000"));
     return w;
 }
 
@@ -53,7 +43,7 @@ void BenchEdit::countTypedAndCommitted() {
     Window1& w = *window;
     QCOMPARE(w.rowCount(), 100);
 
-    QLineEdit* count = w.row(1)->EditFieldAnzahl;
+    QLineEdit* count = windowfixture::rowParts(w, 1).count;
     count->setFocus(Qt::MouseFocusReason);
     QVERIFY(count->hasFocus());
     int n = 0;
@@ -70,8 +60,8 @@ void BenchEdit::countTypedAndCommitted() {
 void BenchEdit::durationDraggedOneEvent() {
     auto window = openHundredRows();
     Window1& w = *window;
-    QWidget* dc = w.row(1)->DCCanvMinute;
-    const int stepsBefore = w.editController()->undoStack()->count();
+    QWidget* dc = windowfixture::rowParts(w, 1).durationArea;
+    const int stepsBefore = w.edits().undoStack()->count();
     QTest::mousePress(dc, Qt::LeftButton, {}, dc->rect().center());
     const QPoint pressed = dc->mapTo(&w, dc->rect().center());
     int n = 0;
@@ -85,7 +75,7 @@ void BenchEdit::durationDraggedOneEvent() {
     }
     QTest::mouseRelease(dc, Qt::LeftButton, {}, dc->rect().center());
     QCOMPARE(w.model().row(1).SekundeVideo, 1800 + n % 2);
-    QVERIFY(w.editController()->undoStack()->count() <= stepsBefore + 1);
+    QVERIFY(w.edits().undoStack()->count() <= stepsBefore + 1);
 }
 
 int main(int argc, char** argv) {

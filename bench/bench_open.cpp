@@ -6,7 +6,8 @@
 #include "app/app.h"
 #include "engine/newproject.h"
 #include "projectfile/projectwriter.h"
-#include "ui/opensave.h"
+#include "tests/ui/windowfixture.h"
+#include "ui/commands/opensave.h"
 #include "ui/window1.h"
 
 #include <QDir>
@@ -45,11 +46,12 @@ QString projectOfRows(int rows) {
 
 bool openAndPaint(Window1* w, const QString& path) {
     FirstPaint probe;
-    w->content()->installEventFilter(&probe);
+    QWidget* content = windowfixture::content(*w);
+    content->installEventFilter(&probe);
     const bool opened = w->openSave()->openFile(path, OpenSave::Unsaved::Replace);
-    w->content()->update();
+    content->update();
     while (opened && !probe.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    w->content()->removeEventFilter(&probe);
+    content->removeEventFilter(&probe);
     return opened;
 }
 

@@ -8,6 +8,7 @@
 #include "prefs/prefsfile.h"
 #include "sampleproject.h"
 #include "samples.h"
+#include "tests/ui/windowfixture.h"
 #include "ui/editcontroller.h"
 #include "ui/window1.h"
 
@@ -49,12 +50,8 @@ class FirstPaint : public QObject {
 void BM_BuildWindow100Rows(benchmark::State& state) {
     const bool allRows = state.range(0) != 0;
     for (auto _ : state) {
-        Window1::Options o;
-        o.fitToScreen = false;
-        o.readPreferences = false;
-        o.preferences.maxIndex = 99;
-        auto* w = new Window1(std::move(o));
-        if (allRows) w->row(99);
+        auto* w = new Window1(windowfixture::fixedOptions(99));
+        if (allRows) w->prepareRow(99);
         benchmark::DoNotOptimize(w);
         state.PauseTiming();
         if (w->rowCount() != 100) state.SkipWithError("not 100 rows");
@@ -75,10 +72,11 @@ void BM_OpenWindowToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         Window1* w = app->openWindow();
         FirstPaint probe;
-        w->content()->installEventFilter(&probe);
+        QWidget* content = windowfixture::content(*w);
+        content->installEventFilter(&probe);
         while (!probe.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.PauseTiming();
-        w->content()->removeEventFilter(&probe);
+        content->removeEventFilter(&probe);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->close();
         delete w;
@@ -96,23 +94,17 @@ BENCHMARK(BM_OpenWindowToFirstPaint)
 // the totals, on a shown window of 100 rows. With the argument 1 the group each switch shows is
 // also painted.
 void BM_LayerbreakTabAndBack100Rows(benchmark::State& state) {
-    Window1::Options o;
-    o.fitToScreen = false;
-    o.readPreferences = false;
-    o.preferences.maxIndex = 99;
-    Window1 w(std::move(o));
-    w.setAttribute(Qt::WA_DeleteOnClose, false);
-    w.model() = sampleProject100();
-    w.editController()->projectReplaced();
-    w.showAll();
-    w.show();
+    auto w = windowfixture::makeWindow(99);
+    w->setProject(sampleProject100());
+    w->show();
     QCoreApplication::processEvents();
+    const windowfixture::WindowParts p = windowfixture::windowParts(*w);
     const bool paint = state.range(0) != 0;
     for (auto _ : state) {
-        w.BBTabFakeTotal->click();
-        if (paint) w.GroupBoxLayerbreak->repaint();
-        w.BBTabFakeLayerbreak->click();
-        if (paint) w.GroupBoxTotal->repaint();
+        p.layerBreakTab->click();
+        if (paint) p.layerBreakPanel->repaint();
+        p.totalsTab->click();
+        if (paint) p.totalsGroup->repaint();
     }
 }
 BENCHMARK(BM_LayerbreakTabAndBack100Rows)
@@ -132,7 +124,7 @@ int coldChild(int argc, char** argv, int reportFd) {
     App app(argc, argv);
     Window1* w = app.openWindow();
     FirstPaint probe;
-    w->content()->installEventFilter(&probe);
+    windowfixture::content(*w)->installEventFilter(&probe);
     while (!probe.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     timespec painted{};
     clock_gettime(CLOCK_MONOTONIC, &painted);

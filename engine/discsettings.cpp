@@ -17,8 +17,13 @@ namespace {
 constexpr const char* kFieldPattern = "########.00";
 constexpr const char* kDataRatePattern = "#########.00";
 
-void recalculateUnlessResetting(ProjectModel& m) {
-    if (!m.myReset) berechneContent(m);
+// How a rule runs: for a user's change, which cuts the ROM data to the room the headroom leaves
+// and calculates the project; or for a file being read, whose ROM data go through their own
+// field rules right after and which is calculated once its rows are read.
+enum class Run { Typed, Reading };
+
+void calculateIfTyped(ProjectModel& m, Run run) {
+    if (run == Run::Typed) berechneContent(m);
 }
 
 std::string fieldText(const ProjectModel& m, double value, const char* pattern = kFieldPattern) {
@@ -68,10 +73,10 @@ void showRom(ProjectModel& m, const RomSide& side) {
     m.controls.*side.knob = romKnobPercent(m, m.*side.mbit);
 }
 
-void romFieldChange(ProjectModel& m, const RomSide& side) {
+void romFieldChange(ProjectModel& m, const RomSide& side, Run run) {
     m.*side.mbit = clampRom(m, numfmt::parseTypedNumber(m.controls.*side.field) * kMbitPerMB);
     showRom(m, side);
-    recalculateUnlessResetting(m);
+    calculateIfTyped(m, run);
 }
 
 void romSliderChange(ProjectModel& m, const RomSide& side, double p) {
@@ -79,7 +84,7 @@ void romSliderChange(ProjectModel& m, const RomSide& side, double p) {
     m.*side.mbit = romLimitMbit(m) / 100 * p;
     m.controls.*side.field = fieldText(m, megabytes(m.*side.mbit));
     m.controls.*side.knob = p;
-    recalculateUnlessResetting(m);
+    berechneContent(m);
 }
 
 // The disc headroom percent as its field holds it, forced into range.
@@ -105,9 +110,8 @@ double percentGiving(int capacity, double mbit) {
 }
 
 // A larger headroom leaves less room for ROM data: what no longer fits on a side is cut to the
-// new limit. While a file is read its ROM data go through their field rules right after.
+// new limit.
 void keepRomWithinLimit(ProjectModel& m) {
-    if (m.myReset) return;
     const double limit = romLimitMbit(m);
     for (const RomSide& side : kRomSides)
         if (m.*side.mbit > limit) {
@@ -118,36 +122,26 @@ void keepRomWithinLimit(ProjectModel& m) {
 
 // The disc headroom at a percent, its megabits derived as opening the file derives them, the
 // fields, the knob at `knob`, the usable space and the ROM data it leaves room for.
-void setHeadroom(ProjectModel& m, double percent, double knob) {
+void setHeadroom(ProjectModel& m, double percent, double knob, Run run = Run::Typed) {
     m.myGBLDiscHeadroomProzent = percent;
     m.DiscHeadroomValue = m.maxDiscSpaceMbit * percent / 100;
     showHeadroom(m);
     m.controls.KnobHeadroomDisc = knob;
-    keepRomWithinLimit(m);
-    recalculateUnlessResetting(m);
+    if (run == Run::Typed) keepRomWithinLimit(m);
+    calculateIfTyped(m, run);
 }
 
-} // namespace
-
-double romLimitMbit(const ProjectModel& m) {
-    return std::max(0.0, m.myROMMaxMBit - m.DiscHeadroomValue);
+void dataRateHeadroomFieldChange(ProjectModel& m, Run run) {
+    double value = numfmt::parseTypedNumber(m.controls.HeadroomDataRateMbit);
+    if (!(value >= 0)) value = 0;
+    if (value > kMaxDataRateHeadroom) value = kMaxDataRateHeadroom;
+    m.myGlobalHeadroomValue = value;
+    m.controls.HeadroomDataRateMbit = fieldText(m, value, kDataRatePattern);
+    m.controls.KnobHeadroomDataRate = value / kMaxDataRateHeadroom * 100;
+    calculateIfTyped(m, run);
 }
 
-void BuildDiscTypePopUp(ProjectModel& m) {
-    DiscTypePopUpChanged(m, kDefaultDiscTypeID);
-    m.DiscTypeID = kDefaultDiscTypeID;
-    m.DiscType = std::string(discType(kDefaultDiscTypeID).name);
-}
-
-void DiscTypePopUpChanged(ProjectModel& m, int discTypeID) {
-    if (!isDiscTypeID(discTypeID)) return;
-    m.controls.DiscTypePopUp = discTypeID;
-    if (m.myReset) return;
-    ShowDiscKapazitaet(m);
-    HeadroomGlobalDiscProzentChange(m);
-}
-
-void ShowDiscKapazitaet(ProjectModel& m) {
+void showDiscCapacity(ProjectModel& m, Run run) {
     DiscControls& c = m.controls;
     c.GroupBoxROMData2Enabled = false;
     m.myROMMBit2 = 0;
@@ -168,7 +162,7 @@ void ShowDiscKapazitaet(ProjectModel& m) {
         const bool wasChecked = c.ChbDVDPlusRChecked;
         c.ChbDVDPlusRChecked = false;
         m.myDVDplusR = false;
-        if (wasChecked) ChbDVDPlusRChanged(m, false);
+        if (wasChecked && run == Run::Typed) ChbDVDPlusRChanged(m, false);
     }
 
     if (!disc.secondRomSide) {
@@ -183,7 +177,7 @@ void ShowDiscKapazitaet(ProjectModel& m) {
         // Side 2 is cut against the new disc's own headroom, which follows the capacity at once
         // (the pop-up handler derives the same value from the percent field next).
         m.DiscHeadroomValue = m.maxDiscSpaceMbit * typedHeadroomPercent(m) / 100;
-        ROMFieldChange2(m);
+        romFieldChange(m, kRomSides[1], run);
     }
 
     c.STMaxMbit = "max: " + std::to_string(m.maxDiscSpaceMbit) + " MBit";
@@ -192,18 +186,60 @@ void ShowDiscKapazitaet(ProjectModel& m) {
         numfmt::format(gigabytes(m.maxDiscSpaceMbit), "########.000", m.decimalSeparator) + " GB";
 }
 
+} // namespace
+
+double romLimitMbit(const ProjectModel& m) {
+    return std::max(0.0, m.myROMMaxMBit - m.DiscHeadroomValue);
+}
+
+void BuildDiscTypePopUp(ProjectModel& m) {
+    DiscTypePopUpChanged(m, kDefaultDiscTypeID);
+    m.DiscTypeID = kDefaultDiscTypeID;
+    m.DiscType = std::string(discType(kDefaultDiscTypeID).name);
+}
+
+void DiscTypePopUpChanged(ProjectModel& m, int discTypeID) {
+    if (!isDiscTypeID(discTypeID)) return;
+    m.controls.DiscTypePopUp = discTypeID;
+    ShowDiscKapazitaet(m);
+    HeadroomGlobalDiscProzentChange(m);
+}
+
+void ShowDiscKapazitaet(ProjectModel& m) {
+    showDiscCapacity(m, Run::Typed);
+}
+
 void HeadroomGlobalDiscProzentChange(ProjectModel& m) {
     const double percent = typedHeadroomPercent(m);
     setHeadroom(m, percent, percent);
 }
 
-void applyDiscHeadroomPercent(ProjectModel& m, double percent) {
-    // Above the percent field's limit only the megabit field's can be reached; anything else is
-    // forced into range as the percent field forces it.
+void applyReadDiscSettings(ProjectModel& m) {
+    DiscControls& c = m.controls;
+    c.DiscHeadroomProzent = numfmt::shortestNumber(m.myGBLDiscHeadroomProzent);
+    c.HeadroomDataRateMbit = numfmt::shortestNumber(m.myGlobalHeadroomValue);
+    c.RomDataValue = numfmt::shortestNumber(megabytes(m.myROMMBit1));
+    const double loadedRom2 = megabytes(m.myROMMBit2);
+    c.RomDataValue2 = numfmt::shortestNumber(loadedRom2);
+    const bool loadedPlusR = m.myDVDplusR;
+    c.DiscTypePopUp = m.DiscTypeID;
+    showDiscCapacity(m, Run::Reading);
+    c.ChbDVDPlusRChecked = c.ChbDVDPlusREnabled && loadedPlusR;
+    m.myDVDplusR = c.ChbDVDPlusRChecked;
+    // The file's percent, within what the fields allow: above the percent field's limit only
+    // the megabit field's can be reached; anything else is forced into range as the percent
+    // field forces it.
+    double percent = m.myGBLDiscHeadroomProzent;
     const double highest = percentGiving(m.maxDiscSpaceMbit, m.maxDiscSpaceMbit - 1);
     if (!(percent > 0)) percent = 0;
     if (!(percent < kMaxHeadroomPercent) && !(percent <= highest)) percent = kMaxHeadroomPercent;
-    setHeadroom(m, percent, percent);
+    setHeadroom(m, percent, percent, Run::Reading);
+    dataRateHeadroomFieldChange(m, Run::Reading);
+    romFieldChange(m, kRomSides[0], Run::Reading);
+    // Applying the disc type showed side 2 with two decimals; its range rule now runs on the
+    // file's own value against the loaded headroom.
+    if (c.GroupBoxROMData2Enabled) c.RomDataValue2 = numfmt::shortestNumber(loadedRom2);
+    romFieldChange(m, kRomSides[1], Run::Reading);
 }
 
 void HeadroomGlobalDiscFieldChange(ProjectModel& m) {
@@ -221,13 +257,7 @@ void HeadroomGlobalDiscSliderChange(ProjectModel& m, double p) {
 }
 
 void HeadroomGlobalFieldChange(ProjectModel& m) {
-    double value = numfmt::parseTypedNumber(m.controls.HeadroomDataRateMbit);
-    if (!(value >= 0)) value = 0;
-    if (value > kMaxDataRateHeadroom) value = kMaxDataRateHeadroom;
-    m.myGlobalHeadroomValue = value;
-    m.controls.HeadroomDataRateMbit = fieldText(m, value, kDataRatePattern);
-    m.controls.KnobHeadroomDataRate = value / kMaxDataRateHeadroom * 100;
-    recalculateUnlessResetting(m);
+    dataRateHeadroomFieldChange(m, Run::Typed);
 }
 
 void HeadroomGlobalSliderChange(ProjectModel& m, double p) {
@@ -235,15 +265,15 @@ void HeadroomGlobalSliderChange(ProjectModel& m, double p) {
     m.myGlobalHeadroomValue = kMaxDataRateHeadroom / 100 * p;
     m.controls.HeadroomDataRateMbit = fieldText(m, m.myGlobalHeadroomValue, kDataRatePattern);
     m.controls.KnobHeadroomDataRate = p;
-    recalculateUnlessResetting(m);
+    berechneContent(m);
 }
 
 void ROMFieldChange(ProjectModel& m) {
-    romFieldChange(m, kRomSides[0]);
+    romFieldChange(m, kRomSides[0], Run::Typed);
 }
 
 void ROMFieldChange2(ProjectModel& m) {
-    romFieldChange(m, kRomSides[1]);
+    romFieldChange(m, kRomSides[1], Run::Typed);
 }
 
 void ROMSliderChange(ProjectModel& m, double p) {
@@ -268,22 +298,6 @@ void applyDVDPlusR(const ProjectModel& m, Row& r) {
 
 void ChbDVDPlusRChanged(ProjectModel& m, bool checked) {
     m.controls.ChbDVDPlusRChecked = checked;
-    if (m.myReset) return;
     SetDVDPlusR(m);
     berechneContent(m);
-}
-
-int knobLeftForPercent(int trackLeft, double p, int trackWidth, int knobWidth) {
-    // A knob dragged to a pixel must be shown on that pixel again: 25 / 150 * 100 comes back
-    // as 24.999... px, which would truncate one pixel short.
-    constexpr double kRoundingSlack = 1e-9;
-    return trackLeft + static_cast<int>((trackWidth + 1 - knobWidth) / 100.0 * p + kRoundingSlack);
-}
-
-double percentForKnobLeft(int knobLeft, int trackLeft, int trackWidth, int knobWidth) {
-    return static_cast<double>(knobLeft - trackLeft) / (trackWidth + 1 - knobWidth) * 100;
-}
-
-int knobLeftForPointer(int pointerX, int trackLeft, int trackWidth, int knobWidth) {
-    return std::clamp(pointerX - 5, trackLeft, trackLeft + trackWidth + 1 - knobWidth);
 }

@@ -208,7 +208,6 @@ StepMerge stepMerge(EditKind kind) {
 }
 
 bool editApplies(const ProjectModel& m, const Edit& e) {
-    if (m.myReset) return false;
     const EditKindInfo& k = info(e.kind);
     if (k.row && (e.row < 0 || e.row > m.maxIndex)) return false;
     return k.applies(m, e);

@@ -288,7 +288,6 @@ std::vector<DiscComparison> compareDiscs(const ProjectModel& m) {
         d.name = std::string(discType(id).name);
         d.current = id == m.DiscTypeID;
         onDisc = m;
-        onDisc.myReset = false;
         if (!d.current) { // as choosing it in the pop-up applies it
             DiscTypePopUpChanged(onDisc, id);
             settleAverageFields(onDisc);

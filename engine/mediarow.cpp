@@ -328,7 +328,6 @@ bool insertMediaRows(ProjectModel& m, int at, const std::vector<MediaRow>& rows)
         rowlist::insert(m, row);
         buildRow(m, row, rows[i].recipe);
     }
-    m.curIndex = at;
     calculateSettled(m);
     return true;
 }

@@ -54,7 +54,7 @@ std::string mediaNotesText(const std::vector<MediaRow>& rows);
 // Whether `count` more rows fit the project (a calculation has at most 100 rows).
 bool mediaRowsFit(const ProjectModel& m, std::size_t count);
 
-// Inserts the rows before row `at` (the row count appends) in their order, makes the first of
-// them the current row and calculates. Changes nothing and returns false when they do not all
+// Inserts the rows before row `at` (the row count appends) in their order, the first of them at
+// `at`, and calculates. Changes nothing and returns false when they do not all
 // fit or `at` is no place among the rows.
 bool insertMediaRows(ProjectModel& m, int at, const std::vector<MediaRow>& rows);

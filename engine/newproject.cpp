@@ -25,13 +25,11 @@ std::string newCalculationRowName(int position) {
 
 void SetContentSettings(ProjectModel& m) {
     const ProjectDefaults keep = projectDefaultsOf(m);
-    const FormatRates keepRaw = m.RawPrf;
     const SummaryGeometry keepGeometry = m.summaryGeometry;
 
     static_cast<ProjectSettings&>(m) = ProjectSettings{};
     // What the preferences set survives, and the working copies and the bar it is shown on.
     applyProjectDefaults(m, keep);
-    m.RawPrf = keepRaw;
     m.summaryGeometry = keepGeometry;
     m.DiscHeadroomValue = m.maxDiscSpaceMbit * m.myGBLDiscHeadroomProzent / 100;
     m.controls.DiscHeadroomProzent = numfmt::generalNumber(m.myGBLDiscHeadroomProzent);
@@ -50,7 +48,6 @@ void SetContentVariables(ProjectModel& m) {
 }
 
 void OpenEmptyProject(ProjectModel& m) {
-    m.curIndex = 0;
     m.maxIndex = clampMaxIndex(m.maxIndex);
     for (int i = 0; i <= m.maxIndex; ++i) {
         Row& r = m.row(i);
@@ -61,8 +58,6 @@ void OpenEmptyProject(ProjectModel& m) {
     BuildDiscTypePopUp(m);
     HeadroomGlobalDiscProzentChange(m);
     calculateSettled(m);
-    m.myReset = false;
-    m.myModified = false;
 }
 
 Row newCalculationRow(const ProjectModel& m, int position) {
@@ -97,7 +92,6 @@ ProjectDefaults projectDefaultsOf(const ProjectModel& m) {
 void applyProjectDefaults(ProjectModel& m, const ProjectDefaults& d) {
     m.maxIndex = clampMaxIndex(d.maxIndex);
     m.prf = d.prf;
-    m.RawPrf = d.prf;
     m.myGBLDiscHeadroomProzent = d.myGBLDiscHeadroomProzent;
     m.prfDVDplusRProzent = d.prfDVDplusRProzent;
     m.decimalSeparator = d.decimalSeparator;

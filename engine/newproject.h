@@ -14,7 +14,7 @@ void SetContentSettings(ProjectModel& m);
 Row initialContentRow(const ProjectModel& m, int index);
 // The model side of building a new project: rows 0..maxIndex named "Name 1", "Name 2", ...,
 // the video types shown for the standard, DVD-5 selected, the headroom applied and the project
-// calculated. Leaves myReset and myModified false.
+// calculated.
 void OpenEmptyProject(ProjectModel& m);
 // The row a new calculation with `m`'s settings (its TV standard, DVD+R state, decimal separator)
 // has at `position` ("Name 3" at position 2), before it is calculated.
@@ -27,6 +27,6 @@ ProjectModel makeNewProject(int maxIndex);
 
 // The defaults a model carries.
 ProjectDefaults projectDefaultsOf(const ProjectModel& m);
-// Puts the defaults into a model: the row count (kept within the rows that exist), the rates and
-// their working copies, the two percentages and the separator.
+// Puts the defaults into a model: the row count (kept within the rows that exist), the rates,
+// the two percentages and the separator.
 void applyProjectDefaults(ProjectModel& m, const ProjectDefaults& d);

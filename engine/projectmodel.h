@@ -180,16 +180,8 @@ struct ProjectSettings {
            Menu16zu9TotalMbit = 0;
 
     int maxIndex = kDefaultMaxIndex;
-    // The row the window shows as the current one; no operation reads it.
-    int curIndex = 0;
-    // Unsaved changes; the window keeps it in step with its undo history.
-    bool myModified = false;
-    // Set while a project is being read or built: the disc-setting handlers then neither
-    // recalculate nor apply a pop-up's choice.
-    bool myReset = false;
 
-    FormatRates prf;    // the rates the calculation uses
-    FormatRates RawPrf; // the preferences window's working copies
+    FormatRates prf; // the rates the calculation uses
 
     DiscControls controls;
 

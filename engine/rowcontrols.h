@@ -1,6 +1,7 @@
 #pragma once
-// The states of a row's controls, its background picture, its help texts and the small text
-// rules of its fields: pure functions of the row, so the window only applies them.
+// Which of a row's controls take a change, and the small text rules of its fields: pure
+// functions of the row, which the edits hold to and the window shows. How a row looks (its
+// picture, its help texts) is in presentation/rowpresentation.h.
 
 #include <string>
 #include <string_view>
@@ -30,23 +31,6 @@ RowControlStates rowControlStates(const Row& r);
 // Whether entry `audioIndex` of the audio pop-up can be chosen for the row: the Blu-ray entries
 // only on rows of a Blu-ray video type (the pop-up shows them disabled elsewhere).
 bool audioEntryEnabled(const Row& r, int audioIndex);
-
-// The panel picture of row j: locked rows and rows of "No Video" inactive; otherwise video-like
-// or menu pictures; odd rows light, even rows dark; "EN" pictures unless the language is "de".
-// An unrecognised content-type label keeps `current`.
-std::string rowBackdropName(const Row& r, int j, std::string_view languageCode,
-                            const std::string& current = {});
-// Every panel's picture while the window is inactive.
-std::string inactiveBackdropName(std::string_view languageCode);
-
-// Help texts that follow the row's content type at each pointer entry. Lines are separated by
-// "\n". The mixed-angle field keeps its previous text for menu and slideshow rows.
-std::string countFieldHelp(const Row& r);
-std::string timeFieldHelp(const Row& r);
-std::string mixedAngleFieldHelp(const Row& r, const std::string& previous);
-// The average-rate field's help; for a locked row held at its maximum, also why it shows the
-// maximum, with the kept rate in the given decimal separator.
-std::string averageFieldHelp(const Row& r, char decimalSeparator);
 
 // The count field's rule: a text that sorts at or before "1" (empty, "1", anything starting with
 // "0") becomes "1". Returns the text the field shows afterwards.

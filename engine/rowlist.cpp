@@ -53,8 +53,8 @@ bool canMove(const ProjectModel& m, int from, int by) {
     return (by == -1 || by == 1) && validRow(m, from) && validRow(m, from + by);
 }
 
-bool insert(ProjectModel& m, int at) {
-    if (!canInsert(m) || at < 0 || at > m.maxIndex + 1) return false;
+std::optional<int> insert(ProjectModel& m, int at) {
+    if (!canInsert(m) || at < 0 || at > m.maxIndex + 1) return std::nullopt;
     const std::string name = insertedRowName(m, at);
     ++m.maxIndex;
     // The rows from `at` on move down by one; the spare row past the end comes round to `at`.
@@ -62,29 +62,26 @@ bool insert(ProjectModel& m, int at) {
     std::rotate(first, m.rows.begin() + m.maxIndex, m.rows.begin() + m.maxIndex + 1);
     Row& fresh = m.row(at) = newCalculationRow(m, at);
     fresh.ContentName = fresh.EditFieldName = name;
-    m.curIndex = at;
     calculateSettled(m);
-    return true;
+    return at;
 }
 
-bool remove(ProjectModel& m, int at) {
-    if (!canDelete(m) || !validRow(m, at)) return false;
+std::optional<int> remove(ProjectModel& m, int at) {
+    if (!canDelete(m) || !validRow(m, at)) return std::nullopt;
     const auto first = m.rows.begin() + at;
     std::rotate(first, first + 1, m.rows.begin() + m.maxIndex + 1);
     // The row that went becomes the spare past the end, as fresh as a new calculation's.
     m.row(m.maxIndex) = newCalculationRow(m, m.maxIndex);
     --m.maxIndex;
-    m.curIndex = std::min(at, m.maxIndex);
     calculateSettled(m);
-    return true;
+    return std::min(at, m.maxIndex);
 }
 
-bool move(ProjectModel& m, int from, int by) {
-    if (!canMove(m, from, by)) return false;
+std::optional<int> move(ProjectModel& m, int from, int by) {
+    if (!canMove(m, from, by)) return std::nullopt;
     std::swap(m.row(from), m.row(from + by));
-    m.curIndex = from + by;
     calculateSettled(m);
-    return true;
+    return from + by;
 }
 
 bool holdsData(const ProjectModel& m, int i) {

@@ -1,6 +1,9 @@
 #pragma once
 // Rows added, removed and reordered. A project has 1 to 100 rows; each operation keeps every
-// value of the rows it moves, makes the moved-to row the current one and calculates the project.
+// value of the rows it moves, calculates the project and returns the row it leaves in the
+// moved-to place (the window makes it its current row), or nothing when it cannot.
+
+#include <optional>
 
 struct ProjectModel;
 
@@ -15,12 +18,12 @@ bool canMove(const ProjectModel& m, int from, int by);
 
 // A fresh row before row `at` (`at` = the row count appends), named as a new calculation names
 // the row at its place unless a row has that name already: then "Name N" with the first number
-// no row's name has. Returns false and changes nothing when it cannot.
-bool insert(ProjectModel& m, int at);
-// Removes row `at`; the rows below move up.
-bool remove(ProjectModel& m, int at);
-// Moves row `from` by `by` rows, swapping it with its neighbour.
-bool move(ProjectModel& m, int from, int by);
+// no row's name has. Returns `at`; changes nothing when it cannot.
+std::optional<int> insert(ProjectModel& m, int at);
+// Removes row `at`; the rows below move up. Returns the row now at `at`, or the new last row.
+std::optional<int> remove(ProjectModel& m, int at);
+// Moves row `from` by `by` rows, swapping it with its neighbour. Returns its new place.
+std::optional<int> move(ProjectModel& m, int from, int by);
 
 // Whether row `i` holds anything a user entered: a value other than a fresh row's, or a name of
 // its own. Such a row is asked about before it is deleted.

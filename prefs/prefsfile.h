@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+// The preferences of a run: one object, shared by the calculation windows, the preferences
+// window and the file code.
 struct PrefsState {
     PrefsState();
     ~PrefsState();
@@ -23,6 +25,9 @@ struct PrefsState {
     // unreadable file beside it as "com.quorvexDefault.pref.bad".
     ProjectDefaults inEffect;
     bool replacesUnreadableFile = false;
+    // The row count of new calculations (as the index of the last row) chosen in the
+    // preferences window during the run: it wins over the file's until the run ends.
+    std::optional<int> chosenMaxIndex;
 };
 
 // The file's location from the environment; empty when neither XDG_CONFIG_HOME nor HOME is set.

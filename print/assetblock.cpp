@@ -5,6 +5,7 @@
 #include "engine/catalogues.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
+#include "print/reportplan.h"
 #include "print/reportwriter.h"
 #include "texts/sprachmodul.h"
 

@@ -2,7 +2,7 @@
 // The drawing state of a report being planned: the page, the current row bottom D, the top K of
 // the current block, and the primitives every block is drawn with. Internal to the plan.
 
-#include "print/reportplan.h"
+#include "print/drawops.h"
 
 #include <initializer_list>
 #include <string>

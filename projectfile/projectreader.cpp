@@ -171,15 +171,13 @@ class ProjectReader {
         readSettings(top[2]);
         // Only the rows the file holds are built, before the disc settings look at them.
         for (int i = 0; i <= m_.maxIndex; ++i) m_.row(i) = initialContentRow(m_, i);
-        refreshDiscSettings();
+        applyReadDiscSettings(m_);
         report(50, "Content");
         readRows(top[3]);
         report(90, "Programmoberfläche anpassen");
         report(95, "Fertigstellen");
-        m_.myReset = false;
         // An open row clamped here reads its two-decimal field back in a second run.
         calculateSettled(m_);
-        m_.myModified = false;
         report(100, "Fertig");
     }
 
@@ -253,29 +251,6 @@ class ProjectReader {
         const int rows = br.choice(at(kProjectNumberOfContent), kProjectNumberOfContent, 1,
                                    ProjectModel::kMaxRowIndex + 1);
         m_.maxIndex = rows - 1;
-    }
-
-    // The disc settings go through their field rules, as if typed: the loaded side-2 ROM data
-    // is put into its field before the disc type is applied, so that applying it keeps them.
-    void refreshDiscSettings() {
-        DiscControls& c = m_.controls;
-        c.DiscHeadroomProzent = numfmt::shortestNumber(m_.myGBLDiscHeadroomProzent);
-        c.HeadroomDataRateMbit = numfmt::shortestNumber(m_.myGlobalHeadroomValue);
-        c.RomDataValue = numfmt::shortestNumber(catalog::megabytes(m_.myROMMBit1));
-        const double loadedRom2 = catalog::megabytes(m_.myROMMBit2);
-        c.RomDataValue2 = numfmt::shortestNumber(loadedRom2);
-        const bool loadedPlusR = m_.myDVDplusR;
-        c.DiscTypePopUp = m_.DiscTypeID;
-        ShowDiscKapazitaet(m_);
-        c.ChbDVDPlusRChecked = c.ChbDVDPlusREnabled && loadedPlusR;
-        m_.myDVDplusR = c.ChbDVDPlusRChecked;
-        applyDiscHeadroomPercent(m_, m_.myGBLDiscHeadroomProzent);
-        HeadroomGlobalFieldChange(m_);
-        ROMFieldChange(m_);
-        // Applying the disc type showed side 2 with two decimals; its range rule now runs on
-        // the file's own value against the loaded headroom.
-        if (c.GroupBoxROMData2Enabled) c.RomDataValue2 = numfmt::shortestNumber(loadedRom2);
-        ROMFieldChange2(m_);
     }
 
     void readRows(pugi::xml_node content) {
@@ -422,17 +397,15 @@ std::optional<LoadError> ProjectDocument::parse(std::string_view text) {
 
 namespace {
 
-// What a read takes over from the caller's calculation: the preferences, the preferences
-// window's working copies and the bar the summary is laid out on. As constructed, what a new
-// calculation with the built-in preferences carries.
+// What a read takes over from the caller's calculation: the preferences and the bar the summary
+// is laid out on. As constructed, what a new calculation with the built-in preferences carries.
 struct Carried {
     ProjectDefaults defaults;
-    FormatRates RawPrf;
     SummaryGeometry summaryGeometry;
 };
 
 Carried carriedFrom(const ProjectModel& current) {
-    return {projectDefaultsOf(current), current.RawPrf, current.summaryGeometry};
+    return {projectDefaultsOf(current), current.summaryGeometry};
 }
 
 LoadResult loadIntoVariables(const ProjectDocument& doc, const Carried& carried,
@@ -442,10 +415,8 @@ LoadResult loadIntoVariables(const ProjectDocument& doc, const Carried& carried,
     // first); the reader fills in only the rows the file holds.
     std::unique_ptr<ProjectModel> fresh(new ProjectModel);
     applyProjectDefaults(*fresh, carried.defaults);
-    fresh->RawPrf = carried.RawPrf;
     fresh->summaryGeometry = carried.summaryGeometry;
     SetContentSettings(*fresh);
-    fresh->myReset = true;
     try {
         ProjectReader(*fresh, progress).read(ProjectDocumentAccess::root(doc));
     } catch (Failure& f) {

@@ -88,8 +88,7 @@ EditController::~EditController() = default;
 
 bool EditController::apply(const Edit& edit) {
     ProjectModel& m = view_.model();
-    // While a project is being built or read, the controls' own signals are no user changes.
-    if (!hasProject_ || m.myReset) return false;
+    if (!hasProject_) return false;
     if (!editApplies(m, edit)) {
         view_.showEdited(edit);
         return false;
@@ -106,7 +105,7 @@ bool EditController::apply(const Edit& edit) {
 bool EditController::applyChange(const std::string& stepName,
                                  const std::function<void(ProjectModel&)>& change) {
     ProjectModel& m = view_.model();
-    if (!hasProject_ || m.myReset) return false;
+    if (!hasProject_) return false;
     catchUp();
     change(m);
     settleAverageFields(m);
@@ -140,6 +139,7 @@ bool EditController::record(const Edit* edit, const std::string& stepName) {
 }
 
 bool EditController::applyStep(const Edit& edit) {
+    if (!gestureOpen_ || quietGesture_) continueQuietGesture(edit);
     applyingStep_ = true;
     const bool changed = apply(edit);
     applyingStep_ = false;
@@ -148,21 +148,22 @@ bool EditController::applyStep(const Edit& edit) {
 
 void EditController::beginGesture() {
     quietTimer_->stop();
-    quietControl_ = nullptr;
+    quietGesture_.reset();
     ++gestureRun_;
     gestureOpen_ = true;
 }
 
 void EditController::endGesture() {
     quietTimer_->stop();
-    quietControl_ = nullptr;
+    quietGesture_.reset();
     gestureOpen_ = false;
 }
 
-void EditController::continueGesture(const QObject* control) {
-    if (!gestureOpen_ || quietControl_ != control) {
+void EditController::continueQuietGesture(const Edit& edit) {
+    const std::pair<EditKind, int> key{edit.kind, edit.row};
+    if (!gestureOpen_ || quietGesture_ != key) {
         beginGesture();
-        quietControl_ = control;
+        quietGesture_ = key;
     }
     quietTimer_->start();
 }
@@ -171,19 +172,12 @@ bool EditController::projectIs(const Side& side) const {
     const ProjectModel& m = view_.model();
     for (const auto& [i, row] : side.rows)
         if (!(m.row(i) == row)) return false;
-    // Neither the current row nor the unsaved mark is part of a step.
-    ProjectSettings settings = side.settings;
-    settings.curIndex = m.curIndex;
-    settings.myModified = m.myModified;
-    return settings == m;
+    return side.settings == static_cast<const ProjectSettings&>(m);
 }
 
 void EditController::swapSide(Side& side, const EditChanges& changes) {
     ProjectModel& m = view_.model();
-    // Which row the window points at and whether it is saved are not part of the history.
-    const int current = m.curIndex;
     std::swap(static_cast<ProjectSettings&>(m), side.settings);
-    m.curIndex = current;
     for (auto& [i, row] : side.rows) {
         std::swap(m.row(i), row);
         known_.row(i) = m.row(i);
@@ -218,6 +212,10 @@ void EditController::clearHistory() {
     syncModified();
 }
 
+bool EditController::isModified() const {
+    return !stack_->isClean();
+}
+
 void EditController::syncModified() {
-    view_.showModified(!stack_->isClean());
+    view_.showModified(isModified());
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,13 +42,14 @@ class EditController : public QObject {
     // that ends where it began leaves no step.
     void beginGesture();
     void endGesture();
-    // Wheel turns and held keys have no release: their steps on one control make one undo step
-    // until they pause or another gesture begins.
-    void continueGesture(const QObject* control);
-    // Applies one step of the open gesture (as apply() does when none is open).
+    // Applies one step of the open gesture. Without one (wheel turns and held keys have no
+    // release), the steps of one kind of edit on one row make one undo step until they pause or
+    // another gesture begins.
     bool applyStep(const Edit& edit);
 
     QUndoStack* undoStack() const { return stack_; }
+    // Unsaved changes: the undo history is away from where the project was opened or saved.
+    bool isModified() const;
 
     // The project as it is now is the saved one (after opening or saving).
     void markSaved();
@@ -66,6 +68,7 @@ class EditController : public QObject {
 
   private:
     friend class EditCommand;
+    void continueQuietGesture(const Edit& edit);
     void swapSide(Side& side, const EditChanges& changes);
     // Records the change from the project as last known to the window's project as one step.
     bool record(const Edit* edit, const std::string& stepName);
@@ -80,7 +83,8 @@ class EditController : public QObject {
     int gestureRun_ = 0;
     bool gestureOpen_ = false;
     bool applyingStep_ = false;
-    const QObject* quietControl_ = nullptr; // the control of a gesture without release
+    // The kind and row of a gesture without release; none for a held one.
+    std::optional<std::pair<EditKind, int>> quietGesture_;
     QTimer* quietTimer_;
     // The project as the last edit, undo or redo left it: the state an edit is compared with.
     ProjectModel known_;

@@ -227,16 +227,12 @@ TEST(Calculation, LockedRowKeepsItsRateWithinItsLimits) {
     EXPECT_EQ(r.display.EditFieldMaxDataRate, "8.35");
     EXPECT_DOUBLE_EQ(r.myContentMBitVideo, (9.8 - 1 - 0.448) * 1 * 3600);
     EXPECT_TRUE(r.display.averageHeldAtMaximum);
-    const std::string help = averageFieldHelp(r, ',');
-    EXPECT_EQ(help.rfind(SprachModul::WinEditFieldAvarage(), 0), 0u);
-    EXPECT_NE(help.find("Locked at 9,00 MBit/s"), std::string::npos) << help;
 
     // The maximum back above the kept rate: the row has its rate again.
     applyEdit(m, Edit::setting(EditKind::DataRateHeadroom, "0.2"));
     EXPECT_EQ(r.EditFieldAvarage, "9.00");
     EXPECT_DOUBLE_EQ(r.myContentMBitVideo, 9.0 * 1 * 3600);
     EXPECT_FALSE(r.display.averageHeldAtMaximum);
-    EXPECT_EQ(averageFieldHelp(r, '.'), SprachModul::WinEditFieldAvarage());
 
     // Unlocked, it reads its field again.
     applyEdit(m, Edit::setting(EditKind::DataRateHeadroom, "1"));

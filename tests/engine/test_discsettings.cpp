@@ -80,20 +80,6 @@ TEST(DiscSettings, SlidersAndKnobs) {
     EXPECT_DOUBLE_EQ(m.myGlobalHeadroomValue, 13.95);
     ROMSliderChange(m, 50);
     EXPECT_DOUBLE_EQ(m.myROMMBit1, (37600 - 3760) / 2.0);
-
-    EXPECT_EQ(knobLeftForPercent(36, 0), 36);
-    EXPECT_EQ(knobLeftForPercent(36, 100), 186);
-    EXPECT_EQ(knobLeftForPercent(36, 4), 42); // 150 / 100 * 4 = 6
-    EXPECT_DOUBLE_EQ(percentForKnobLeft(111, 36), 50);
-    EXPECT_EQ(knobLeftForPointer(0, 36), 36);
-    EXPECT_EQ(knobLeftForPointer(500, 36), 186);
-    EXPECT_EQ(knobLeftForPointer(100, 36), 95);
-}
-
-// A knob dragged onto any pixel of its track stands there again once the value is shown.
-TEST(DiscSettings, KnobComesBackToTheDraggedPixel) {
-    for (int left = 36; left <= 186; ++left)
-        EXPECT_EQ(knobLeftForPercent(36, percentForKnobLeft(left, 36)), left) << left;
 }
 
 TEST(DiscSettings, SideTwoRomAcrossDiscTypes) {
@@ -230,13 +216,15 @@ TEST(DiscSettings, SideTwoRomIsCutAgainstTheNewDiscsHeadroom) {
     }
 }
 
-TEST(DiscSettings, ResetSilencesRecalculation) {
+// A file's settings go through the field rules without a calculation: the reader calculates once
+// the rows are read.
+TEST(DiscSettings, ReadSettingsAreNotCalculated) {
     ProjectModel m = testutil::newProject();
-    m.myReset = true;
-    m.controls.DiscHeadroomProzent = "10";
-    HeadroomGlobalDiscProzentChange(m);
+    m.myGBLDiscHeadroomProzent = 10;
+    applyReadDiscSettings(m);
+    EXPECT_EQ(m.controls.DiscHeadroomProzent, "10.00");
+    EXPECT_DOUBLE_EQ(m.DiscHeadroomValue, 3760);
     EXPECT_DOUBLE_EQ(m.summary.used, 1504); // the summary was not recomputed
-    m.myReset = false;
     DiscTypePopUpChanged(m, 5);
     EXPECT_DOUBLE_EQ(m.summary.used, 6832);
 }

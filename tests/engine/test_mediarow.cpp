@@ -438,7 +438,6 @@ TEST(MediaRow, RowsAreInsertedInOrderAndCalculated) {
     EXPECT_EQ(m.row(1).ContentName, "Menu");
     EXPECT_EQ(m.row(2).ContentName, "Feature");
     EXPECT_EQ(m.row(3).ContentName, "Extra");
-    EXPECT_EQ(m.curIndex, 2);
     EXPECT_EQ(m.row(3).audio(1).Index, 11);
     EXPECT_EQ(m.row(3).SekundeVideo, 60);
     // Calculated: 60 s of AC-3 448 are 26.88 megabits.

@@ -9,8 +9,6 @@ namespace {
 TEST(ProjectModel, NewProjectRows) {
     ProjectModel m = testutil::newProject();
     EXPECT_EQ(m.maxIndex, 19);
-    EXPECT_FALSE(m.myModified);
-    EXPECT_FALSE(m.myReset);
     for (int i = 0; i <= m.maxIndex; ++i) {
         const Row& r = m.row(i);
         EXPECT_EQ(r.ContentName, "Name " + std::to_string(i + 1));

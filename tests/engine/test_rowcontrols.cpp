@@ -55,40 +55,6 @@ TEST(RowControls, AngleRuleVideoTypeAndLock) {
     EXPECT_FALSE(st.trackValues);
 }
 
-TEST(RowControls, Backdrops) {
-    ProjectModel m = testutil::newProject();
-    Row& r = m.row(0);
-    EXPECT_EQ(rowBackdropName(r, 0, "default"), "BackDunkelAllAktivEN");
-    EXPECT_EQ(rowBackdropName(r, 1, "de"), "BackHellAllAktiv");
-    EXPECT_EQ(rowBackdropName(r, 1, ""), "BackHellAllAktivEN");
-    r.ContentTypeIndex = catalog::kSlideshow;
-    EXPECT_EQ(rowBackdropName(r, 2, "de"), "BackMenuDunkelAllAktiv");
-    r.ContentOpen = false;
-    EXPECT_EQ(rowBackdropName(r, 3, "de"), "BackHellAllInAktiv");
-    r.ContentOpen = true;
-    r.VideoTypeBez = "No Video";
-    EXPECT_EQ(rowBackdropName(r, 0, "xx"), "BackDunkelAllInAktivEN");
-    r.VideoTypeBez = "x";
-    r.ContentTypeIndex = catalog::kContentTypeCount; // names no type
-    EXPECT_EQ(rowBackdropName(r, 0, "de", "Kept"), "Kept");
-    EXPECT_EQ(inactiveBackdropName("de"), "BackDunkelAllInAktiv");
-}
-
-TEST(RowControls, HelpTexts) {
-    ProjectModel m = testutil::newProject();
-    Row& r = m.row(0);
-    EXPECT_EQ(countFieldHelp(r), "Number of Video");
-    EXPECT_EQ(timeFieldHelp(r),
-              "Time Video-Stream V1\nTime Audio-Stream A1 - A8\nTime Subtitle-Stream S1 - S32");
-    EXPECT_EQ(mixedAngleFieldHelp(r, "old"), "Time Video-Streams V2 - V8");
-    r.ContentTypeIndex = catalog::kStillMenu;
-    EXPECT_EQ(countFieldHelp(r), "Quantity Still-Menus");
-    EXPECT_EQ(timeFieldHelp(r), "TimeAudio-Stream A1 pro Menü");
-    EXPECT_EQ(mixedAngleFieldHelp(r, "old"), "old");
-    r.ContentTypeIndex = catalog::kTransition;
-    EXPECT_EQ(countFieldHelp(r), "Quantity Transitions");
-}
-
 TEST(RowControls, CountAndNameRules) {
     struct Case {
         const char* typed;

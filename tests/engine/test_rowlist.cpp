@@ -36,10 +36,9 @@ bool sameRowsAndTotals(const ProjectModel& a, const ProjectModel& b) {
 TEST(RowList, InsertedRowIsTheRowANewCalculationHasThere) {
     ProjectModel m = threeFilms();
     const ProjectModel before = m;
-    ASSERT_TRUE(rowlist::insert(m, 2));
+    EXPECT_EQ(rowlist::insert(m, 2), 2);
 
     EXPECT_EQ(m.rowCount(), before.rowCount() + 1);
-    EXPECT_EQ(m.curIndex, 2);
     // "Name 3" is taken: the new row has the first name no row has.
     Row fresh = makeNewProject(m.maxIndex).row(2);
     fresh.ContentName = fresh.EditFieldName = "Name 2";
@@ -64,14 +63,14 @@ TEST(RowList, InsertedRowTakesANameNoRowHas) {
 
 TEST(RowList, AppendedRowComesLast) {
     ProjectModel m = threeFilms();
-    ASSERT_TRUE(rowlist::insert(m, m.rowCount()));
-    EXPECT_EQ(m.curIndex, m.maxIndex);
+    EXPECT_EQ(rowlist::insert(m, m.rowCount()), m.rowCount());
+    EXPECT_EQ(m.rowCount(), 6);
     EXPECT_EQ(m.row(m.maxIndex).ContentName, "Name " + std::to_string(m.rowCount()));
 }
 
 TEST(RowList, DeletedRowLeavesTheTotals) {
     ProjectModel m = threeFilms();
-    ASSERT_TRUE(rowlist::remove(m, 1));
+    EXPECT_EQ(rowlist::remove(m, 1), 1);
 
     // The same project built without the making-of.
     ProjectModel expected = newProject(3);
@@ -83,22 +82,21 @@ TEST(RowList, DeletedRowLeavesTheTotals) {
     berechneContent(expected);
     berechneContent(expected);
     EXPECT_TRUE(sameRowsAndTotals(m, expected));
-    EXPECT_EQ(m.curIndex, 1);
 }
 
 TEST(RowList, DeletingTheLastRowMakesTheRowAboveCurrent) {
     ProjectModel m = threeFilms();
-    ASSERT_TRUE(rowlist::remove(m, m.maxIndex));
-    EXPECT_EQ(m.curIndex, m.maxIndex);
+    const int last = m.maxIndex;
+    EXPECT_EQ(rowlist::remove(m, last), last - 1);
+    EXPECT_EQ(m.maxIndex, last - 1);
 }
 
 TEST(RowList, MovedRowKeepsEveryValueAndMovingBackRestoresTheProject) {
     ProjectModel m = threeFilms();
     const ProjectModel before = m;
-    ASSERT_TRUE(rowlist::move(m, 1, +1));
+    EXPECT_EQ(rowlist::move(m, 1, +1), 2);
     EXPECT_EQ(m.row(2), before.row(1));
     EXPECT_EQ(m.row(1), before.row(2));
-    EXPECT_EQ(m.curIndex, 2);
     ASSERT_TRUE(rowlist::move(m, 2, -1));
     EXPECT_TRUE(sameRowsAndTotals(m, before));
 }
@@ -107,7 +105,7 @@ TEST(RowList, InsertThenDeleteGivesTheSameRowsAndTotals) {
     ProjectModel m = threeFilms();
     const ProjectModel before = m;
     ASSERT_TRUE(rowlist::insert(m, 1));
-    ASSERT_TRUE(rowlist::remove(m, 1));
+    EXPECT_EQ(rowlist::remove(m, 1), 1);
     EXPECT_TRUE(sameRowsAndTotals(m, before));
 }
 
@@ -119,16 +117,23 @@ struct Refused {
 
 TEST(RowList, OperationsOutsideTheLimitsChangeNothing) {
     const Refused cases[] = {
-        {"insert into 100 rows", 100, [](ProjectModel& m) { return rowlist::insert(m, 0); }},
+        {"insert into 100 rows", 100,
+         [](ProjectModel& m) { return rowlist::insert(m, 0).has_value(); }},
         {"append to 100 rows", 100,
-         [](ProjectModel& m) { return rowlist::insert(m, m.rowCount()); }},
-        {"insert past the end", 5, [](ProjectModel& m) { return rowlist::insert(m, 6); }},
-        {"insert before the start", 5, [](ProjectModel& m) { return rowlist::insert(m, -1); }},
-        {"delete the only row", 1, [](ProjectModel& m) { return rowlist::remove(m, 0); }},
-        {"delete past the end", 5, [](ProjectModel& m) { return rowlist::remove(m, 5); }},
-        {"move the first row up", 5, [](ProjectModel& m) { return rowlist::move(m, 0, -1); }},
-        {"move the last row down", 5, [](ProjectModel& m) { return rowlist::move(m, 4, +1); }},
-        {"move by two", 5, [](ProjectModel& m) { return rowlist::move(m, 1, 2); }},
+         [](ProjectModel& m) { return rowlist::insert(m, m.rowCount()).has_value(); }},
+        {"insert past the end", 5,
+         [](ProjectModel& m) { return rowlist::insert(m, 6).has_value(); }},
+        {"insert before the start", 5,
+         [](ProjectModel& m) { return rowlist::insert(m, -1).has_value(); }},
+        {"delete the only row", 1,
+         [](ProjectModel& m) { return rowlist::remove(m, 0).has_value(); }},
+        {"delete past the end", 5,
+         [](ProjectModel& m) { return rowlist::remove(m, 5).has_value(); }},
+        {"move the first row up", 5,
+         [](ProjectModel& m) { return rowlist::move(m, 0, -1).has_value(); }},
+        {"move the last row down", 5,
+         [](ProjectModel& m) { return rowlist::move(m, 4, +1).has_value(); }},
+        {"move by two", 5, [](ProjectModel& m) { return rowlist::move(m, 1, 2).has_value(); }},
     };
     for (const Refused& c : cases) {
         ProjectModel m = newProject(c.rows - 1);

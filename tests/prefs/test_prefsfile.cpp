@@ -177,9 +177,9 @@ TEST_F(PrefsFile, ValuesAreReadByPositionWithTheLenientNumberRule) {
     EXPECT_DOUBLE_EQ(d.prf.prfSubMM4zu3, 0);
     EXPECT_DOUBLE_EQ(d.prf.prfSlideBildMBit, 2.5);
     EXPECT_DOUBLE_EQ(d.myGBLDiscHeadroomProzent, 6.5);
-    // A calculation started from them uses them, the working copies too.
+    // A calculation started from them uses them.
     const ProjectModel m = makeNewProject(d);
-    EXPECT_DOUBLE_EQ(m.RawPrf.prfSlideBildMBit, 2.5);
+    EXPECT_DOUBLE_EQ(m.prf.prfSlideBildMBit, 2.5);
     EXPECT_DOUBLE_EQ(m.myGBLDiscHeadroomProzent, 6.5);
     EXPECT_EQ(m.controls.DiscHeadroomProzent, "6.50");
 }

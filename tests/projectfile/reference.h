@@ -98,7 +98,6 @@ inline ProjectModel referenceProject() {
     berechneContent(m);
     LockUnlock(m, 4);
     berechneContent(m);
-    m.myModified = false;
     return m;
 }
 

@@ -28,9 +28,7 @@ ProjectModel callersModel() {
                                        "/resources/examples/feature-film-dvd9.qvxproj",
                                    ProjectModel{});
     EXPECT_TRUE(r.ok()) << r.error.oneLine();
-    ProjectModel m = *r.model;
-    m.myModified = true;
-    return m;
+    return *r.model;
 }
 
 std::string fingerprint(ProjectModel m) {
@@ -56,8 +54,6 @@ TEST(ProjectReader, ReadsTheReferenceProject) {
     EXPECT_EQ(m.row(0).audio(4).MBit, 1509);
     EXPECT_FALSE(m.row(5).ContentBerechne);
     EXPECT_FALSE(m.row(4).ContentOpen);
-    EXPECT_FALSE(m.myReset);
-    EXPECT_FALSE(m.myModified);
     EXPECT_EQ(m.row(0).EditFieldName, "Feature 100<");
     EXPECT_EQ(m.row(3).EditFieldAnzahl, "30");
 }
@@ -66,14 +62,12 @@ TEST(ProjectReader, ReplacesTheRatesButKeepsTheCallersPreferences) {
     std::string text =
         fixture::replaced(referenceText(), "<PrefSubVideo576i>0.01<", "<PrefSubVideo576i>0.07<");
     ProjectModel current;
-    current.RawPrf.prfSubVideo4zu3 = 0.5;
     current.prf.prfSlideBildMBit = 9;
     current.decimalSeparator = ',';
     const LoadResult r = readProjectText(text, current);
     ASSERT_TRUE(r.ok()) << r.error.oneLine();
     EXPECT_DOUBLE_EQ(r.model->prf.prfSubVideo4zu3, 0.07);
     EXPECT_DOUBLE_EQ(r.model->prf.prfSlideBildMBit, 1.56); // the file's, not the caller's
-    EXPECT_DOUBLE_EQ(r.model->RawPrf.prfSubVideo4zu3, 0.5);
     EXPECT_EQ(r.model->decimalSeparator, ',');
     EXPECT_EQ(r.model->row(0).EditFieldAvarage.find('.'), std::string::npos);
 }
@@ -247,7 +241,6 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
         EXPECT_EQ(r.error.oneLine().find('\n'), std::string::npos);
     }
     EXPECT_EQ(fingerprint(current), before);
-    EXPECT_TRUE(current.myModified);
 }
 
 // The reader goes by position, and checks that each element it relies on carries the name the

@@ -27,7 +27,6 @@ ProjectModel editedProject() {
     m.row(0).ContentName = "Main <Feature> & \xE2\x80\xAE"
                            "cut";
     m.NameEFAuthor.clear(); // Save writes "Unknown" for it
-    m.myModified = true;
     return m;
 }
 

@@ -1,24 +1,19 @@
 #pragma once
-// A calculation window for the editing tests: built without the preferences file, shown and
-// active on the offscreen platform, with the program's own menu bar. Helpers drive its widgets
-// the way a user does.
+// Helpers for the tests that drive the calculation window's widgets the way a user does: the
+// double-click rule's clock, focus, typing, pointing, clicks, and the pop-up menus.
 
-#include "app/app.h"
-#include "app/menubar1.h"
-#include "ui/assetrow.h"
-#include "ui/doubleclick.h"
-#include "ui/window1.h"
+#include "windowfixture.h"
+
+#include "ui/controls/doubleclick.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTest>
+#include <QAction>
 
 #include <cstdint>
-#include <memory>
 
 namespace editfixture {
+
+using namespace windowfixture;
 
 // The double-click rule's clock, which only the tests move on.
 inline std::int64_t& fakeTicks() {
@@ -34,20 +29,7 @@ inline void useFakeClock() {
 
 inline std::unique_ptr<Window1> openWindow(int maxIndex = ProjectModel::kDefaultMaxIndex) {
     useFakeClock();
-    Window1::Options o;
-    o.readPreferences = false;
-    o.fitToScreen = false;
-    o.preferences.maxIndex = maxIndex;
-    o.makeMenuBar = [](Window1* w) { return new MenuBar1(qobject_cast<App*>(qApp), w); };
-    auto w = std::make_unique<Window1>(std::move(o));
-    // The test owns the window.
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->show();
-    // The offscreen screen is smaller than the design size; the tests want three rows on view.
-    w->resizeContent(Window1::kDesignWidth, Window1::kDesignHeight);
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w.get())) qWarning("window did not become active");
-    return w;
+    return showWindow(maxIndex);
 }
 
 inline QPoint centre(const QWidget* w) {
@@ -84,11 +66,26 @@ inline void choose(QComboBox* combo, int index) {
 }
 
 // Places the floating pop-up over a row label by pointing at it and chooses an entry.
-inline void chooseOver(Window1& w, QLabel* label, QComboBox* popup, int index) {
+inline void chooseOver(QLabel* label, QComboBox* popup, int index) {
     hover(label);
-    QVERIFY2(popup->geometry().contains(label->mapTo(w.content(), centre(label))),
+    QVERIFY2(popup->geometry().contains(label->mapTo(popup->parentWidget(), centre(label))),
              "the pop-up is not over the label");
     choose(popup, index);
+}
+
+// A label of the totals by its name ("usedMbitLabel", "freeMbLabel" ...).
+inline QLabel* totalsLabel(const Window1& w, const char* name) {
+    return part<QLabel>(&w, QString::fromLatin1(name));
+}
+
+// An item of the window's menus or commands, by its name ("editUndo", "editInsertRow" ...).
+inline QAction* menuItem(const Window1& w, const char* name) {
+    return part<QAction>(&w, QString::fromLatin1(name));
+}
+
+// A floating menu is parked while it lies wholly out of view.
+inline bool parked(const QComboBox* menu) {
+    return menu->geometry().right() < 0;
 }
 
 inline void click(QWidget* w) {
@@ -108,6 +105,11 @@ inline void doubleClick(QWidget* w) {
 // A check box without a caption takes clicks on its indicator only.
 inline void clickIndicator(QWidget* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
+}
+
+// A click on an arrow of a drag field, which paints its arrows itself.
+inline QPoint arrowCentre(bool right) {
+    return (right ? DragValueField::kRightArrow : DragValueField::kLeftArrow).center();
 }
 
 } // namespace editfixture

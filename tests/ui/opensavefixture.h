@@ -8,9 +8,8 @@
 #include "engine/newproject.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
+#include "ui/commands/opensave.h"
 #include "ui/editcontroller.h"
-#include "ui/opensave.h"
-#include "ui/picturecanvas.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +18,8 @@
 #include <QUndoStack>
 
 namespace opensavefixture {
+
+using namespace windowfixture;
 
 // What the dialogs answer, in turn, and what they were shown.
 struct Script {
@@ -104,20 +105,16 @@ inline QString writeProject(const QString& folder, const QString& name, int rows
     return error ? QString() : path;
 }
 
-inline MenuBar1* menus(Window1& w) {
-    return qobject_cast<MenuBar1*>(w.menuWidget());
-}
-
 inline bool openThroughMenu(Window1& w, const QString& path) {
     script().openPaths << path;
-    menus(w)->FileOpen->trigger();
-    return w.projectFilePath() == QFileInfo(path).absoluteFilePath();
+    menus(w).fileOpen->trigger();
+    return w.openSave()->filePath() == QFileInfo(path).absoluteFilePath();
 }
 
 // One change through the real widgets: a new count for row 0.
 inline void changeCount(Window1& w, const QString& count = QStringLiteral("3")) {
-    editfixture::typeInto(w.row(0)->EditFieldAnzahl, count);
-    QTest::keyClick(w.row(0)->EditFieldAnzahl, Qt::Key_Return);
+    editfixture::typeInto(rowParts(w, 0).count, count);
+    QTest::keyClick(rowParts(w, 0).count, Qt::Key_Return);
 }
 
 // Everything a failed open or save must leave as it was.
@@ -131,12 +128,12 @@ struct WindowState {
     static WindowState of(Window1& w) {
         WindowState s;
         s.title = w.windowTitle();
-        s.path = w.projectFilePath();
+        s.path = w.openSave()->filePath();
         s.modified = w.isWindowModified();
         s.rows = w.rowCount();
-        s.undoIndex = w.editController()->undoStack()->index();
-        s.scroll = w.ScrollBarVertical->value();
-        for (int i = 0; i < w.rowCount(); ++i) s.names << w.row(i)->EditFieldName->text();
+        s.undoIndex = w.edits().undoStack()->index();
+        s.scroll = windowParts(w).rowScrollBar->value();
+        for (int i = 0; i < w.rowCount(); ++i) s.names << rowParts(w, i).name->text();
         s.model = w.model();
         return s;
     }
@@ -157,7 +154,7 @@ inline void checkSameState(const WindowState& a, const WindowState& b) {
 // Whether a progress window is still on screen.
 inline bool progressWindowShown() {
     for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->objectName().startsWith(QLatin1String("WindowProgressBar")) && t->isVisible())
+        if (t->objectName().endsWith(QLatin1String("ProgressWindow")) && t->isVisible())
             return true;
     return false;
 }

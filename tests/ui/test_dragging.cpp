@@ -5,9 +5,8 @@
 
 #include "app/menubar1.h"
 #include "engine/catalogues.h"
-#include "ui/dragfield.h"
+#include "ui/controls/pictureslider.h"
 #include "ui/editcontroller.h"
-#include "ui/picturecanvas.h"
 
 #include <QGroupBox>
 #include <QLocale>
@@ -28,7 +27,7 @@ constexpr int kHdMpeg2 = 6; // a video type whose maximum lets 9.81 stand
 constexpr int kDVD5 = 4;
 
 QUndoStack* undoStack(Window1& w) {
-    return w.editController()->undoStack();
+    return w.edits().undoStack();
 }
 
 // A drag event: the pointer at `pos` with the left button held.
@@ -64,7 +63,7 @@ void wheelOver(QWidget* w, int notches, Qt::KeyboardModifiers modifiers = {}) {
 // Makes row 0 a video of the given length, with three angles and its mixed-angle part on when
 // `mixedAngle` is given.
 void setUpRow(Window1& w, const char* duration, const char* mixedAngle = nullptr) {
-    EditController* c = w.editController();
+    EditController* c = &w.edits();
     c->apply(Edit::typed(EditKind::Duration, 0, duration));
     if (mixedAngle) {
         c->apply(Edit::choice(EditKind::Angles, 0, 3));
@@ -77,16 +76,27 @@ void setUpRow(Window1& w, const char* duration, const char* mixedAngle = nullptr
 
 enum Field { Duration, Average, MixedAngle };
 
-DblClickCanvas* canvasOf(AssetRow* r, int field) {
-    return field == Duration  ? r->DCCanvMinute
-           : field == Average ? r->DCCanvAvarage
-                              : r->DCCanvMixedAngle;
+DragValueField* fieldOf(const RowParts& r, int field) {
+    return field == Duration ? r.duration : field == Average ? r.average : r.mixedAngle;
 }
 
-QLineEdit* fieldOf(AssetRow* r, int field) {
-    return field == Duration  ? r->EditFieldMinute
-           : field == Average ? r->EditFieldAvarage
-                              : r->EditFieldMinuteMixedAngle;
+QWidget* canvasOf(const RowParts& r, int field) {
+    return field == Duration ? r.durationArea : field == Average ? r.averageArea : r.mixedAngleArea;
+}
+
+QLineEdit* editOf(const RowParts& r, int field) {
+    return field == Duration ? r.durationEdit : field == Average ? r.averageEdit : r.mixedAngleEdit;
+}
+
+// A click, a press or a release on an arrow of a drag field, which paints its arrows itself.
+void clickArrow(DragValueField* f, bool right, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(f, Qt::LeftButton, modifiers, arrowCentre(right));
+}
+void pressArrow(DragValueField* f, bool right, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mousePress(f, Qt::LeftButton, modifiers, arrowCentre(right));
+}
+void releaseArrow(DragValueField* f, bool right, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseRelease(f, Qt::LeftButton, modifiers, arrowCentre(right));
 }
 
 } // namespace
@@ -143,7 +153,7 @@ void TestDragging::doubleClickRule() {
     DoubleClickRule rule;
     for (int k = 0; k < gaps.size(); ++k) {
         passTicks(gaps[k]);
-        QCOMPARE(rule.WasDoubleClick(), doubles[k]);
+        QCOMPARE(rule.wasDoubleClick(), doubles[k]);
     }
 }
 
@@ -206,30 +216,31 @@ void TestDragging::dragStepsOncePerEvent() {
     QFETCH(QString, shown);
     QFETCH(QString, mixedAngleShown);
     auto w = openWindow();
-    AssetRow* r = w->row(0);
+    const RowParts r = rowParts(*w, 0);
     setUpRow(*w, duration.toLatin1().constData(), "1000");
     drag(canvasOf(r, field), std::vector<int>(offsets.begin(), offsets.end()),
          shift ? Qt::ShiftModifier : Qt::NoModifier);
-    QCOMPARE(fieldOf(r, field)->text(), shown);
-    if (!mixedAngleShown.isEmpty()) QCOMPARE(r->EditFieldMinuteMixedAngle->text(), mixedAngleShown);
-    QCOMPARE(w->model().curIndex, 0);
+    QCOMPARE(editOf(r, field)->text(), shown);
+    if (!mixedAngleShown.isEmpty()) QCOMPARE(r.mixedAngleEdit->text(), mixedAngleShown);
+    QCOMPARE(w->currentRow(), 0);
 }
 
 void TestDragging::draggingLook() {
     auto w = openWindow();
-    AssetRow* r = w->row(1);
-    DblClickCanvas* dc = r->DCCanvMinute;
-    const int centreX = r->CanvDragFieldMinute->geometry().center().x();
+    const RowParts r = rowParts(*w, 1);
+    QWidget* dc = r.durationArea;
+    const int centreX = r.duration->rect().center().x();
     QTest::mousePress(dc, Qt::LeftButton, {}, centre(dc));
-    QCOMPARE(dc->width(), DragField::kDraggingWidth);
-    QCOMPARE(dc->x(), r->CanvDragFieldMinute->x() + 38 - 36);
-    QCOMPARE(dc->picture(), std::string("DragField76SelectAll"));
-    QCOMPARE(w->model().curIndex, 1);
+    QCOMPARE(dc->width(), DragValueField::kDraggingWidth);
+    QCOMPARE(dc->x(), 38 - 36);
+    // The highlight (DragField76SelectAll) with the value over it.
+    QVERIFY(r.duration->isDragging());
+    QCOMPARE(w->currentRow(), 1);
     QTest::mouseRelease(dc, Qt::LeftButton, {}, centre(dc));
-    QCOMPARE(dc->width(), DragField::kRestWidth);
+    QCOMPARE(dc->width(), DragValueField::kRestWidth);
     QCOMPARE(dc->geometry().center().x(), centreX);
-    QCOMPARE(dc->picture(), std::string());
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!r.duration->isDragging());
+    QVERIFY(!w->edits().isModified());
 
     // The pointer over an enabled value is the sideways arrow.
     hover(dc);
@@ -243,14 +254,14 @@ void TestDragging::commaRateStepsByOneHundredth() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto w = openWindow();
     QLocale::setDefault(before);
-    AssetRow* r = w->row(0);
-    EditController* c = w->editController();
+    const RowParts r = rowParts(*w, 0);
+    EditController* c = &w->edits();
     c->apply(Edit::typed(EditKind::Duration, 0, "1000"));
     c->apply(Edit::choice(EditKind::VideoType, 0, kHdMpeg2));
     c->apply(Edit::typed(EditKind::Average, 0, "9,8"));
-    QCOMPARE(r->EditFieldAvarage->text(), QStringLiteral("9,80"));
-    drag(r->DCCanvAvarage, {7});
-    QCOMPARE(r->EditFieldAvarage->text(), QStringLiteral("9,81"));
+    QCOMPARE(r.averageEdit->text(), QStringLiteral("9,80"));
+    drag(r.averageArea, {7});
+    QCOMPARE(r.averageEdit->text(), QStringLiteral("9,81"));
     QCOMPARE(w->model().row(0).AvarageDataRate, 9.81);
 }
 
@@ -268,24 +279,23 @@ void TestDragging::inertFields() {
     QFETCH(QString, setup);
     QFETCH(int, field);
     auto w = openWindow();
-    AssetRow* r = w->row(0);
+    const RowParts r = rowParts(*w, 0);
     setUpRow(*w, "1000");
-    if (setup == "locked") w->editController()->apply(Edit::toggle(EditKind::Lock, 0));
+    if (setup == "locked") w->edits().apply(Edit::toggle(EditKind::Lock, 0));
     if (setup == "still menu")
-        w->editController()->apply(Edit::choice(EditKind::ContentType, 0, catalog::kStillMenu));
-    w->editController()->clearHistory();
+        w->edits().apply(Edit::choice(EditKind::ContentType, 0, catalog::kStillMenu));
+    w->edits().clearHistory();
     const ProjectModel before = w->model();
-    DblClickCanvas* dc = canvasOf(r, field);
+    QWidget* dc = canvasOf(r, field);
     const QRect rest = dc->geometry();
     drag(dc, {5, 10});
     doubleClick(dc);
     QCOMPARE(dc->geometry(), rest);
-    QVERIFY(!fieldOf(r, field)->hasFocus());
-    PictureCanvas* arrow = field == Duration  ? r->CanvPfeilRechtsMinute
-                           : field == Average ? r->CanvPfeilRechtsAvarage
-                                              : r->CanvPfeilRechtsMixedAngle;
-    QVERIFY(!arrow->isEnabled());
-    click(arrow);
+    QVERIFY(!editOf(r, field)->hasFocus());
+    DragValueField* f = fieldOf(r, field);
+    QVERIFY(!f->isEnabled());
+    QVERIFY(f->rightArrowPicture().ends_with("Disable"));
+    clickArrow(f, true);
     QCOMPARE(w->model().row(0), before.row(0));
     QCOMPARE(undoStack(*w)->count(), 0);
 }
@@ -293,81 +303,80 @@ void TestDragging::inertFields() {
 // After a double click typing replaces the whole value.
 void TestDragging::doubleClickSelectsTheWholeText() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
+    const RowParts r = rowParts(*w, 0);
     setUpRow(*w, "1000");
-    doubleClick(r->DCCanvMinute);
-    QVERIFY(r->EditFieldMinute->hasFocus());
-    QCOMPARE(r->EditFieldMinute->selectedText(), QStringLiteral("00:10:00"));
-    QTest::keyClicks(r->EditFieldMinute, QStringLiteral("13000"));
-    QTest::keyClick(r->EditFieldMinute, Qt::Key_Return);
-    QCOMPARE(r->EditFieldMinute->text(), QStringLiteral("01:30:00"));
+    doubleClick(r.durationArea);
+    QVERIFY(r.durationEdit->hasFocus());
+    QCOMPARE(r.durationEdit->selectedText(), QStringLiteral("00:10:00"));
+    QTest::keyClicks(r.durationEdit, QStringLiteral("13000"));
+    QTest::keyClick(r.durationEdit, Qt::Key_Return);
+    QCOMPARE(r.durationEdit->text(), QStringLiteral("01:30:00"));
 
-    w->editController()->apply(Edit::typed(EditKind::Average, 0, "5"));
-    QCOMPARE(r->EditFieldAvarage->text(), QStringLiteral("5.00"));
-    doubleClick(r->DCCanvAvarage);
-    QTest::keyClicks(r->EditFieldAvarage, QStringLiteral("5"));
-    QTest::keyClick(r->EditFieldAvarage, Qt::Key_Return);
-    QCOMPARE(r->EditFieldAvarage->text(), QStringLiteral("5.00"));
+    w->edits().apply(Edit::typed(EditKind::Average, 0, "5"));
+    QCOMPARE(r.averageEdit->text(), QStringLiteral("5.00"));
+    doubleClick(r.averageArea);
+    QTest::keyClicks(r.averageEdit, QStringLiteral("5"));
+    QTest::keyClick(r.averageEdit, Qt::Key_Return);
+    QCOMPARE(r.averageEdit->text(), QStringLiteral("5.00"));
     QCOMPARE(w->model().row(0).AvarageDataRate, 5.0);
 }
 
 void TestDragging::slowClicksDoNotOpenTheField() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
+    const RowParts r = rowParts(*w, 0);
     passTicks(doubleclick::intervalTicks() + 1);
-    click(r->DCCanvMinute);
+    click(r.durationArea);
     passTicks(doubleclick::intervalTicks() + 1);
-    click(r->DCCanvMinute);
-    QVERIFY(!r->EditFieldMinute->hasFocus());
-    QVERIFY(r->DCCanvMinute->isVisible());
+    click(r.durationArea);
+    QVERIFY(!r.durationEdit->hasFocus());
+    QVERIFY(r.durationArea->isVisible());
     // A quick third click after a double click opens it again once it was left.
     passTicks(doubleclick::intervalTicks() + 1);
-    click(r->DCCanvMinute);
+    click(r.durationArea);
     passTicks(1);
-    click(r->DCCanvMinute);
-    QVERIFY(r->EditFieldMinute->hasFocus());
-    QTest::keyClick(r->EditFieldMinute, Qt::Key_Return);
-    QVERIFY(r->DCCanvMinute->isVisible());
+    click(r.durationArea);
+    QVERIFY(r.durationEdit->hasFocus());
+    QTest::keyClick(r.durationEdit, Qt::Key_Return);
+    QVERIFY(r.durationArea->isVisible());
     passTicks(1);
-    click(r->DCCanvMinute);
-    QVERIFY(r->EditFieldMinute->hasFocus());
+    click(r.durationArea);
+    QVERIFY(r.durationEdit->hasFocus());
 }
 
 // --- Arrow buttons -----------------------------------------------------------------------------
 
 void TestDragging::arrowStepsAndRepeatsWhileHeld() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
+    const RowParts r = rowParts(*w, 0);
     setUpRow(*w, "1000");
-    PictureCanvas* right = r->CanvPfeilRechtsMinute;
-    PictureCanvas* left = r->CanvPfeilLinksMinute;
+    DragValueField* f = r.duration;
 
     // A click is one step.
-    click(right);
+    clickArrow(f, true);
     QCOMPARE(w->model().row(0).SekundeVideo, 601);
-    QCOMPARE(right->picture(), std::string("PfeilRechts"));
+    QCOMPARE(f->rightArrowPicture(), std::string("PfeilRechts"));
     // With Shift, a minute; a drag event while held is another step.
-    QTest::mousePress(left, Qt::LeftButton, Qt::ShiftModifier, centre(left));
-    QCOMPARE(left->picture(), std::string("PfeilKreisLinks"));
+    pressArrow(f, false, Qt::ShiftModifier);
+    QCOMPARE(f->leftArrowPicture(), std::string("PfeilKreisLinks"));
     QCOMPARE(w->model().row(0).SekundeVideo, 541);
-    dragTo(left, centre(left) + QPoint(1, 0), Qt::ShiftModifier);
+    dragTo(f, arrowCentre(false) + QPoint(1, 0), Qt::ShiftModifier);
     QCOMPARE(w->model().row(0).SekundeVideo, 481);
-    QTest::mouseRelease(left, Qt::LeftButton, Qt::ShiftModifier, centre(left));
-    QCOMPARE(left->picture(), std::string("PfeilLinks"));
+    releaseArrow(f, false, Qt::ShiftModifier);
+    QCOMPARE(f->leftArrowPicture(), std::string("PfeilLinks"));
     QCOMPARE(undoStack(*w)->count(), 2);
 
     // Held still, it repeats after a pause, and the whole hold is one step.
-    QTest::mousePress(right, Qt::LeftButton, {}, centre(right));
+    pressArrow(f, true);
     QCOMPARE(w->model().row(0).SekundeVideo, 482);
-    QTest::qWait(DragField::kFirstRepeatMs / 2);
+    QTest::qWait(DragValueField::kFirstRepeatMs / 2);
     QCOMPARE(w->model().row(0).SekundeVideo, 482);
     QTRY_VERIFY_WITH_TIMEOUT(w->model().row(0).SekundeVideo >= 485, 3000);
-    QCOMPARE(right->picture(), std::string("PfeilKreisRechts"));
-    QTest::mouseRelease(right, Qt::LeftButton, {}, centre(right));
+    QCOMPARE(f->rightArrowPicture(), std::string("PfeilKreisRechts"));
+    releaseArrow(f, true);
     const int held = w->model().row(0).SekundeVideo;
-    QTest::qWait(3 * DragField::kRepeatMs);
+    QTest::qWait(3 * DragValueField::kRepeatMs);
     QCOMPARE(w->model().row(0).SekundeVideo, held);
-    QCOMPARE(r->EditFieldMinute->text().toStdString(), w->model().row(0).SekundeVideoString);
+    QCOMPARE(r.durationEdit->text().toStdString(), w->model().row(0).SekundeVideoString);
     QCOMPARE(undoStack(*w)->count(), 3);
     undoStack(*w)->undo();
     QCOMPARE(w->model().row(0).SekundeVideo, 481);
@@ -376,30 +385,28 @@ void TestDragging::arrowStepsAndRepeatsWhileHeld() {
 void TestDragging::arrowsAtTheLimits() {
     struct Case {
         const char* duration;
-        PictureCanvas* AssetRow::*arrow;
+        bool right;
         Qt::KeyboardModifiers modifiers;
         int seconds;
     };
     for (const Case& c :
-         {Case{"995959", &AssetRow::CanvPfeilRechtsMinute, Qt::NoModifier, 359999},
-          Case{"995930", &AssetRow::CanvPfeilRechtsMinute, Qt::ShiftModifier, 359999},
-          Case{"0", &AssetRow::CanvPfeilLinksMinute, Qt::NoModifier, 0},
-          Case{"30", &AssetRow::CanvPfeilLinksMinute, Qt::ShiftModifier, 0}}) {
+         {Case{"995959", true, Qt::NoModifier, 359999},
+          Case{"995930", true, Qt::ShiftModifier, 359999}, Case{"0", false, Qt::NoModifier, 0},
+          Case{"30", false, Qt::ShiftModifier, 0}}) {
         auto w = openWindow();
-        AssetRow* r = w->row(0);
+        const RowParts r = rowParts(*w, 0);
         setUpRow(*w, c.duration);
-        QTest::mouseClick(r->*c.arrow, Qt::LeftButton, c.modifiers, centre(r->*c.arrow));
+        clickArrow(r.duration, c.right, c.modifiers);
         QCOMPARE(w->model().row(0).SekundeVideo, c.seconds);
     }
     // The mixed-angle arrows stop at the row's duration.
     auto w = openWindow();
-    AssetRow* r = w->row(0);
+    const RowParts r = rowParts(*w, 0);
     setUpRow(*w, "1000", "959");
-    QTest::mouseClick(r->CanvPfeilRechtsMixedAngle, Qt::LeftButton, Qt::ShiftModifier,
-                      centre(r->CanvPfeilRechtsMixedAngle));
-    QCOMPARE(r->EditFieldMinuteMixedAngle->text(), QStringLiteral("00:10:00"));
-    click(r->CanvPfeilLinksAvarage);
-    QCOMPARE(r->EditFieldAvarage->text(), QStringLiteral("7.99"));
+    clickArrow(r.mixedAngle, true, Qt::ShiftModifier);
+    QCOMPARE(r.mixedAngleEdit->text(), QStringLiteral("00:10:00"));
+    clickArrow(r.average, false);
+    QCOMPARE(r.averageEdit->text(), QStringLiteral("7.99"));
 }
 
 // --- Sliders -----------------------------------------------------------------------------------
@@ -422,25 +429,25 @@ void TestDragging::knobStopsAtTheTrackEnds() {
     QFETCH(int, knobFromLeft);
     QFETCH(QString, shown);
     auto w = openWindow();
-    PictureCanvas* tracks[] = {w->SliderHeadroomDisc, w->SliderHeadroomDataRate, w->SliderRomData};
-    PictureCanvas* knobs[] = {w->KnobHeadroomDisc, w->KnobHeadroomDataRate, w->KnobRomData};
-    QLineEdit* fields[] = {w->DiscHeadroomProzent, w->HeadroomDataRateMbit, w->RomDataValue};
-    PictureCanvas* track = tracks[slider];
-    PictureCanvas* knob = knobs[slider];
+    const WindowParts p = windowParts(*w);
+    PictureSlider* tracks[] = {p.discHeadroomSlider, p.dataRateHeadroomSlider, p.romDataSlider};
+    QLineEdit* fields[] = {p.discHeadroomPercent, p.dataRateHeadroom, p.romData};
+    PictureSlider* track = tracks[slider];
     // Some ROM data first, so that the left end is a change.
-    if (slider == 2) w->editController()->apply(Edit::setting(EditKind::RomData, "1000"));
+    if (slider == 2) w->edits().apply(Edit::setting(EditKind::RomData, "1000"));
     const int before = undoStack(*w)->count();
 
+    // The knob's left edge is the slider's value, counted from the track's left.
     QTest::mousePress(track, Qt::LeftButton, {}, QPoint(20, 8));
-    QCOMPARE(knob->picture(), std::string("SliderKnobON"));
-    QCOMPARE(knob->x(), track->x() + 15); // its centre under the pointer
+    QCOMPARE(track->knobPicture(), std::string("SliderKnobON"));
+    QCOMPARE(track->value(), 15); // its centre under the pointer
     dragTo(track, QPoint(60, 8));
     dragTo(track, QPoint(offset, 8));
-    QCOMPARE(knob->x() - track->x(), knobFromLeft);
-    QCOMPARE(knob->picture(), std::string("SliderKnobON"));
+    QCOMPARE(track->value(), knobFromLeft);
+    QCOMPARE(track->knobPicture(), std::string("SliderKnobON"));
     QTest::mouseRelease(track, Qt::LeftButton, {}, QPoint(offset, 8));
-    QCOMPARE(knob->picture(), std::string("SliderKnobOFF"));
-    QCOMPARE(knob->x() - track->x(), knobFromLeft);
+    QCOMPARE(track->knobPicture(), std::string("SliderKnobOFF"));
+    QCOMPARE(track->value(), knobFromLeft);
     QCOMPARE(fields[slider]->text(), shown);
     QCOMPARE(undoStack(*w)->count(), before + 1);
     QVERIFY(w->isWindowModified());
@@ -449,55 +456,55 @@ void TestDragging::knobStopsAtTheTrackEnds() {
 void TestDragging::sliderOfSideTwoFollowsTheDisc() {
     auto w = openWindow();
     // DVD-5 is single-sided: the side-2 slider takes nothing.
-    QVERIFY(!w->SliderRomData2->isEnabled());
-    drag(w->SliderRomData2, {40});
+    QVERIFY(!windowParts(*w).romData2Slider->isEnabled());
+    drag(windowParts(*w).romData2Slider, {40});
     QCOMPARE(w->model().myROMMBit2, 0.0);
     QCOMPARE(undoStack(*w)->count(), 0);
-    w->editController()->apply(Edit::discType(8)); // DVD-18
-    drag(w->SliderRomData2, {200});
+    w->edits().apply(Edit::discType(8)); // DVD-18
+    drag(windowParts(*w).romData2Slider, {200});
     QCOMPARE(w->model().myROMMBit2, w->model().myROMMaxMBit - w->model().DiscHeadroomValue);
-    QCOMPARE(w->KnobRomData2->picture(), std::string("SliderKnobOFF"));
-    w->editController()->apply(Edit::discType(kDVD5));
-    QCOMPARE(w->KnobRomData2->x(), w->SliderRomData2->x());
+    QCOMPARE(windowParts(*w).romData2Slider->knobPicture(), std::string("SliderKnobOFF"));
+    w->edits().apply(Edit::discType(kDVD5));
+    QCOMPARE(windowParts(*w).romData2Slider->value(), 0);
 }
 
 // --- One gesture, one undo step ----------------------------------------------------------------
 
 void TestDragging::dragIsOneUndoStep() {
     auto w = openWindow();
-    MenuBar1* menus = qobject_cast<MenuBar1*>(w->menuWidget());
-    AssetRow* r = w->row(0);
+    QAction* undo = menuItem(*w, "editUndo");
+    const RowParts r = rowParts(*w, 0);
     setUpRow(*w, "1000");
-    drag(r->DCCanvMinute, {3, 6, 9, 12, 15});
+    drag(r.durationArea, {3, 6, 9, 12, 15});
     QCOMPARE(w->model().row(0).SekundeVideo, 605);
     QCOMPARE(undoStack(*w)->count(), 1);
-    QCOMPARE(menus->editUndo->text(), QStringLiteral("Undo Duration"));
+    QCOMPARE(undo->text(), QStringLiteral("Undo Duration"));
     QVERIFY(w->isWindowModified());
 
     // The next drag of the same field is a step of its own.
-    drag(r->DCCanvMinute, {-3});
+    drag(r.durationArea, {-3});
     QCOMPARE(undoStack(*w)->count(), 2);
-    menus->editUndo->trigger();
-    QCOMPARE(r->EditFieldMinute->text(), QStringLiteral("00:10:05"));
-    menus->editUndo->trigger();
-    QCOMPARE(r->EditFieldMinute->text(), QStringLiteral("00:10:00"));
+    undo->trigger();
+    QCOMPARE(r.durationEdit->text(), QStringLiteral("00:10:05"));
+    undo->trigger();
+    QCOMPARE(r.durationEdit->text(), QStringLiteral("00:10:00"));
     QCOMPARE(w->model().row(0).SekundeVideo, 600);
     QVERIFY(!w->isWindowModified());
 
     // A slider movement is one step named after its setting.
-    drag(w->SliderHeadroomDisc, {10, 20, 30});
+    drag(windowParts(*w).discHeadroomSlider, {10, 20, 30});
     QCOMPARE(undoStack(*w)->index(), 1);
-    QCOMPARE(menus->editUndo->text(), QStringLiteral("Undo Disc Headroom"));
-    menus->editUndo->trigger();
-    QCOMPARE(w->DiscHeadroomProzent->text(), QStringLiteral("4.00"));
+    QCOMPARE(undo->text(), QStringLiteral("Undo Disc Headroom"));
+    undo->trigger();
+    QCOMPARE(windowParts(*w).discHeadroomPercent->text(), QStringLiteral("4.00"));
 }
 
 void TestDragging::dragThereAndBackLeavesNoStep() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
+    const RowParts r = rowParts(*w, 0);
     setUpRow(*w, "1000");
-    drag(r->DCCanvMinute, {5, 10, 5, 0});
-    QCOMPARE(r->EditFieldMinute->text(), QStringLiteral("00:10:00"));
+    drag(r.durationArea, {5, 10, 5, 0});
+    QCOMPARE(r.durationEdit->text(), QStringLiteral("00:10:00"));
     QCOMPARE(undoStack(*w)->count(), 0);
     QVERIFY(!w->isWindowModified());
 }
@@ -506,45 +513,50 @@ void TestDragging::dragThereAndBackLeavesNoStep() {
 
 void TestDragging::wheelAndKeysStep() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
+    const RowParts r = rowParts(*w, 0);
     setUpRow(*w, "1000");
-    wheelOver(r->DCCanvMinute, 2);
+    wheelOver(r.durationArea, 2);
     QCOMPARE(w->model().row(0).SekundeVideo, 602);
-    wheelOver(r->CanvPfeilLinksMinute, -1, Qt::ShiftModifier);
+    // Over an arrow as over the value.
+    QWheelEvent overArrow(
+        QPointF(arrowCentre(false)), QPointF(r.duration->mapToGlobal(arrowCentre(false))), QPoint(),
+        QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&overArrow);
+    qApp->notify(r.duration, &overArrow);
     QCOMPARE(w->model().row(0).SekundeVideo, 542);
     // The turns of one pause are one step.
     QCOMPARE(undoStack(*w)->count(), 1);
     // A value typed before the pause (the field reached with Tab) is a step of its own.
-    focusField(r->EditFieldMinute);
-    QTest::keyClicks(r->EditFieldMinute, QStringLiteral("1000"));
-    QTest::keyClick(r->EditFieldMinute, Qt::Key_Return);
+    focusField(r.durationEdit);
+    QTest::keyClicks(r.durationEdit, QStringLiteral("1000"));
+    QTest::keyClick(r.durationEdit, Qt::Key_Return);
     QCOMPARE(undoStack(*w)->count(), 2);
 
-    hover(r->DCCanvAvarage);
-    QTest::keyClick(r->DCCanvAvarage, Qt::Key_Down);
-    QTest::keyClick(r->DCCanvAvarage, Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(r->EditFieldAvarage->text(), QStringLiteral("8.79"));
+    hover(r.averageArea);
+    QTest::keyClick(r.averageArea, Qt::Key_Down);
+    QTest::keyClick(r.averageArea, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(r.averageEdit->text(), QStringLiteral("8.79"));
     QCOMPARE(undoStack(*w)->count(), 3);
 
     const double p = w->model().controls.KnobHeadroomDataRate;
-    wheelOver(w->SliderHeadroomDataRate, 1, Qt::ShiftModifier);
+    wheelOver(windowParts(*w).dataRateHeadroomSlider, 1, Qt::ShiftModifier);
     QCOMPARE(w->model().controls.KnobHeadroomDataRate, p + 10);
-    QCOMPARE(w->HeadroomDataRateMbit->text(), QStringLiteral("2.79"));
+    QCOMPARE(windowParts(*w).dataRateHeadroom->text(), QStringLiteral("2.79"));
 }
 
 void TestDragging::wheelOverTheRowsScrollsThem() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
-    QScrollBar* bar = w->ScrollBarVertical;
+    const RowParts r = rowParts(*w, 0);
+    QScrollBar* bar = windowParts(*w).rowScrollBar;
     QCOMPARE(bar->value(), 1);
-    wheelOver(r->STVideoType, -1);
+    wheelOver(r.videoType, -1);
     QCOMPARE(bar->value(), 2);
     // Over a row's pop-up the wheel scrolls too and chooses nothing.
-    AssetRow* second = w->row(1);
-    wheelOver(second->PopupAngles, -1);
+    const RowParts second = rowParts(*w, 1);
+    wheelOver(second.angles, -1);
     QCOMPARE(bar->value(), 3);
     QCOMPARE(w->model().row(1).Angles, 1);
-    wheelOver(w->row(2)->EditFieldName, 1);
+    wheelOver(rowParts(*w, 2).name, 1);
     QCOMPARE(bar->value(), 2);
     QCOMPARE(undoStack(*w)->count(), 0);
 }

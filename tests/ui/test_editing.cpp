@@ -3,11 +3,10 @@
 #include "editfixture.h"
 
 #include "engine/catalogues.h"
-#include "engine/rowcontrols.h"
+#include "presentation/rowpresentation.h"
+#include "ui/controls/picturecanvas.h"
+#include "ui/controls/valuefield.h"
 #include "ui/editcontroller.h"
-#include "ui/editgestures.h"
-#include "ui/keyfilter.h"
-#include "ui/picturecanvas.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QUndoStack>
 #include <QtTest>
 
 using namespace editfixture;
@@ -55,7 +55,7 @@ class TestEditing : public QObject {
     void discTypeSideTwoRomData();
     void hd15ClearsDvdPlusR();
     void projectNameAndAuthor();
-    void resettingSilencesHandlers();
+    void takingAProjectIsNoEdit();
     void helpFollowsContentType();
 };
 
@@ -69,8 +69,9 @@ void TestEditing::keyFilterTable_data() {
     QTest::addColumn<int>("verdict");
     const int pass = int(KeyVerdict::Pass), commit = int(KeyVerdict::Commit),
               swallow = int(KeyVerdict::Swallow);
-    const int count = int(KeyField::Count), setting = int(KeyField::Setting),
-              time = int(KeyField::Time), average = int(KeyField::Average);
+    // The settings fields and a row's average rate are decimal numbers alike.
+    const int count = int(ValueKind::Count), setting = int(ValueKind::Number),
+              time = int(ValueKind::TimeCode), average = int(ValueKind::Number);
     const int keypad = int(Qt::KeypadModifier);
     struct Case {
         const char* name;
@@ -117,101 +118,99 @@ void TestEditing::keyFilterTable() {
     QFETCH(QString, text);
     QFETCH(int, verdict);
     const QKeyEvent e(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
-    QCOMPARE(int(typedValueKey(e, KeyField(field))), verdict);
-    // While a file is read the fields that allow it take any key.
-    QCOMPARE(typedValueKey(e, KeyField(field), true), KeyVerdict::Pass);
+    QCOMPARE(int(valueKey(e, ValueKind(field))), verdict);
 }
 
 // --- Numeric fields ----------------------------------------------------------------------------
 
 void TestEditing::letterSwallowedInNumericFields_data() {
     QTest::addColumn<QString>("fieldName");
-    for (const char* n : {"EditFieldAnzahl", "DiscHeadroomProzent", "DiscHeadroomMbit",
-                          "HeadroomDataRateMbit", "RomDataValue"})
+    for (const char* n : {"countField", "discHeadroomPercentField", "discHeadroomMbitField",
+                          "dataRateHeadroomField", "romDataField"})
         QTest::newRow(n) << QString::fromLatin1(n);
 }
 
 void TestEditing::letterSwallowedInNumericFields() {
     QFETCH(QString, fieldName);
     auto w = openWindow();
-    QLineEdit* field = fieldName == "EditFieldAnzahl" ? w->row(0)->EditFieldAnzahl
-                                                      : w->findChild<QLineEdit*>(fieldName);
+    QLineEdit* field =
+        fieldName == "countField" ? rowParts(*w, 0).count : w->findChild<QLineEdit*>(fieldName);
     QVERIFY(field);
     typeInto(field, QStringLiteral("2x:a3"));
     QCOMPARE(field->text(), QStringLiteral("23"));
     // The count is taken as it is typed; the settings fields wait for their commit.
-    QCOMPARE(w->model().myModified, fieldName == QStringLiteral("EditFieldAnzahl"));
+    QCOMPARE(w->edits().isModified(), fieldName == QStringLiteral("countField"));
 }
 
 void TestEditing::returnCommitsSelectsAndMarks() {
     auto w = openWindow();
-    QLineEdit* f = w->DiscHeadroomProzent;
+    QLineEdit* f = windowParts(*w).discHeadroomPercent;
     typeInto(f, QStringLiteral("10"));
     QVERIFY(!w->isWindowModified());
     QTest::keyClick(f, Qt::Key_Return);
     QCOMPARE(w->model().myGBLDiscHeadroomProzent, 10.0);
     QCOMPARE(f->text(), QStringLiteral("10.00"));
-    QCOMPARE(w->DiscHeadroomMbit->text(), QStringLiteral("3760.00"));
+    QCOMPARE(windowParts(*w).discHeadroomMbit->text(), QStringLiteral("3760.00"));
     QCOMPARE(f->selectedText(), f->text());
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(w->isWindowModified());
     QVERIFY(w->windowTitle().contains(QStringLiteral("[*]")));
 
     // Out of range typed values are forced into the range, with the keypad Enter key too.
-    typeInto(w->HeadroomDataRateMbit, QStringLiteral("30"));
-    QTest::keyClick(w->HeadroomDataRateMbit, Qt::Key_Enter, Qt::KeypadModifier);
+    typeInto(windowParts(*w).dataRateHeadroom, QStringLiteral("30"));
+    QTest::keyClick(windowParts(*w).dataRateHeadroom, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(w->model().myGlobalHeadroomValue, 27.9);
-    QCOMPARE(w->HeadroomDataRateMbit->text(), QStringLiteral("27.90"));
+    QCOMPARE(windowParts(*w).dataRateHeadroom->text(), QStringLiteral("27.90"));
 }
 
 void TestEditing::tabCommitsAndMarks() {
     auto w = openWindow();
-    typeInto(w->RomDataValue, QStringLiteral("5000"));
-    QTest::keyClick(w->RomDataValue, Qt::Key_Tab);
-    QVERIFY(!w->RomDataValue->hasFocus());
+    typeInto(windowParts(*w).romData, QStringLiteral("5000"));
+    QTest::keyClick(windowParts(*w).romData, Qt::Key_Tab);
+    QVERIFY(!windowParts(*w).romData->hasFocus());
     // DVD-5 with 4 % headroom leaves 36096 megabits for ROM data: 4512 MB.
     QCOMPARE(w->model().myROMMBit1, 36096.0);
-    QCOMPARE(w->RomDataValue->text(), QStringLiteral("4512.00"));
+    QCOMPARE(windowParts(*w).romData->text(), QStringLiteral("4512.00"));
     // The calculation changed: Quit must not discard it without asking.
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(w->isWindowModified());
 
     // A count left with Tab is taken as well.
-    AssetRow* r = w->row(1);
-    typeInto(r->EditFieldAnzahl, QStringLiteral("4"));
-    QTest::keyClick(r->EditFieldAnzahl, Qt::Key_Tab);
+    const RowParts r = rowParts(*w, 1);
+    typeInto(r.count, QStringLiteral("4"));
+    QTest::keyClick(r.count, Qt::Key_Tab);
     QCOMPARE(w->model().row(1).AnzahlVideo, 4);
 
     // A commit that changes nothing leaves no mark.
-    w->editController()->markSaved();
+    w->edits().markSaved();
     QVERIFY(!w->isWindowModified());
-    typeInto(w->RomDataValue, QStringLiteral("4512"));
-    QTest::keyClick(w->RomDataValue, Qt::Key_Tab);
-    QCOMPARE(w->RomDataValue->text(), QStringLiteral("4512.00"));
-    QVERIFY(!w->model().myModified);
+    typeInto(windowParts(*w).romData, QStringLiteral("4512"));
+    QTest::keyClick(windowParts(*w).romData, Qt::Key_Tab);
+    QCOMPARE(windowParts(*w).romData->text(), QStringLiteral("4512.00"));
+    QVERIFY(!w->edits().isModified());
     QVERIFY(!w->isWindowModified());
 }
 
 void TestEditing::countRule() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
-    QLineEdit* f = r->EditFieldAnzahl;
+    const RowParts r = rowParts(*w, 0);
+    QLineEdit* f = r.count;
     // Give the row a duration so that the count shows in its megabits.
-    w->editController()->apply(Edit::typed(EditKind::Duration, 0, "100"));
-    const QString oneCopy = r->StaticTextTotalTrackValue->text();
+    w->edits().apply(Edit::typed(EditKind::Duration, 0, "100"));
+    const QString oneCopy = r.totalTrack->text();
 
     typeInto(f, QStringLiteral("10"));
     QCOMPARE(f->text(), QStringLiteral("10"));
     QCOMPARE(w->model().row(0).AnzahlVideo, 10);
-    QVERIFY(r->StaticTextTotalTrackValue->text() != oneCopy);
-    QCOMPARE(w->model().curIndex, 0);
+    QVERIFY(r.totalTrack->text() != oneCopy);
+    QCOMPARE(w->currentRow(), 0);
 
     // Deleting the last digit shows "1" at once.
     typeInto(f, QStringLiteral("5"));
     QTest::keyClick(f, Qt::Key_Backspace);
     QCOMPARE(f->text(), QStringLiteral("1"));
     QCOMPARE(w->model().row(0).AnzahlVideo, 1);
-    QCOMPARE(r->StaticTextTotalTrackValue->text(), oneCopy);
+    QCOMPARE(r.totalTrack->text(), oneCopy);
 
     // "0" typed in front of "5" gives "05", which becomes "1".
     typeInto(f, QStringLiteral("5"));
@@ -231,46 +230,48 @@ void TestEditing::pasteHiddenWhileTypingNumbers() {
     auto* paste = w->menuWidget()->findChild<QAction*>(QStringLiteral("editPaste"));
     QVERIFY(paste);
     QVERIFY(paste->isVisible());
-    for (QLineEdit* f :
-         {w->row(0)->EditFieldAnzahl, w->DiscHeadroomMbit, w->HeadroomDataRateMbit}) {
+    const WindowParts p = windowParts(*w);
+    for (QLineEdit* f : {static_cast<QLineEdit*>(rowParts(*w, 0).count),
+                         static_cast<QLineEdit*>(p.discHeadroomMbit),
+                         static_cast<QLineEdit*>(p.dataRateHeadroom)}) {
         focusField(f);
         QVERIFY(!paste->isVisible());
         f->clearFocus();
         QVERIFY(paste->isVisible());
     }
-    doubleClick(w->row(0)->DCCanvMinute);
-    QVERIFY(w->row(0)->EditFieldMinute->hasFocus());
+    doubleClick(rowParts(*w, 0).durationArea);
+    QVERIFY(rowParts(*w, 0).durationEdit->hasFocus());
     QVERIFY(!paste->isVisible());
-    QTest::keyClick(w->row(0)->EditFieldMinute, Qt::Key_Return);
+    QTest::keyClick(rowParts(*w, 0).durationEdit, Qt::Key_Return);
     QVERIFY(paste->isVisible());
     // The name field keeps Paste.
-    focusField(w->row(0)->EditFieldName);
+    focusField(rowParts(*w, 0).name);
     QVERIFY(paste->isVisible());
 }
 
 void TestEditing::nameFieldFillsTitleAndMarks() {
     auto w = openWindow();
-    AssetRow* r = w->row(2);
-    QLineEdit* f = r->EditFieldName;
+    const RowParts r = rowParts(*w, 2);
+    QLineEdit* f = r.name;
     focusField(f);
-    QCOMPARE(w->model().curIndex, 2);
+    QCOMPARE(w->currentRow(), 2);
     QTest::keyClick(f, Qt::Key_Backspace);
     QCOMPARE(f->text(), QString());
     // The name is the text before the key: still the old one.
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
 
     // The first key into an empty field fills it with the numbered title; the name is the text
     // before the key.
     QTest::keyClicks(f, QStringLiteral("A"));
     QCOMPARE(f->text(), QStringLiteral("Title 3A"));
     QCOMPARE(w->model().row(2).ContentName, std::string("Title 3"));
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
 
     // The next key, an arrow too, takes the text before it.
-    w->editController()->markSaved();
+    w->edits().markSaved();
     QTest::keyClick(f, Qt::Key_Left);
     QCOMPARE(w->model().row(2).ContentName, std::string("Title 3A"));
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(w->isWindowModified());
 
     // Leaving takes the whole text; an emptied field leaves as the title.
@@ -285,154 +286,153 @@ void TestEditing::nameFieldFillsTitleAndMarks() {
 
 void TestEditing::timeFieldTypedAsDigits() {
     auto w = openWindow();
-    AssetRow* r = w->row(1);
-    QLineEdit* f = r->EditFieldMinute;
-    doubleClick(r->DCCanvMinute);
+    const RowParts r = rowParts(*w, 1);
+    QLineEdit* f = r.durationEdit;
+    doubleClick(r.durationArea);
     QVERIFY(f->hasFocus());
-    QCOMPARE(w->model().curIndex, 1);
+    QCOMPARE(w->currentRow(), 1);
     QCOMPARE(baseColour(f), QColor(0x7D, 0xAC, 0xD8));
-    QVERIFY(!r->DCCanvMinute->isVisible());
-    QVERIFY(!r->CanvPfeilLinksMinute->isEnabled());
-    QCOMPARE(r->CanvPfeilRechtsMinute->picture(), std::string("PfeilRechtsDisable"));
+    QVERIFY(!r.durationArea->isVisible());
+    QCOMPARE(r.duration->leftArrowPicture(), std::string("PfeilLinksDisable"));
+    QCOMPARE(r.duration->rightArrowPicture(), std::string("PfeilRechtsDisable"));
     QCOMPARE(f->selectedText(), f->text());
 
     QTest::keyClicks(f, QStringLiteral("1:30"));
     QCOMPARE(f->text(), QStringLiteral("130"));
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
     QTest::keyClick(f, Qt::Key_Return);
     QCOMPARE(f->text(), QStringLiteral("00:01:30"));
     QCOMPARE(w->model().row(1).SekundeVideo, 90);
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(!f->hasFocus());
-    QVERIFY(r->DCCanvMinute->isVisible());
-    QVERIFY(r->CanvPfeilLinksMinute->isEnabled());
-    QCOMPARE(r->CanvPfeilLinksMinute->picture(), std::string("PfeilLinks"));
+    QVERIFY(r.durationArea->isVisible());
+    QCOMPARE(r.duration->leftArrowPicture(), std::string("PfeilLinks"));
     QVERIFY(baseColour(f) != QColor(0x7D, 0xAC, 0xD8));
     // The megabits follow at once.
-    QVERIFY(r->StaticTextTotalTrackValue->text().startsWith(QStringLiteral("882.00")));
+    QVERIFY(r.totalTrack->text().startsWith(QStringLiteral("882.00")));
 
     // Leaving by a click elsewhere commits and marks as well.
-    w->editController()->markSaved();
-    doubleClick(r->DCCanvMinute);
+    w->edits().markSaved();
+    doubleClick(r.durationArea);
     QTest::keyClicks(f, QStringLiteral("2"));
-    w->row(0)->EditFieldAnzahl->setFocus(Qt::MouseFocusReason);
+    rowParts(*w, 0).count->setFocus(Qt::MouseFocusReason);
     QCOMPARE(w->model().row(1).SekundeVideo, 2);
     QCOMPARE(f->text(), QStringLiteral("00:00:02"));
-    QVERIFY(w->model().myModified);
-    QVERIFY(r->DCCanvMinute->isVisible());
+    QVERIFY(w->edits().isModified());
+    QVERIFY(r.durationArea->isVisible());
 }
 
 void TestEditing::averageFieldCommitKeepsLimits() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
-    doubleClick(r->DCCanvAvarage);
-    QVERIFY(r->EditFieldAvarage->hasFocus());
-    QTest::keyClicks(r->EditFieldAvarage, QStringLiteral("5,5"));
-    QTest::keyClick(r->EditFieldAvarage, Qt::Key_Return);
-    QCOMPARE(r->EditFieldAvarage->text(), QStringLiteral("5.50"));
+    const RowParts r = rowParts(*w, 0);
+    doubleClick(r.averageArea);
+    QVERIFY(r.averageEdit->hasFocus());
+    QTest::keyClicks(r.averageEdit, QStringLiteral("5,5"));
+    QTest::keyClick(r.averageEdit, Qt::Key_Return);
+    QCOMPARE(r.averageEdit->text(), QStringLiteral("5.50"));
     QCOMPARE(w->model().row(0).AvarageDataRate, 5.5);
-    doubleClick(r->DCCanvAvarage);
-    QTest::keyClicks(r->EditFieldAvarage, QStringLiteral("99"));
-    QTest::keyClick(r->EditFieldAvarage, Qt::Key_Return);
-    QCOMPARE(r->EditFieldAvarage->text(), QStringLiteral("9.80"));
+    doubleClick(r.averageArea);
+    QTest::keyClicks(r.averageEdit, QStringLiteral("99"));
+    QTest::keyClick(r.averageEdit, Qt::Key_Return);
+    QCOMPARE(r.averageEdit->text(), QStringLiteral("9.80"));
 
     // The read-only maximum makes its row the current one.
-    click(w->row(2)->EditFieldMaxDataRate);
-    QCOMPARE(w->model().curIndex, 2);
+    click(rowParts(*w, 2).maxRate);
+    QCOMPARE(w->currentRow(), 2);
 }
 
 void TestEditing::mixedAngleFollowsAnglesAndBox() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
-    w->editController()->apply(Edit::typed(EditKind::Duration, 0, "1000"));
-    QVERIFY(!r->CheckBoxMixedAngle->isEnabled());
+    const RowParts r = rowParts(*w, 0);
+    w->edits().apply(Edit::typed(EditKind::Duration, 0, "1000"));
+    QVERIFY(!r.mixedAngleBox->isEnabled());
     // One angle: the mixed-angle field does not open.
-    doubleClick(r->DCCanvMixedAngle);
-    QVERIFY(!r->EditFieldMinuteMixedAngle->hasFocus());
+    doubleClick(r.mixedAngleArea);
+    QVERIFY(!r.mixedAngleEdit->hasFocus());
 
-    choose(r->PopupAngles, 2); // three angles
+    choose(r.angles, 2); // three angles
     QCOMPARE(w->model().row(0).Angles, 3);
-    QVERIFY(w->model().myModified);
-    QVERIFY(r->CheckBoxMixedAngle->isEnabled());
-    QVERIFY(!r->EditFieldMinuteMixedAngle->isEnabled());
-    clickIndicator(r->CheckBoxMixedAngle);
+    QVERIFY(w->edits().isModified());
+    QVERIFY(r.mixedAngleBox->isEnabled());
+    QVERIFY(!r.mixedAngleEdit->isEnabled());
+    clickIndicator(r.mixedAngleBox);
     QVERIFY(w->model().row(0).MixedAngle);
-    QVERIFY(r->EditFieldMinuteMixedAngle->isEnabled());
+    QVERIFY(r.mixedAngleEdit->isEnabled());
 
     // A mixed-angle time longer than the video time takes the video time.
-    doubleClick(r->DCCanvMixedAngle);
-    QVERIFY(r->EditFieldMinuteMixedAngle->hasFocus());
-    QTest::keyClicks(r->EditFieldMinuteMixedAngle, QStringLiteral("2000"));
-    QTest::keyClick(r->EditFieldMinuteMixedAngle, Qt::Key_Return);
-    QCOMPARE(r->EditFieldMinuteMixedAngle->text(), QStringLiteral("00:10:00"));
-    doubleClick(r->DCCanvMixedAngle);
-    QTest::keyClicks(r->EditFieldMinuteMixedAngle, QStringLiteral("500"));
-    QTest::keyClick(r->EditFieldMinuteMixedAngle, Qt::Key_Return);
+    doubleClick(r.mixedAngleArea);
+    QVERIFY(r.mixedAngleEdit->hasFocus());
+    QTest::keyClicks(r.mixedAngleEdit, QStringLiteral("2000"));
+    QTest::keyClick(r.mixedAngleEdit, Qt::Key_Return);
+    QCOMPARE(r.mixedAngleEdit->text(), QStringLiteral("00:10:00"));
+    doubleClick(r.mixedAngleArea);
+    QTest::keyClicks(r.mixedAngleEdit, QStringLiteral("500"));
+    QTest::keyClick(r.mixedAngleEdit, Qt::Key_Return);
     QCOMPARE(w->model().row(0).SekundeMixedAngle2(), 300);
 
     // Unchecking gives the video time back and disables the field.
-    clickIndicator(r->CheckBoxMixedAngle);
+    clickIndicator(r.mixedAngleBox);
     QVERIFY(!w->model().row(0).MixedAngle);
-    QCOMPARE(r->EditFieldMinuteMixedAngle->text(), QStringLiteral("00:10:00"));
-    QVERIFY(!r->EditFieldMinuteMixedAngle->isEnabled());
+    QCOMPARE(r.mixedAngleEdit->text(), QStringLiteral("00:10:00"));
+    QVERIFY(!r.mixedAngleEdit->isEnabled());
 }
 
 // --- Aspect check boxes ------------------------------------------------------------------------
 
 void TestEditing::aspectBoxesCoupleOnRelease() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
+    const RowParts r = rowParts(*w, 0);
     const Row& m = w->model().row(0);
 
     // The press alone changes nothing; the release toggles and marks.
-    QTest::mousePress(r->CheckBoxLetterbox, Qt::LeftButton, {}, centre(r->CheckBoxLetterbox));
-    QVERIFY(!w->model().myModified);
+    QTest::mousePress(r.letterboxBox, Qt::LeftButton, {}, centre(r.letterboxBox));
+    QVERIFY(!w->edits().isModified());
     QVERIFY(!m.SechzehnZuNeunLetterbox);
-    QVERIFY(!r->CheckBoxLetterbox->isChecked());
-    QTest::mouseRelease(r->CheckBoxLetterbox, Qt::LeftButton, {}, centre(r->CheckBoxLetterbox));
+    QVERIFY(!r.letterboxBox->isChecked());
+    QTest::mouseRelease(r.letterboxBox, Qt::LeftButton, {}, centre(r.letterboxBox));
     // Letterbox on turns 16:9 on.
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(m.SechzehnZuNeunLetterbox && m.SechzehnZuNeun);
-    QVERIFY(r->CheckBoxLetterbox->isChecked() && r->CheckBox16zu9->isChecked());
+    QVERIFY(r.letterboxBox->isChecked() && r.wideBox->isChecked());
 
     // The release counts wherever the pointer is.
-    QTest::mousePress(r->CheckBoxPanScan, Qt::LeftButton, {}, centre(r->CheckBoxPanScan));
-    QTest::mouseRelease(r->CheckBoxPanScan, Qt::LeftButton, {}, QPoint(-300, 40));
+    QTest::mousePress(r.panScanBox, Qt::LeftButton, {}, centre(r.panScanBox));
+    QTest::mouseRelease(r.panScanBox, Qt::LeftButton, {}, QPoint(-300, 40));
     QVERIFY(m.SechzehnZuNeunPanScan);
-    QVERIFY(r->CheckBoxPanScan->isChecked());
+    QVERIFY(r.panScanBox->isChecked());
 
     // 16:9 off clears Letterbox and Pan&Scan.
-    click(r->CheckBox16zu9);
+    click(r.wideBox);
     QVERIFY(!m.SechzehnZuNeun && !m.SechzehnZuNeunLetterbox && !m.SechzehnZuNeunPanScan);
-    QVERIFY(!r->CheckBox16zu9->isChecked());
-    QVERIFY(!r->CheckBoxLetterbox->isChecked() && !r->CheckBoxPanScan->isChecked());
+    QVERIFY(!r.wideBox->isChecked());
+    QVERIFY(!r.letterboxBox->isChecked() && !r.panScanBox->isChecked());
 
     // The keyboard cannot toggle them.
-    QCOMPARE(r->CheckBox16zu9->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(r.wideBox->focusPolicy(), Qt::NoFocus);
 }
 
 void TestEditing::menuSubpicturesFollowAspects() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
-    chooseOver(*w, r->STContentType, w->PopupContentType, catalog::kMotionMenu);
-    QCOMPARE(r->STContentType->text(), QStringLiteral("Motion-Menu"));
+    const RowParts r = rowParts(*w, 0);
+    chooseOver(r.contentType, windowParts(*w).contentTypeMenu, catalog::kMotionMenu);
+    QCOMPARE(r.contentType->text(), QStringLiteral("Motion-Menu"));
     // No aspect variant: one stream.
     QCOMPARE(w->model().row(0).Subpictures, 1);
-    QCOMPARE(r->PopupSubs->currentText(), QStringLiteral("1"));
-    QVERIFY(!r->PopupSubs->isEnabled());
-    click(r->CheckBoxLetterbox);
+    QCOMPARE(r.subpictures->currentText(), QStringLiteral("1"));
+    QVERIFY(!r.subpictures->isEnabled());
+    click(r.letterboxBox);
     QCOMPARE(w->model().row(0).Subpictures, 2);
-    click(r->CheckBoxPanScan);
+    click(r.panScanBox);
     QCOMPARE(w->model().row(0).Subpictures, 3);
-    QCOMPARE(r->PopupSubs->currentText(), QStringLiteral("3"));
-    click(r->CheckBox16zu9);
+    QCOMPARE(r.subpictures->currentText(), QStringLiteral("3"));
+    click(r.wideBox);
     QCOMPARE(w->model().row(0).Subpictures, 1);
 
     // A Video row's streams are its own choice.
-    AssetRow* v = w->row(1);
-    click(v->CheckBoxLetterbox);
+    const RowParts v = rowParts(*w, 1);
+    click(v.letterboxBox);
     QCOMPARE(w->model().row(1).Subpictures, 0);
-    choose(v->PopupSubs, 3);
+    choose(v.subpictures, 3);
     QCOMPARE(w->model().row(1).Subpictures, 3);
 }
 
@@ -440,214 +440,217 @@ void TestEditing::menuSubpicturesFollowAspects() {
 
 void TestEditing::contentTypeStillMenuDisablesRateAndAudio() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
-    chooseOver(*w, r->audioLabel(2), w->PopUpAudioType, 3);
+    const RowParts r = rowParts(*w, 0);
+    chooseOver(r.audio(2), windowParts(*w).audioMenu, 3);
     QCOMPARE(w->model().row(0).audio(2).Index, 3);
-    QCOMPARE(r->audioLabel(2)->text(), QString::fromStdString(catalog::audioDisplayText(3)));
-    QCOMPARE(w->editGestures()->feldname(), QStringLiteral("STAudio2"));
-    QVERIFY(r->CanvDragFieldAvarage->isEnabled());
+    QCOMPARE(r.audio(2)->text(), QString::fromStdString(catalog::audioDisplayText(3)));
+    QVERIFY(r.average->isEnabled());
 
-    chooseOver(*w, r->STContentType, w->PopupContentType, catalog::kStillMenu);
+    chooseOver(r.contentType, windowParts(*w).contentTypeMenu, catalog::kStillMenu);
     const Row& m = w->model().row(0);
     QCOMPARE(m.ContentTypeIndex, int(catalog::kStillMenu));
     QCOMPARE(m.audio(2).Index, 0);
-    QCOMPARE(r->audioLabel(2)->text(), QString());
-    for (int k = 2; k <= 8; ++k) QVERIFY(!r->audioLabel(k)->isEnabled());
-    QVERIFY(r->audioLabel(1)->isEnabled());
-    QVERIFY(!r->CanvDragFieldAvarage->isEnabled());
-    QVERIFY(!r->EditFieldAvarage->isEnabled());
-    QVERIFY(!r->EditFieldMaxDataRate->isEnabled());
-    QVERIFY(!r->PopupAngles->isEnabled());
-    QCOMPARE(r->backdrop(), rowBackdropName(m, 0, "en"));
-    QVERIFY(r->backdrop().find("Menu") != std::string::npos);
+    QCOMPARE(r.audio(2)->text(), QString());
+    for (int k = 2; k <= 8; ++k) QVERIFY(!r.audio(k)->isEnabled());
+    QVERIFY(r.audio(1)->isEnabled());
+    QVERIFY(!r.average->isEnabled());
+    QVERIFY(!r.averageEdit->isEnabled());
+    QVERIFY(!r.maxRate->isEnabled());
+    QVERIFY(!r.angles->isEnabled());
+    QCOMPARE(r.panel->backdrop(), rowBackdropName(m, 0, "en"));
+    QVERIFY(r.panel->backdrop().find("Menu") != std::string::npos);
 
     // A menu's one audio track is still chosen through the pop-up over its first audio label;
     // the disabled labels of tracks 2 to 8 take none.
-    w->parkPopups();
-    hover(r->audioLabel(2));
-    QVERIFY(w->PopUpAudioType->x() < 0);
-    chooseOver(*w, r->audioLabel(1), w->PopUpAudioType, 1);
+    // Leaving the window parks the pop-ups.
+    w->windowDeactivated();
+    w->windowActivated();
+    hover(r.audio(2));
+    QVERIFY(windowParts(*w).audioMenu->x() < 0);
+    chooseOver(r.audio(1), windowParts(*w).audioMenu, 1);
     QCOMPARE(w->model().row(0).audio(1).Index, 1);
-    QCOMPARE(r->audioLabel(1)->text(), QString::fromStdString(catalog::audioDisplayText(1)));
+    QCOMPARE(r.audio(1)->text(), QString::fromStdString(catalog::audioDisplayText(1)));
     QVERIFY(w->model().row(0).myContentMBitAudio == 0); // no duration yet: no audio megabits
 }
 
 void TestEditing::floatingPopupMarksOnChoiceOnlyWhenChanged() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
-    hover(r->STVideoType);
-    QCOMPARE(w->editGestures()->textInFieldOld(), r->STVideoType->text());
-    QCOMPARE(w->PopUpVideoType->currentIndex(), 1);
+    const RowParts r = rowParts(*w, 0);
+    hover(r.videoType);
+    QCOMPARE(windowParts(*w).videoTypeMenu->currentIndex(), 1);
     // Leaving without a choice changes nothing.
-    hover(w->row(0)->EditFieldName);
-    QVERIFY(!w->model().myModified);
+    hover(rowParts(*w, 0).name);
+    QVERIFY(!w->edits().isModified());
 
-    chooseOver(*w, r->STVideoType, w->PopUpVideoType, 4);
+    chooseOver(r.videoType, windowParts(*w).videoTypeMenu, 4);
     QCOMPARE(w->model().row(0).VideoTypeIndex, 4);
     QVERIFY(w->model().row(0).SechzehnZuNeun);
-    QVERIFY(!r->CheckBox16zu9->isEnabled() && r->CheckBox16zu9->isChecked());
+    QVERIFY(!r.wideBox->isEnabled() && r.wideBox->isChecked());
     // The choice that changed the row marks at once; leaving the pop-up changes nothing more.
-    QVERIFY(w->model().myModified);
-    hover(w->row(0)->EditFieldName);
-    QVERIFY(w->model().myModified);
-    QCOMPARE(w->editGestures()->textInFieldNew(), r->STVideoType->text());
+    QVERIFY(w->edits().isModified());
+    hover(rowParts(*w, 0).name);
+    QVERIFY(w->edits().isModified());
+    QCOMPARE(r.videoType->text(),
+             QString::fromStdString(std::string(catalog::videoTypeText(4, true))));
 
     // Choosing the entry the row already has is no change.
-    w->editController()->markSaved();
-    chooseOver(*w, r->STVideoType, w->PopUpVideoType, 4);
-    QVERIFY(!w->model().myModified);
+    w->edits().markSaved();
+    chooseOver(r.videoType, windowParts(*w).videoTypeMenu, 4);
+    QVERIFY(!w->edits().isModified());
 }
 
 void TestEditing::lockedRowHasNoPopupButLightWorks() {
     auto w = openWindow();
-    AssetRow* r = w->row(1);
-    hover(r->STContentType);
-    QVERIFY(w->PopupContentType->x() >= 0);
-    click(r->CanvasSchloss);
+    const RowParts r = rowParts(*w, 1);
+    hover(r.contentType);
+    QVERIFY(windowParts(*w).contentTypeMenu->x() >= 0);
+    click(r.lock);
     QVERIFY(!w->model().row(1).ContentOpen);
-    QVERIFY(w->model().myModified);
-    QCOMPARE(r->CanvasSchloss->picture(), std::string("schloss_small_zu"));
-    QVERIFY(w->PopupContentType->x() < 0); // parked
-    QCOMPARE(r->Canv16zu9->picture(), std::string("icon_16zu9_OFF"));
-    for (QWidget* c :
-         {static_cast<QWidget*>(r->EditFieldName), static_cast<QWidget*>(r->EditFieldAnzahl),
-          static_cast<QWidget*>(r->STContentType), static_cast<QWidget*>(r->PopupSubs),
-          static_cast<QWidget*>(r->CheckBox16zu9)})
+    QVERIFY(w->edits().isModified());
+    QCOMPARE(r.lock->picture(), std::string("schloss_small_zu"));
+    QVERIFY(windowParts(*w).contentTypeMenu->x() < 0); // parked
+    QCOMPARE(r.wideIcon->picture(), std::string("icon_16zu9_OFF"));
+    for (QWidget* c : {static_cast<QWidget*>(r.name), static_cast<QWidget*>(r.count),
+                       static_cast<QWidget*>(r.contentType), static_cast<QWidget*>(r.subpictures),
+                       static_cast<QWidget*>(r.wideBox)})
         QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
-    QVERIFY(r->backdrop().find("InAktiv") != std::string::npos);
+    QVERIFY(r.panel->backdrop().find("InAktiv") != std::string::npos);
 
-    for (QLabel* l : {r->STContentType, r->STVideoType, r->audioLabel(1)}) {
+    for (QLabel* l : {r.contentType, r.videoType, r.audio(1)}) {
         hover(l);
-        QVERIFY(w->PopupContentType->x() < 0 && w->PopUpVideoType->x() < 0 &&
-                w->PopUpAudioType->x() < 0);
+        QVERIFY(windowParts(*w).contentTypeMenu->x() < 0 &&
+                windowParts(*w).videoTypeMenu->x() < 0 && windowParts(*w).audioMenu->x() < 0);
     }
 
     // The light still toggles and the totals follow.
-    w->model().curIndex = 1;
-    const QString usedBefore = w->usedLabels[0]->text();
-    click(r->CanvasGreen);
+    w->setCurrentRow(1);
+    auto* used = part<QLabel>(w.get(), QStringLiteral("usedMbitLabel"));
+    const QString usedBefore = used->text();
+    click(r.light);
     QVERIFY(!w->model().row(1).ContentBerechne);
-    QCOMPARE(r->CanvasGreen->picture(), std::string("Licht_OFF"));
-    click(r->CanvasGreen);
+    QCOMPARE(r.light->picture(), std::string("Licht_OFF"));
+    click(r.light);
     QVERIFY(w->model().row(1).ContentBerechne);
-    QCOMPARE(r->CanvasGreen->picture(), std::string("Licht_ON"));
-    QCOMPARE(w->usedLabels[0]->text(), usedBefore);
+    QCOMPARE(r.light->picture(), std::string("Licht_ON"));
+    QCOMPARE(used->text(), usedBefore);
 }
 
 void TestEditing::unlockRestoresStatesByContentType() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
-    chooseOver(*w, r->STContentType, w->PopupContentType, catalog::kMotionMenu);
-    click(r->CanvasSchloss);
-    click(r->CanvasSchloss);
+    const RowParts r = rowParts(*w, 0);
+    chooseOver(r.contentType, windowParts(*w).contentTypeMenu, catalog::kMotionMenu);
+    click(r.lock);
+    click(r.lock);
     QVERIFY(w->model().row(0).ContentOpen);
-    QCOMPARE(r->CanvasSchloss->picture(), std::string("schloss_small_auf"));
-    QCOMPARE(r->Canv16zu9->picture(), std::string("icon_16zu9_ON"));
-    QVERIFY(r->CanvDragFieldAvarage->isEnabled());
-    QVERIFY(r->EditFieldMaxDataRate->isEnabled());
-    QVERIFY(r->audioLabel(1)->isEnabled());
-    QVERIFY(!r->audioLabel(2)->isEnabled());
-    QVERIFY(!r->PopupAngles->isEnabled());
-    QVERIFY(!r->PopupSubs->isEnabled());
-    QVERIFY(r->EditFieldName->isEnabled() && r->EditFieldMinute->isEnabled());
-    QVERIFY(r->STContentType->isEnabled() && r->STVideoType->isEnabled());
+    QCOMPARE(r.lock->picture(), std::string("schloss_small_auf"));
+    QCOMPARE(r.wideIcon->picture(), std::string("icon_16zu9_ON"));
+    QVERIFY(r.average->isEnabled());
+    QVERIFY(r.maxRate->isEnabled());
+    QVERIFY(r.audio(1)->isEnabled());
+    QVERIFY(!r.audio(2)->isEnabled());
+    QVERIFY(!r.angles->isEnabled());
+    QVERIFY(!r.subpictures->isEnabled());
+    QVERIFY(r.name->isEnabled() && r.durationEdit->isEnabled());
+    QVERIFY(r.contentType->isEnabled() && r.videoType->isEnabled());
 }
 
 // --- Settings bands ----------------------------------------------------------------------------
 
 void TestEditing::palClickSwitchesToNtsc() {
     auto w = openWindow();
-    QVERIFY(w->CheckBoxPAL->isChecked());
-    click(w->CheckBoxPAL);
+    QVERIFY(windowParts(*w).pal->isChecked());
+    click(windowParts(*w).pal);
     QVERIFY(!w->model().PAL);
-    QVERIFY(w->CheckBoxNTSC->isChecked());
-    QVERIFY(!w->CheckBoxPAL->isChecked());
-    QVERIFY(w->model().myModified);
-    QCOMPARE(w->PopUpVideoType->itemText(1), QStringLiteral("SD MPEG-2 720 x 480"));
-    QCOMPARE(w->row(0)->STVideoType->text(), QStringLiteral("SD MPEG-2 720 x 480"));
+    QVERIFY(windowParts(*w).ntsc->isChecked());
+    QVERIFY(!windowParts(*w).pal->isChecked());
+    QVERIFY(w->edits().isModified());
+    QCOMPARE(windowParts(*w).videoTypeMenu->itemText(1), QStringLiteral("SD MPEG-2 720 x 480"));
+    QCOMPARE(rowParts(*w, 0).videoType->text(), QStringLiteral("SD MPEG-2 720 x 480"));
     // Clicking the checked NTSC box goes back to PAL.
-    click(w->CheckBoxNTSC);
+    click(windowParts(*w).ntsc);
     QVERIFY(w->model().PAL);
-    QVERIFY(w->CheckBoxPAL->isChecked() && !w->CheckBoxNTSC->isChecked());
-    QCOMPARE(w->PopUpVideoType->itemText(1), QStringLiteral("SD MPEG-2 720 x 576"));
+    QVERIFY(windowParts(*w).pal->isChecked() && !windowParts(*w).ntsc->isChecked());
+    QCOMPARE(windowParts(*w).videoTypeMenu->itemText(1), QStringLiteral("SD MPEG-2 720 x 576"));
 }
 
 void TestEditing::discTypeSideTwoRomData() {
     auto w = openWindow();
-    choose(w->DiscTypePopUp, kDVD9);
+    choose(windowParts(*w).discType, kDVD9);
     QCOMPARE(w->model().DiscTypeID, kDVD9);
-    QVERIFY(w->model().myModified);
-    QVERIFY(!w->GroupBoxROMData2->isEnabled());
-    QCOMPARE(w->STMaxMbit->text(), QStringLiteral("max: 68320 MBit"));
+    QVERIFY(w->edits().isModified());
+    QVERIFY(!windowParts(*w).romData2Group->isEnabled());
+    QCOMPARE(windowParts(*w).capacityMbit->text(), QStringLiteral("max: 68320 MBit"));
 
-    choose(w->DiscTypePopUp, kDVD18);
-    QVERIFY(w->GroupBoxROMData2->isEnabled());
-    typeInto(w->RomDataValue2, QStringLiteral("100"));
-    QTest::keyClick(w->RomDataValue2, Qt::Key_Return);
+    choose(windowParts(*w).discType, kDVD18);
+    QVERIFY(windowParts(*w).romData2Group->isEnabled());
+    typeInto(windowParts(*w).romData2, QStringLiteral("100"));
+    QTest::keyClick(windowParts(*w).romData2, Qt::Key_Return);
     QCOMPARE(w->model().myROMMBit2, 800.0);
-    QCOMPARE(w->RomDataValue2->text(), QStringLiteral("100.00"));
+    QCOMPARE(windowParts(*w).romData2->text(), QStringLiteral("100.00"));
 
-    choose(w->DiscTypePopUp, kDVD9);
-    QVERIFY(!w->GroupBoxROMData2->isEnabled());
+    choose(windowParts(*w).discType, kDVD9);
+    QVERIFY(!windowParts(*w).romData2Group->isEnabled());
     QCOMPARE(w->model().myROMMBit2, 0.0);
-    QCOMPARE(w->RomDataValue2->text(), QStringLiteral("0"));
+    QCOMPARE(windowParts(*w).romData2->text(), QStringLiteral("0"));
 }
 
 void TestEditing::hd15ClearsDvdPlusR() {
     auto w = openWindow();
-    QVERIFY(w->ChbDVDPlusR->isEnabled());
-    click(w->ChbDVDPlusR);
+    QVERIFY(windowParts(*w).dvdPlusR->isEnabled());
+    click(windowParts(*w).dvdPlusR);
     QVERIFY(w->model().myDVDplusR);
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QCOMPARE(w->model().row(0).MaxDataRateDVDPlusR, 9.8 * 0.8163);
-    QCOMPARE(w->row(0)->STMaxDataRate->text(), QStringLiteral("7.99974"));
+    QCOMPARE(rowParts(*w, 0).dvdPlusRMax->text(), QStringLiteral("7.99974"));
 
-    choose(w->DiscTypePopUp, kHD15);
-    QVERIFY(!w->ChbDVDPlusR->isChecked());
-    QVERIFY(!w->ChbDVDPlusR->isEnabled());
+    choose(windowParts(*w).discType, kHD15);
+    QVERIFY(!windowParts(*w).dvdPlusR->isChecked());
+    QVERIFY(!windowParts(*w).dvdPlusR->isEnabled());
     QVERIFY(!w->model().myDVDplusR);
     for (int i = 0; i <= w->model().maxIndex; ++i)
         QCOMPARE(w->model().row(i).MaxDataRateDVDPlusR, w->model().row(i).MaxDataRate);
-    QCOMPARE(w->row(0)->STMaxDataRate->text(), QStringLiteral("9.8"));
+    QCOMPARE(rowParts(*w, 0).dvdPlusRMax->text(), QStringLiteral("9.8"));
 }
 
 void TestEditing::projectNameAndAuthor() {
     auto w = openWindow();
-    typeInto(w->EditFieldProjectName, QStringLiteral("Feature"));
+    typeInto(windowParts(*w).projectName, QStringLiteral("Feature"));
     QCOMPARE(w->model().NameEFProjet, std::string("Feature"));
-    QVERIFY(w->model().myModified);
-    typeInto(w->EditFieldAuthorName, QStringLiteral("Kim"));
+    QVERIFY(w->edits().isModified());
+    typeInto(windowParts(*w).author, QStringLiteral("Kim"));
     QCOMPARE(w->model().NameEFAuthor, std::string("Kim"));
     // Showing the model again is no change.
-    w->model().myModified = false;
+    w->edits().markSaved();
     w->showAll();
-    QVERIFY(!w->model().myModified);
+    QVERIFY(!w->edits().isModified());
 }
 
-void TestEditing::resettingSilencesHandlers() {
+// Taking another project (a file opened, a new calculation) is no user change: the controls that
+// show it make no edit, not even the field being typed into, which loses the focus.
+void TestEditing::takingAProjectIsNoEdit() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
-    w->model().myReset = true;
-    choose(w->DiscTypePopUp, kDVD9);
-    QCOMPARE(w->model().DiscTypeID, 4);
-    QVERIFY(!w->model().myModified);
-    choose(r->PopupAngles, 3);
-    QCOMPARE(w->model().row(0).Angles, 1);
-    // The count takes any key and is not taken while resetting.
-    typeInto(r->EditFieldAnzahl, QStringLiteral("x"));
-    QCOMPARE(r->EditFieldAnzahl->text(), QStringLiteral("x"));
-    QCOMPARE(w->model().row(0).AnzahlVideo, 1);
-    w->model().myReset = false;
+    ProjectModel other = w->project();
+    applyEdit(other, Edit::discType(kDVD9));
+    applyEdit(other, Edit::choice(EditKind::Angles, 0, 3));
+    const RowParts r = rowParts(*w, 0);
+    typeInto(r.count, QStringLiteral("5"));
+    w->setProject(other);
+    QVERIFY(w->project() == other);
+    QVERIFY(!w->edits().isModified());
+    QCOMPARE(w->edits().undoStack()->count(), 0);
+    QCOMPARE(windowParts(*w).discType->currentIndex(), kDVD9);
+    QCOMPARE(r.angles->currentIndex(), 2);
+    QCOMPARE(r.count->text(), QStringLiteral("1"));
 }
 
 void TestEditing::helpFollowsContentType() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
-    hover(r->EditFieldAnzahl);
-    QCOMPARE(r->EditFieldAnzahl->toolTip(), QStringLiteral("Number of Video"));
-    chooseOver(*w, r->STContentType, w->PopupContentType, catalog::kMotionMenu);
-    hover(r->EditFieldAnzahl);
-    QCOMPARE(r->EditFieldAnzahl->toolTip(), QStringLiteral("Quantity Motion-Menus"));
+    const RowParts r = rowParts(*w, 0);
+    hover(r.count);
+    QCOMPARE(r.count->toolTip(), QStringLiteral("Number of Video"));
+    chooseOver(r.contentType, windowParts(*w).contentTypeMenu, catalog::kMotionMenu);
+    hover(r.count);
+    QCOMPARE(r.count->toolTip(), QStringLiteral("Quantity Motion-Menus"));
 }
 
 int main(int argc, char** argv) {

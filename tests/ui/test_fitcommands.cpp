@@ -8,10 +8,10 @@
 #include "engine/fittodisc.h"
 #include "engine/numberformat.h"
 #include "texts/sprachmodul.h"
-#include "ui/comparediscsdialog.h"
+#include "ui/commands/fitcommands.h"
+#include "ui/controls/widgettext.h"
+#include "ui/dialogs/comparediscsdialog.h"
 #include "ui/editcontroller.h"
-#include "ui/fitcommands.h"
-#include "ui/widgettext.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -35,27 +35,31 @@ constexpr int kDVD18 = 8;
 constexpr int kHD30 = 10;
 constexpr int kBD100 = 13;
 
-MenuBar1* menus(Window1& w) {
-    return qobject_cast<MenuBar1*>(w.menuWidget());
+// The fit message and the disc comparison on screen, if any.
+QMessageBox* fitMessage(const Window1& w) {
+    return w.findChild<QMessageBox*>(QStringLiteral("FitMessage"));
 }
-
-FitCommands* fits(Window1& w) {
-    return w.findChild<FitCommands*>();
+CompareDiscsDialog* comparison(const Window1& w) {
+    return w.findChild<CompareDiscsDialog*>(QStringLiteral("CompareDiscsDialog"));
+}
+QTableView* discTable(const CompareDiscsDialog* d) {
+    return part<QTableView>(d, QStringLiteral("discTable"));
+}
+QPushButton* useButton(const CompareDiscsDialog* d) {
+    return part<QPushButton>(d, QStringLiteral("useDiscButton"));
 }
 
 QUndoStack* history(Window1& w) {
-    return w.editController()->undoStack();
+    return w.edits().undoStack();
 }
 
-// The project as the undo history keeps it: which row the window points at is not part of it.
+// The project as the undo history keeps it (the window's current row is no part of it).
 ProjectModel project(const Window1& w) {
-    ProjectModel m = w.model();
-    m.curIndex = 0;
-    return m;
+    return w.project();
 }
 
 void setDuration(Window1& w, int row, const char* digits) {
-    QVERIFY(w.editController()->apply(Edit::typed(EditKind::Duration, row, digits)));
+    QVERIFY(w.edits().apply(Edit::typed(EditKind::Duration, row, digits)));
 }
 
 // Three video rows on DVD-5 with 4 % headroom: 90, 45 and 20 minutes at 9.80 overfill it.
@@ -77,7 +81,7 @@ std::unique_ptr<Window1> threeHours() {
 
 // The message a fit left on screen; closes it.
 QString takeMessage(Window1& w, QString* detail = nullptr) {
-    QMessageBox* box = fits(w)->message();
+    QMessageBox* box = fitMessage(w);
     if (!box || !box->isVisible()) return QStringLiteral("(no message)");
     const QString text = box->text();
     if (detail) *detail = box->informativeText();
@@ -86,13 +90,13 @@ QString takeMessage(Window1& w, QString* detail = nullptr) {
 }
 
 QString undoText(Window1& w) {
-    menus(w)->updateEnabling();
-    return menus(w)->editUndo->text();
+    menus(w).bar->updateEnabling();
+    return menus(w).editUndo->text();
 }
 
 CompareDiscsDialog* openComparison(Window1& w) {
-    fits(w)->compareDiscs->trigger();
-    CompareDiscsDialog* d = fits(w)->comparison();
+    menuItem(w, "editCompareDiscs")->trigger();
+    CompareDiscsDialog* d = comparison(w);
     if (d && !QTest::qWaitForWindowExposed(d)) qWarning("comparison not shown");
     return d;
 }
@@ -159,28 +163,29 @@ void TestFitCommands::fitThenUndoRestoresTheProject() {
     QFETCH(QString, undoText);
     SprachModul::setLanguage(language.toStdString());
     auto w = threeRows();
-    QVERIFY(menus(*w)->editMenu->actions().contains(fits(*w)->fitToDisc));
+    QVERIFY(menus(*w).edit->actions().contains(menuItem(*w, "editFitToDisc")));
     const ProjectModel start = project(*w);
     ProjectModel fitted = start;
     const FitResult result = fitToDisc(fitted);
     QCOMPARE(result.rowsChanged, 3);
     const int steps = history(*w)->count();
 
-    fits(*w)->fitToDisc->trigger();
+    menuItem(*w, "editFitToDisc")->trigger();
     QVERIFY(project(*w) == fitted);
     QCOMPARE(history(*w)->count(), steps + 1);
     QCOMPARE(::undoText(*w), undoText);
     QCOMPARE(takeMessage(*w), qs(fitMessage(result, '.')));
     // The window shows the fitted rates and totals.
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(w->row(i)->EditFieldAvarage->text().toStdString(), fitted.row(i).EditFieldAvarage);
-    QCOMPARE(w->usedLabels[0]->text().toStdString(), fitted.summary.usedLabels.mbit);
+        QCOMPARE(rowParts(*w, i).averageEdit->text().toStdString(), fitted.row(i).EditFieldAvarage);
+    QCOMPARE(totalsLabel(*w, "usedMbitLabel")->text().toStdString(),
+             fitted.summary.usedLabels.mbit);
 
-    menus(*w)->editUndo->trigger();
+    menus(*w).editUndo->trigger();
     QVERIFY(project(*w) == start);
-    QCOMPARE(w->row(0)->EditFieldAvarage->text().toStdString(), start.row(0).EditFieldAvarage);
-    QCOMPARE(w->usedLabels[0]->text().toStdString(), start.summary.usedLabels.mbit);
-    menus(*w)->editRedo->trigger();
+    QCOMPARE(rowParts(*w, 0).averageEdit->text().toStdString(), start.row(0).EditFieldAvarage);
+    QCOMPARE(totalsLabel(*w, "usedMbitLabel")->text().toStdString(), start.summary.usedLabels.mbit);
+    menus(*w).editRedo->trigger();
     QVERIFY(project(*w) == fitted);
     SprachModul::setLanguage("default");
 }
@@ -192,14 +197,14 @@ void TestFitCommands::fitCurrentRowChangesOnlyThatRow() {
     setDuration(*w, 1, "4500");
     setDuration(*w, 2, "1000");
     // Pointing into the second row's name makes it the current row.
-    click(w->row(1)->EditFieldName);
-    QCOMPARE(w->model().curIndex, 1);
+    click(rowParts(*w, 1).name);
+    QCOMPARE(w->currentRow(), 1);
     const ProjectModel start = project(*w);
     ProjectModel fitted = start;
     const FitResult result = fitToDisc(fitted, 1);
     QVERIFY(result.fitted());
 
-    fits(*w)->fitCurrentRow->trigger();
+    menuItem(*w, "editFitRowToDisc")->trigger();
     QVERIFY(project(*w) == fitted);
     QVERIFY(!(fitted.row(1) == start.row(1)));
     QVERIFY(fitted.row(0).EditFieldAvarage == start.row(0).EditFieldAvarage);
@@ -209,7 +214,7 @@ void TestFitCommands::fitCurrentRowChangesOnlyThatRow() {
     QCOMPARE(detail, QStringLiteral("Row: Name 2"));
     QCOMPARE(undoText(*w), QStringLiteral("Undo Fit to Disc"));
 
-    menus(*w)->editUndo->trigger();
+    menus(*w).editUndo->trigger();
     QVERIFY(project(*w) == start);
 }
 
@@ -223,12 +228,12 @@ void TestFitCommands::fitThatChangesNothingLeavesNoStep_data() {
     }) << false << false;
     QTest::newRow("current row locked") << std::function<void(Window1&)>([](Window1& w) {
         setDuration(w, 1, "13000");
-        QVERIFY(w.editController()->apply(Edit::toggle(EditKind::Lock, 1)));
-        w.model().curIndex = 1;
+        QVERIFY(w.edits().apply(Edit::toggle(EditKind::Lock, 1)));
+        w.setCurrentRow(1);
     }) << true << false;
     QTest::newRow("already fitted") << std::function<void(Window1&)>([](Window1& w) {
         setDuration(w, 0, "13000");
-        fits(w)->fitToDisc->trigger();
+        menuItem(w, "editFitToDisc")->trigger();
         takeMessage(w);
     }) << false << true;
 }
@@ -242,16 +247,16 @@ void TestFitCommands::fitThatChangesNothingLeavesNoStep() {
     const ProjectModel start = project(*w);
     ProjectModel copy = start;
     const FitResult result =
-        fitToDisc(copy, currentRowOnly ? std::optional<int>(w->model().curIndex) : std::nullopt);
+        fitToDisc(copy, currentRowOnly ? std::optional<int>(w->currentRow()) : std::nullopt);
     QCOMPARE(result.fitted(), fitted);
     const int steps = history(*w)->count();
     const QString undoBefore = undoText(*w);
 
-    (currentRowOnly ? fits(*w)->fitCurrentRow : fits(*w)->fitToDisc)->trigger();
+    (currentRowOnly ? menuItem(*w, "editFitRowToDisc") : menuItem(*w, "editFitToDisc"))->trigger();
     QVERIFY(project(*w) == start);
     QCOMPARE(history(*w)->count(), steps);
     QCOMPARE(undoText(*w), undoBefore);
-    QCOMPARE(fits(*w)->message()->icon(), fitted ? QMessageBox::Information : QMessageBox::Warning);
+    QCOMPARE(fitMessage(*w)->icon(), fitted ? QMessageBox::Information : QMessageBox::Warning);
     QCOMPARE(takeMessage(*w), qs(fitMessage(result, '.')));
 }
 
@@ -260,7 +265,7 @@ void TestFitCommands::comparisonShowsAndMarksEveryDisc() {
     const std::vector<DiscComparison> discs = compareDiscs(w->model());
     CompareDiscsDialog* d = openComparison(*w);
     QVERIFY(d);
-    QTableView* t = d->table();
+    QTableView* t = discTable(d);
     QCOMPARE(t->model()->rowCount(), catalog::kDiscTypeCount);
     QCOMPARE(t->model()->columnCount(), int(DiscComparisonModel::ColumnCount));
     for (const DiscComparison& disc : discs) {
@@ -282,12 +287,12 @@ void TestFitCommands::comparisonShowsAndMarksEveryDisc() {
     QCOMPARE(d->selectedDiscType(), kDVD5);
     const int current = rowOfDisc(t, kDVD5);
     QCOMPARE(cell(t, current, DiscComparisonModel::Used) + QStringLiteral(" MBit"),
-             w->usedLabels[0]->text());
+             totalsLabel(*w, "usedMbitLabel")->text());
     // The totals show an overfilled disc's free space in red, the table with its sign.
     QCOMPARE(cell(t, current, DiscComparisonModel::Free) + QStringLiteral(" MBit"),
-             QStringLiteral("-") + w->freeLabels[0]->text());
+             QStringLiteral("-") + totalsLabel(*w, "freeMbitLabel")->text());
     // Choosing it again would change nothing.
-    QVERIFY(!d->useButton()->isEnabled());
+    QVERIFY(!useButton(d)->isEnabled());
     d->close();
 }
 
@@ -295,7 +300,7 @@ void TestFitCommands::comparisonSortsByTheClickedColumn() {
     auto w = threeHours();
     CompareDiscsDialog* d = openComparison(*w);
     QVERIFY(d);
-    QTableView* t = d->table();
+    QTableView* t = discTable(d);
     // Catalogue order first.
     for (int r = 0; r < t->model()->rowCount(); ++r)
         QCOMPARE(cell(t, r, DiscComparisonModel::Disc),
@@ -329,24 +334,24 @@ void TestFitCommands::useThisDiscIsOneStep() {
     const int steps = history(*w)->count();
     CompareDiscsDialog* d = openComparison(*w);
     QVERIFY(d);
-    QTableView* t = d->table();
+    QTableView* t = discTable(d);
     t->sortByColumn(DiscComparisonModel::Capacity, Qt::DescendingOrder);
     const QModelIndex dvd9 = t->model()->index(rowOfDisc(t, kDVD18), 1);
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(dvd9).center());
     QCOMPARE(d->selectedDiscType(), kDVD18);
-    QVERIFY(d->useButton()->isEnabled());
+    QVERIFY(useButton(d)->isEnabled());
 
-    click(d->useButton());
-    QTRY_VERIFY(!fits(*w)->comparison());
+    click(useButton(d));
+    QTRY_VERIFY(!comparison(*w));
     QCOMPARE(w->model().DiscTypeID, kDVD18);
-    QCOMPARE(w->DiscTypePopUp->currentIndex(), kDVD18);
+    QCOMPARE(windowParts(*w).discType->currentIndex(), kDVD18);
     QVERIFY(w->model().summary.fits);
     QCOMPARE(history(*w)->count(), steps + 1);
     QCOMPARE(undoText(*w), QStringLiteral("Undo Disc Type"));
 
-    menus(*w)->editUndo->trigger();
+    menus(*w).editUndo->trigger();
     QVERIFY(project(*w) == start);
-    QCOMPARE(w->DiscTypePopUp->currentIndex(), kDVD5);
+    QCOMPARE(windowParts(*w).discType->currentIndex(), kDVD5);
 }
 
 int main(int argc, char** argv) {

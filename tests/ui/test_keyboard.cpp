@@ -27,19 +27,22 @@ struct Key {
 };
 using Keys = QList<Key>;
 
+// A field of row 0 or of the settings; a drag field's value is typed into its edit.
 QLineEdit* fieldNamed(Window1& w, const QString& name) {
-    if (auto* e = w.row(0)->findChild<QLineEdit*>(name)) return e;
-    return w.content()->findChild<QLineEdit*>(name);
+    QWidget* f = row(w, 0)->findChild<QWidget*>(name);
+    if (!f) f = content(w)->findChild<QWidget*>(name);
+    if (auto* drag = qobject_cast<DragValueField*>(f)) return valueEdit(drag);
+    return qobject_cast<QLineEdit*>(f);
 }
 
-QLabel* labelNamed(Window1& w, int row, const QString& name) {
-    return w.row(row)->findChild<QLabel*>(name);
+QLabel* labelNamed(Window1& w, int r, const QString& name) {
+    return row(w, r)->findChild<QLabel*>(name);
 }
 
 QComboBox* popupFor(Window1& w, const QString& labelName) {
-    if (labelName == QLatin1String("STContentType")) return w.PopupContentType;
-    if (labelName == QLatin1String("STVideoType")) return w.PopUpVideoType;
-    return w.PopUpAudioType;
+    if (labelName == QLatin1String("contentTypeLabel")) return windowParts(w).contentTypeMenu;
+    if (labelName == QLatin1String("videoTypeLabel")) return windowParts(w).videoTypeMenu;
+    return windowParts(w).audioMenu;
 }
 
 } // namespace
@@ -68,66 +71,66 @@ class TestKeyboard : public QObject {
             const char* expected;
         };
         for (const Case& c : {
-                 Case{"count: Ctrl+A", "EditFieldAnzahl", "123", {{Qt::Key_A, ctrl}}, "7", "7"},
-                 Case{"count: Home", "EditFieldAnzahl", "123", {{Qt::Key_Home}}, "5", "5123"},
+                 Case{"count: Ctrl+A", "countField", "123", {{Qt::Key_A, ctrl}}, "7", "7"},
+                 Case{"count: Home", "countField", "123", {{Qt::Key_Home}}, "5", "5123"},
                  Case{"count: End after Left",
-                      "EditFieldAnzahl",
+                      "countField",
                       "123",
                       {{Qt::Key_Left}, {Qt::Key_Left}, {Qt::Key_End}},
                       "4",
                       "1234"},
                  Case{"count: Shift+Left twice",
-                      "EditFieldAnzahl",
+                      "countField",
                       "123",
                       {{Qt::Key_Left, shift}, {Qt::Key_Left, shift}},
                       "9",
                       "19"},
                  Case{"count: Shift+Home",
-                      "EditFieldAnzahl",
+                      "countField",
                       "123",
                       {{Qt::Key_Left}, {Qt::Key_Home, shift}},
                       "4",
                       "43"},
                  Case{"rate: Shift+Left",
-                      "EditFieldAvarage",
+                      "averageRateField",
                       "9.80",
                       {{Qt::Key_Left, shift}},
                       "5",
                       "9.85"},
-                 Case{"rate: Ctrl+A", "EditFieldAvarage", "9.80", {{Qt::Key_A, ctrl}}, "7", "7"},
+                 Case{"rate: Ctrl+A", "averageRateField", "9.80", {{Qt::Key_A, ctrl}}, "7", "7"},
                  Case{"time: Home, Shift+Right twice",
-                      "EditFieldMinute",
+                      "durationField",
                       "00:00:00",
                       {{Qt::Key_Home}, {Qt::Key_Right, shift}, {Qt::Key_Right, shift}},
                       "12",
                       "12:00:00"},
                  Case{"time: Shift+Home",
-                      "EditFieldMinute",
+                      "durationField",
                       "00:00:00",
                       {{Qt::Key_Home, shift}},
                       "130",
                       "130"},
                  Case{"mixed-angle time: Ctrl+A",
-                      "EditFieldMinuteMixedAngle",
+                      "mixedAngleDurationField",
                       "00:00:00",
                       {{Qt::Key_A, ctrl}},
                       "5",
                       "5"},
                  Case{"setting: Ctrl+A",
-                      "DiscHeadroomMbit",
+                      "discHeadroomMbitField",
                       "1504.00",
                       {{Qt::Key_A, ctrl}},
                       "99",
                       "99"},
                  Case{"setting: Shift+End after Home",
-                      "RomDataValue",
+                      "romDataField",
                       "250",
                       {{Qt::Key_Home}, {Qt::Key_End, shift}},
                       "1",
                       "1"},
                  // Keys that would change the text other than by typing digits stay out.
                  Case{"count: Ctrl+V is no paste",
-                      "EditFieldAnzahl",
+                      "countField",
                       "123",
                       {{Qt::Key_V, ctrl}},
                       "4",
@@ -144,8 +147,8 @@ class TestKeyboard : public QObject {
         QFETCH(QString, expected);
         auto w = openWindow();
         // Two angles with a mixed-angle part, so that the mixed-angle field takes keys.
-        w->editController()->apply(Edit::choice(EditKind::Angles, 0, 2));
-        w->editController()->apply(Edit::check(EditKind::MixedAngle, 0, true));
+        w->edits().apply(Edit::choice(EditKind::Angles, 0, 2));
+        w->edits().apply(Edit::check(EditKind::MixedAngle, 0, true));
         QLineEdit* e = fieldNamed(*w, field);
         QVERIFY(e);
         e->setText(start);
@@ -163,27 +166,34 @@ class TestKeyboard : public QObject {
     void labelsStandInTheRowsTabOrder_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("name to content type") << "EditFieldName"
-                                              << "STContentType";
-        QTest::newRow("content type to video type") << "STContentType"
-                                                    << "STVideoType";
-        QTest::newRow("video type to duration") << "STVideoType"
-                                                << "EditFieldMinute";
+        QTest::newRow("name to content type") << "nameField"
+                                              << "contentTypeLabel";
+        QTest::newRow("content type to video type") << "contentTypeLabel"
+                                                    << "videoTypeLabel";
+        QTest::newRow("video type to duration") << "videoTypeLabel"
+                                                << "durationField";
         // With one angle the mixed-angle controls are disabled and skipped.
-        QTest::newRow("angles to audio 1") << "PopupAngles"
-                                           << "STAudio1";
-        QTest::newRow("audio 4 to audio 5") << "STAudio4"
-                                            << "STAudio5";
-        QTest::newRow("audio 8 to subtitles") << "STAudio8"
-                                              << "PopupSubs";
+        QTest::newRow("angles to audio 1") << "anglesBox"
+                                           << "audioLabel1";
+        QTest::newRow("audio 4 to audio 5") << "audioLabel4"
+                                            << "audioLabel5";
+        QTest::newRow("audio 8 to subtitles") << "audioLabel8"
+                                              << "subpicturesBox";
     }
 
     void labelsStandInTheRowsTabOrder() {
         QFETCH(QString, from);
         QFETCH(QString, to);
         auto w = openWindow();
-        auto* start = w->row(0)->findChild<QWidget*>(from);
-        auto* next = w->row(0)->findChild<QWidget*>(to);
+        // A drag field is reached through its edit.
+        const auto stop = [&w](const QString& name) {
+            QWidget* c = row(*w, 0)->findChild<QWidget*>(name);
+            if (auto* drag = qobject_cast<DragValueField*>(c))
+                return static_cast<QWidget*>(valueEdit(drag));
+            return c;
+        };
+        QWidget* start = stop(from);
+        QWidget* next = stop(to);
         QVERIFY(start && next);
         start->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), start);
@@ -198,12 +208,13 @@ class TestKeyboard : public QObject {
     void tabWalksTheRowsInViewInTheirOrder() {
         auto w = openWindow(99);
         for (int top : {0, 40, 97}) {
-            w->ScrollBarVertical->setValue(top + 1);
-            AssetRow* rows[3] = {w->row(top), w->row(top + 1), w->row(top + 2)};
-            const QList<QWidget*> stops = {w->RomDataValue,    rows[0]->EditFieldAnzahl,
-                                           rows[0]->PopupSubs, rows[1]->EditFieldAnzahl,
-                                           rows[1]->PopupSubs, rows[2]->EditFieldAnzahl,
-                                           rows[2]->PopupSubs, w->BBTabFakeLayerbreak};
+            windowParts(*w).rowScrollBar->setValue(top + 1);
+            const RowParts rows[3] = {rowParts(*w, top), rowParts(*w, top + 1),
+                                      rowParts(*w, top + 2)};
+            const WindowParts p = windowParts(*w);
+            const QList<QWidget*> stops = {
+                p.romData,           rows[0].count, rows[0].subpictures, rows[1].count,
+                rows[1].subpictures, rows[2].count, rows[2].subpictures, p.totalsTab};
             for (qsizetype k = 0; k + 1 < stops.size(); k += 2) {
                 stops[k]->setFocus(Qt::TabFocusReason);
                 QTRY_COMPARE(QApplication::focusWidget(), stops[k]);
@@ -216,12 +227,12 @@ class TestKeyboard : public QObject {
     // A focused label looks different, and looks as before once the focus has gone.
     void aFocusedLabelShowsItsFocus() {
         auto w = openWindow();
-        QLabel* label = w->row(0)->STContentType;
+        QLabel* label = rowParts(*w, 0).contentType;
         const QImage rest = label->grab().toImage();
         label->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(label->hasFocus());
         QVERIFY(label->grab().toImage() != rest);
-        w->row(0)->EditFieldName->setFocus(Qt::TabFocusReason);
+        rowParts(*w, 0).name->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(!label->hasFocus());
         QCOMPARE(label->grab().toImage(), rest);
     }
@@ -236,14 +247,14 @@ class TestKeyboard : public QObject {
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("choice");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("content type, Space") << "STContentType" << 0 << int(Qt::Key_Space) << 0
+        QTest::newRow("content type, Space") << "contentTypeLabel" << 0 << int(Qt::Key_Space) << 0
                                              << int(catalog::kMotionMenu) << "Motion-Menu";
         QTest::newRow("video type, Return")
-            << "STVideoType" << 1 << int(Qt::Key_Return) << 0 << 8 << "HD MPEG-2 1920 x 1080i";
-        QTest::newRow("audio 1, Alt+Down") << "STAudio1" << 0 << int(Qt::Key_Down)
+            << "videoTypeLabel" << 1 << int(Qt::Key_Return) << 0 << 8 << "HD MPEG-2 1920 x 1080i";
+        QTest::newRow("audio 1, Alt+Down") << "audioLabel1" << 0 << int(Qt::Key_Down)
                                            << int(Qt::AltModifier) << 1 << "MPEG-1  64 kBit/s";
         QTest::newRow("audio 6, keypad Enter")
-            << "STAudio6" << 2 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 11
+            << "audioLabel6" << 2 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 11
             << "AC-3  448 kBit/s";
     }
 
@@ -264,13 +275,13 @@ class TestKeyboard : public QObject {
         QTest::keyClick(l, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QAbstractItemView* view = popup->view();
         QTRY_VERIFY(view->isVisible());
-        QCOMPARE(popup->pos(), l->mapTo(w->content(), QPoint(0, 0)) - QPoint(7, 0));
+        QCOMPARE(popup->pos(), l->mapTo(popup->parentWidget(), QPoint(0, 0)) - QPoint(7, 0));
         view->setCurrentIndex(popup->model()->index(choice, 0));
         QTest::keyClick(view, Qt::Key_Return);
         QTRY_VERIFY(!view->isVisible());
         QCOMPARE(l->text(), shown);
         QTRY_VERIFY(l->hasFocus());
-        QUndoStack* undo = w->editController()->undoStack();
+        QUndoStack* undo = w->edits().undoStack();
         QCOMPARE(undo->count(), 1);
         undo->undo();
         QCOMPARE(l->text(), before);
@@ -289,13 +300,13 @@ class TestKeyboard : public QObject {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         auto w = openWindow();
-        QLabel* l = w->row(0)->STContentType;
+        QLabel* l = rowParts(*w, 0).contentType;
         l->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(l->hasFocus());
         QTest::keyClick(l, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCoreApplication::processEvents();
-        QVERIFY(!w->PopupContentType->view()->isVisible());
-        QCOMPARE(w->editController()->undoStack()->count(), 0);
+        QVERIFY(!windowParts(*w).contentTypeMenu->view()->isVisible());
+        QCOMPARE(w->edits().undoStack()->count(), 0);
     }
 };
 

@@ -8,9 +8,9 @@
 #include "layerbreak/layerbreakgeometry.h"
 #include "layerbreak/layerbreakhelp.h"
 #include "texts/sprachmodul.h"
+#include "ui/controls/picturecanvas.h"
 #include "ui/editcontroller.h"
-#include "ui/layerbreakpanel.h"
-#include "ui/picturecanvas.h"
+#include "ui/panels/layerbreakpanel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,6 +21,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ struct Recipe {
 };
 
 void build(Window1& w, const Recipe& r) {
-    EditController* c = w.editController();
+    EditController* c = &w.edits();
     c->apply(Edit::discType(r.disc));
     for (std::size_t i = 0; i < r.durations.size(); ++i)
         if (!r.durations[i].empty())
@@ -54,23 +55,55 @@ void build(Window1& w, const Recipe& r) {
     if (r.show) c->apply(Edit::check(EditKind::ShowLayerbreak, -1, true));
 }
 
-// What the library makes of the window's project now.
+// The layer-break group's parts by their names.
+struct BreakParts {
+    LayerBreakPanel* panel;
+    std::vector<QWidget*> assetBars; // one per row
+    std::array<QWidget*, 4> headroom, strips;
+    std::array<QLabel*, 4> labels;
+    QWidget *rom1, *rom2, *side1DataEnd, *side2DataEnd, *side1Range, *side2Range;
+    std::array<QWidget*, 7> edgeLines;
+    QLabel* dvd14Note;
+    QCheckBox* showBreak;
+};
+
+BreakParts breakParts(const Window1& w) {
+    BreakParts p{};
+    p.panel = part<LayerBreakPanel>(&w, QStringLiteral("layerBreakPanel"));
+    const auto get = [&p](const QString& name) { return part(p.panel, name); };
+    for (int i = 0; i < w.rowCount(); ++i)
+        p.assetBars.push_back(get(QStringLiteral("assetBar%1").arg(i)));
+    for (int k = 0; k < 4; ++k) {
+        const auto K = static_cast<std::size_t>(k);
+        p.headroom[K] = get(QStringLiteral("headroomBar%1").arg(k));
+        p.strips[K] = get(QStringLiteral("layerStrip%1").arg(k));
+        p.labels[K] = part<QLabel>(p.panel, QStringLiteral("layerLabel%1").arg(k));
+    }
+    for (int k = 0; k < 7; ++k)
+        p.edgeLines[static_cast<std::size_t>(k)] =
+            get(QStringLiteral("headroomEdgeLine%1").arg(k + 1));
+    p.rom1 = get(QStringLiteral("rom1Bar"));
+    p.rom2 = get(QStringLiteral("rom2Bar"));
+    p.side1DataEnd = get(QStringLiteral("side1DataEnd"));
+    p.side2DataEnd = get(QStringLiteral("side2DataEnd"));
+    p.side1Range = get(QStringLiteral("side1BreakRange"));
+    p.side2Range = get(QStringLiteral("side2BreakRange"));
+    p.dvd14Note = part<QLabel>(p.panel, QStringLiteral("dvd14Note"));
+    p.showBreak = part<QCheckBox>(p.panel, QStringLiteral("showBreakBox"));
+    return p;
+}
+
+// What the library makes of the window's project now, for the disc bar where the panel has it.
 LayerBreakGeometry expected(const Window1& w) {
-    const ProjectModel& m = w.model();
-    const QRect d = LayerBreakPanel::kDiscBarRect;
+    const ProjectModel& m = w.project();
+    const QRect d = breakParts(w).panel->discBar();
     return layerBreakGeometry(CheckForLayerBreak(m, m.controls.ChbShowLayerbreakChecked), m,
                               d.left(), d.top(), d.width());
 }
 
-// A control's place in window design coordinates.
-QRect designRect(const QWidget* w) {
-    return w->geometry().translated(LayerBreakPanel::kGroupRect.topLeft());
-}
-
 // Whether a bar of the panel stands where the library put it; says what differs.
-bool placedAs(const LayerBreakPanel* panel, const QWidget* widget, const Bar& bar,
-              const QString& what) {
-    const QRect r = designRect(widget);
+bool placedAs(const QWidget* panel, const QWidget* widget, const Bar& bar, const QString& what) {
+    const QRect r = widget->geometry();
     const bool shown = widget->isVisibleTo(panel);
     if (shown == bar.visible && r.left() == bar.left && r.top() == bar.top &&
         r.width() == bar.width)
@@ -82,44 +115,40 @@ bool placedAs(const LayerBreakPanel* panel, const QWidget* widget, const Bar& ba
 }
 
 // Every bar, line and marker of the panel against the library's geometry.
-bool everyBarPlaced(const LayerBreakPanel* p, const LayerBreakGeometry& g) {
+bool everyBarPlaced(const BreakParts& p, const LayerBreakGeometry& g) {
     bool ok = true;
     for (int i = 0; i < g.rowCount; ++i)
-        ok &= placedAs(p, p->CanvLBVideo[static_cast<std::size_t>(i)],
+        ok &= placedAs(p.panel, p.assetBars[static_cast<std::size_t>(i)],
                        g.assetBars[static_cast<std::size_t>(i)], QStringLiteral("row %1").arg(i));
     for (std::size_t k = 0; k < 4; ++k)
-        ok &= placedAs(p, p->CanvLBHeadroomLayer[k], g.headroom[k],
-                       QStringLiteral("headroom %1").arg(k));
+        ok &= placedAs(p.panel, p.headroom[k], g.headroom[k], QStringLiteral("headroom %1").arg(k));
+    const std::array<const Bar*, 7> edges = {&g.LinieLB5, &g.LinieLB6,  &g.LinieLB7, &g.LinieLB8,
+                                             &g.LinieLB9, &g.LinieLB11, &g.LinieLB12};
+    for (std::size_t k = 0; k < 7; ++k)
+        ok &= placedAs(p.panel, p.edgeLines[k], *edges[k], p.edgeLines[k]->objectName());
     const std::vector<std::pair<const QWidget*, const Bar*>> rest = {
-        {p->CanvLBRom1, &g.rom1},
-        {p->CanvLBRom2, &g.rom2},
-        {p->LinieLB5, &g.LinieLB5},
-        {p->LinieLB6, &g.LinieLB6},
-        {p->LinieLB7, &g.LinieLB7},
-        {p->LinieLB8, &g.LinieLB8},
-        {p->LinieLB9, &g.LinieLB9},
-        {p->LinieLB11, &g.LinieLB11},
-        {p->LinieLB12, &g.LinieLB12},
-        {p->LinieLBLastLinie1, &g.LinieLBLastLinie1},
-        {p->LinieLBLastLinie2, &g.LinieLBLastLinie2},
-        {p->CanvasLayerBreak0, &g.CanvasLayerBreak0},
-        {p->CanvasLayerBreak2, &g.CanvasLayerBreak2},
+        {p.rom1, &g.rom1},
+        {p.rom2, &g.rom2},
+        {p.side1DataEnd, &g.LinieLBLastLinie1},
+        {p.side2DataEnd, &g.LinieLBLastLinie2},
+        {p.side1Range, &g.CanvasLayerBreak0},
+        {p.side2Range, &g.CanvasLayerBreak2},
     };
-    for (const auto& [widget, bar] : rest) ok &= placedAs(p, widget, *bar, widget->objectName());
+    for (const auto& [widget, bar] : rest)
+        ok &= placedAs(p.panel, widget, *bar, widget->objectName());
     for (std::size_t k = 0; k < 4; ++k) {
         const LayerStrip& s = g.layout.strips[k];
-        ok &= placedAs(p, p->CanvLBPSize[k], Bar{s.visible, s.left, 803, s.width},
+        ok &= placedAs(p.panel, p.strips[k], Bar{s.visible, s.left, p.strips[k]->y(), s.width},
                        QStringLiteral("strip %1").arg(k));
     }
     return ok;
 }
 
-std::vector<QRect> barRects(const LayerBreakPanel* p) {
+std::vector<QRect> barRects(const BreakParts& p) {
     std::vector<QRect> rects;
-    for (const QWidget* b : p->CanvLBVideo) rects.push_back(designRect(b));
-    for (const PictureCanvas* b : {p->CanvLBRom1, p->CanvLBRom2, p->LinieLBLastLinie1,
-                                   p->CanvasLayerBreak0, p->CanvasLayerBreak2})
-        rects.push_back(designRect(b));
+    for (const QWidget* b : p.assetBars) rects.push_back(b->geometry());
+    for (const QWidget* b : {p.rom1, p.rom2, p.side1DataEnd, p.side1Range, p.side2Range})
+        rects.push_back(b->geometry());
     return rects;
 }
 
@@ -139,37 +168,37 @@ class TestLayerBreakView : public QObject {
 
     void tabButtonsSwitchTheBottomGroup() {
         auto w = openWindow(4);
-        LayerBreakPanel* panel = w->layerBreakPanel();
-        QCOMPARE(w->GroupBoxLayerbreak, static_cast<QGroupBox*>(panel));
+        QWidget* panel = windowParts(*w).layerBreakPanel;
         // The names are the opposite of the captions.
-        QCOMPARE(w->BBTabFakeLayerbreak->text(), QStringLiteral("Total"));
-        QCOMPARE(w->BBTabFakeTotal->text(), QStringLiteral("Layerbreak"));
-        QVERIFY(w->BBTabFakeLayerbreak->isChecked());
-        QVERIFY(!w->BBTabFakeTotal->isChecked());
+        QCOMPARE(windowParts(*w).totalsTab->text(), QStringLiteral("Total"));
+        QCOMPARE(windowParts(*w).layerBreakTab->text(), QStringLiteral("Layerbreak"));
+        QVERIFY(windowParts(*w).totalsTab->isChecked());
+        QVERIFY(!windowParts(*w).layerBreakTab->isChecked());
         QVERIFY(panel->isHidden());
-        QVERIFY(!w->GroupBoxTotal->isHidden());
+        QVERIFY(!windowParts(*w).totalsGroup->isHidden());
 
-        const int bottom = w->content()->height() - 202;
+        const int bottom = content(*w)->height() - 202;
         struct Press {
             QPushButton* button;
             bool layerbreakShown;
         };
         // Each press, also of the button already pressed, leaves it pressed and the other not.
         for (const Press& p :
-             {Press{w->BBTabFakeTotal, true}, Press{w->BBTabFakeTotal, true},
-              Press{w->BBTabFakeLayerbreak, false}, Press{w->BBTabFakeLayerbreak, false},
-              Press{w->BBTabFakeTotal, true}}) {
+             {Press{windowParts(*w).layerBreakTab, true},
+              Press{windowParts(*w).layerBreakTab, true}, Press{windowParts(*w).totalsTab, false},
+              Press{windowParts(*w).totalsTab, false},
+              Press{windowParts(*w).layerBreakTab, true}}) {
             click(p.button);
-            QCOMPARE(w->BBTabFakeTotal->isChecked(), p.layerbreakShown);
-            QCOMPARE(w->BBTabFakeLayerbreak->isChecked(), !p.layerbreakShown);
+            QCOMPARE(windowParts(*w).layerBreakTab->isChecked(), p.layerbreakShown);
+            QCOMPARE(windowParts(*w).totalsTab->isChecked(), !p.layerbreakShown);
             QCOMPARE(panel->isVisible(), p.layerbreakShown);
-            QCOMPARE(w->GroupBoxTotal->isVisible(), !p.layerbreakShown);
-            QWidget* shown = p.layerbreakShown ? static_cast<QWidget*>(panel) : w->GroupBoxTotal;
-            QCOMPARE(shown->pos(), QPoint(20, bottom));
+            QCOMPARE(windowParts(*w).totalsGroup->isVisible(), !p.layerbreakShown);
+            QWidget* shown = p.layerbreakShown ? panel : windowParts(*w).totalsGroup;
+            QCOMPARE(inContent(*w, shown).topLeft(), QPoint(20, bottom));
         }
         // The group follows the window's bottom while it is shown.
-        w->resizeContent(Window1::kDesignWidth, 850);
-        QCOMPARE(panel->y(), 850 - 202);
+        w->resizeContent(windowlayout::kDesignSize.width(), 850);
+        QCOMPARE(inContent(*w, panel).top(), 850 - 202);
     }
 
     void everyBarStandsWhereTheLibraryPutsIt_data() {
@@ -194,11 +223,15 @@ class TestLayerBreakView : public QObject {
         const Recipe& r = recipes[index];
         auto w = openWindow(static_cast<int>(r.durations.size()) - 1);
         build(*w, r);
-        click(w->BBTabFakeTotal);
+        click(windowParts(*w).layerBreakTab);
         const LayerBreakGeometry g = expected(*w);
-        QVERIFY(everyBarPlaced(w->layerBreakPanel(), g));
-        QCOMPARE(w->layerBreakPanel()->ChbShowLayerbreak->isChecked(), r.show);
-        QVERIFY(w->layerBreakPanel()->ChbShowLayerbreak->isEnabled());
+        const BreakParts p = breakParts(*w);
+        QVERIFY(everyBarPlaced(p, g));
+        QCOMPARE(p.showBreak->isChecked(), r.show);
+        QVERIFY(p.showBreak->isEnabled());
+        // Where the disc bar is: its middle is the middle of a DVD-9 or of a DVD-18's sides.
+        const QRect disc = p.panel->discBar();
+        const int middle = disc.left() + disc.width() / 2;
 
         // The fixtures show what they are named for.
         switch (index) {
@@ -208,17 +241,18 @@ class TestLayerBreakView : public QObject {
             QVERIFY(g.CanvasLayerBreak0.visible && g.CanvasLayerBreak0.width > 0);
             break;
         case 1:
-            QVERIFY(g.assetBars[1].left + g.assetBars[1].width > 920); // over the overflow zone
-            QVERIFY(!w->layerBreakPanel()->CanvasLayerBreak0->isVisibleTo(w->layerBreakPanel()));
+            // Over the overflow zone.
+            QVERIFY(g.assetBars[1].left + g.assetBars[1].width > disc.right() + 1);
+            QVERIFY(!p.side1Range->isVisibleTo(p.panel));
             break;
         case 2:
-            QVERIFY(g.assetBars[1].left >= 480 && g.assetBars[2].left > g.assetBars[1].left);
+            QVERIFY(g.assetBars[1].left >= middle && g.assetBars[2].left > g.assetBars[1].left);
             QVERIFY(g.CanvasLayerBreak0.visible && g.CanvasLayerBreak2.visible);
             QVERIFY(g.rom1.width > 0 && g.rom2.width > 0);
             break;
         case 4:
-            QVERIFY(g.LinieLBLastLinie1.left > 480);
-            QCOMPARE(g.CanvasLayerBreak0.left + g.CanvasLayerBreak0.width, 480);
+            QVERIFY(g.LinieLBLastLinie1.left > middle);
+            QCOMPARE(g.CanvasLayerBreak0.left + g.CanvasLayerBreak0.width, middle);
             break;
         case 5:
             QVERIFY(!g.CanvasLayerBreak0.visible && !g.CanvasLayerBreak2.visible);
@@ -243,20 +277,21 @@ class TestLayerBreakView : public QObject {
              {"Layer 0, Side 1", "Layer 1, Side 1", "Layer 0, Side 2", "Layer 1, Side 2"}},
         };
         auto w = openWindow(2);
-        click(w->BBTabFakeTotal);
-        const LayerBreakPanel* p = w->layerBreakPanel();
+        click(windowParts(*w).layerBreakTab);
+        const BreakParts p = breakParts(*w);
+        const int discLeft = p.panel->discBar().left();
         for (const Case& c : cases) {
-            w->editController()->apply(Edit::discType(c.disc));
+            w->edits().apply(Edit::discType(c.disc));
             for (std::size_t k = 0; k < 4; ++k) {
                 const bool shown = k < c.labels.size();
-                QCOMPARE(p->CanvLBPSize[k]->isVisibleTo(p), shown);
-                QCOMPARE(p->STLayerBez[k]->isVisibleTo(p), shown);
+                QCOMPARE(p.strips[k]->isVisibleTo(p.panel), shown);
+                QCOMPARE(p.labels[k]->isVisibleTo(p.panel), shown);
                 if (!shown) continue;
-                const QRect strip = designRect(p->CanvLBPSize[k]);
-                QCOMPARE(strip.left(), 40 + static_cast<int>(k) * c.width);
+                const QRect strip = p.strips[k]->geometry();
+                QCOMPARE(strip.left(), discLeft + static_cast<int>(k) * c.width);
                 QCOMPARE(strip.width(), c.width);
-                QCOMPARE(p->STLayerBez[k]->text(), c.labels[k]);
-                const QRect label = designRect(p->STLayerBez[k]);
+                QCOMPARE(p.labels[k]->text(), c.labels[k]);
+                const QRect label = p.labels[k]->geometry();
                 QCOMPARE(label.left() + label.width() / 2, strip.left() + strip.width() / 2);
             }
         }
@@ -265,88 +300,86 @@ class TestLayerBreakView : public QObject {
     void dvd14ShowsTheNoteAndNoBars() {
         auto w = openWindow(2);
         build(*w, {"dvd9", kDVD9, {"00:30:00", "00:20:00", "00:10:00"}, {}, "100"});
-        click(w->BBTabFakeTotal);
+        click(windowParts(*w).layerBreakTab);
         // Chosen while the totals are shown: the strips are laid out at the change.
-        click(w->BBTabFakeLayerbreak);
-        w->editController()->apply(Edit::discType(kDVD14));
-        LayerBreakPanel* p = w->layerBreakPanel();
+        click(windowParts(*w).totalsTab);
+        w->edits().apply(Edit::discType(kDVD14));
+        const BreakParts p = breakParts(*w);
         const QStringList names = {"Layer 0, Side 1", "Layer 1, Side 1", "Layer 0, Side 2",
                                    "unused"};
         for (std::size_t k = 0; k < 4; ++k) {
-            QVERIFY(p->CanvLBPSize[k]->isVisibleTo(p));
-            QCOMPARE(p->STLayerBez[k]->text(), names[static_cast<int>(k)]);
+            QVERIFY(p.strips[k]->isVisibleTo(p.panel));
+            QCOMPARE(p.labels[k]->text(), names[static_cast<int>(k)]);
         }
-        click(w->BBTabFakeTotal);
-        QVERIFY(p->STSorryDVD14->isVisible());
-        QCOMPARE(p->STSorryDVD14->text(),
-                 QStringLiteral("Sorry, no Display of Layerbreak for DVD-14"));
-        std::vector<QWidget*> bars = {p->CanvLBRom1,        p->CanvLBRom2,
-                                      p->LinieLBLastLinie1, p->LinieLBLastLinie2,
-                                      p->CanvasLayerBreak0, p->CanvasLayerBreak2};
-        for (QWidget* b : p->CanvLBHeadroomLayer) bars.push_back(b);
-        for (QWidget* b : p->CanvLBVideo) bars.push_back(b);
+        click(windowParts(*w).layerBreakTab);
+        QVERIFY(p.dvd14Note->isVisible());
+        QCOMPARE(p.dvd14Note->text(), QStringLiteral("Sorry, no Display of Layerbreak for DVD-14"));
+        std::vector<QWidget*> bars = {p.rom1,         p.rom2,       p.side1DataEnd,
+                                      p.side2DataEnd, p.side1Range, p.side2Range};
+        for (QWidget* b : p.headroom) bars.push_back(b);
+        for (QWidget* b : p.assetBars) bars.push_back(b);
         for (QWidget* b : bars) QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
         // The box keeps its state but cannot be changed.
-        QVERIFY(p->ChbShowLayerbreak->isChecked());
-        QVERIFY(!p->ChbShowLayerbreak->isEnabled());
+        QVERIFY(p.showBreak->isChecked());
+        QVERIFY(!p.showBreak->isEnabled());
 
         // Back on a dual-layer disc the bars and the box return.
-        w->editController()->apply(Edit::discType(kDVD9));
-        QVERIFY(!p->STSorryDVD14->isVisible());
-        QVERIFY(p->ChbShowLayerbreak->isEnabled() && p->ChbShowLayerbreak->isChecked());
+        w->edits().apply(Edit::discType(kDVD9));
+        QVERIFY(!p.dvd14Note->isVisible());
+        QVERIFY(p.showBreak->isEnabled() && p.showBreak->isChecked());
         QVERIFY(everyBarPlaced(p, expected(*w)));
     }
 
     void showBoxIsOneUndoStepAndFollowsTheDiscType() {
         auto w = openWindow(2);
         build(*w, {"dvd9", kDVD9, {"01:00:00", "00:20:00"}, {}, "0", "0", false});
-        click(w->BBTabFakeTotal);
-        LayerBreakPanel* p = w->layerBreakPanel();
-        QUndoStack* undo = w->editController()->undoStack();
-        QVERIFY(p->ChbShowLayerbreak->isEnabled());
-        QVERIFY(!p->CanvasLayerBreak0->isVisible());
+        click(windowParts(*w).layerBreakTab);
+        const BreakParts p = breakParts(*w);
+        QUndoStack* undo = w->edits().undoStack();
+        QVERIFY(p.showBreak->isEnabled());
+        QVERIFY(!p.side1Range->isVisible());
 
         const int steps = undo->count();
-        clickIndicator(p->ChbShowLayerbreak);
+        clickIndicator(p.showBreak);
         QVERIFY(w->model().controls.ChbShowLayerbreakChecked);
-        QVERIFY(p->CanvasLayerBreak0->isVisible());
+        QVERIFY(p.side1Range->isVisible());
         QVERIFY(everyBarPlaced(p, expected(*w)));
         QCOMPARE(undo->count(), steps + 1);
         QCOMPARE(undo->undoText(), QStringLiteral("Show Layerbreak"));
         undo->undo();
-        QVERIFY(!p->ChbShowLayerbreak->isChecked());
-        QVERIFY(!p->CanvasLayerBreak0->isVisible());
+        QVERIFY(!p.showBreak->isChecked());
+        QVERIFY(!p.side1Range->isVisible());
         undo->redo();
-        QVERIFY(p->ChbShowLayerbreak->isChecked());
-        QVERIFY(p->CanvasLayerBreak0->isVisible());
+        QVERIFY(p.showBreak->isChecked());
+        QVERIFY(p.side1Range->isVisible());
 
         // A single-layer disc clears and disables the box; it stays cleared on the way back.
-        w->editController()->apply(Edit::discType(kDVD5));
-        QVERIFY(!p->ChbShowLayerbreak->isChecked());
-        QVERIFY(!p->ChbShowLayerbreak->isEnabled());
-        QVERIFY(!p->CanvasLayerBreak0->isVisible());
+        w->edits().apply(Edit::discType(kDVD5));
+        QVERIFY(!p.showBreak->isChecked());
+        QVERIFY(!p.showBreak->isEnabled());
+        QVERIFY(!p.side1Range->isVisible());
         QVERIFY(everyBarPlaced(p, expected(*w)));
-        w->editController()->apply(Edit::discType(kDVD9));
-        QVERIFY(!p->ChbShowLayerbreak->isChecked());
-        QVERIFY(p->ChbShowLayerbreak->isEnabled());
+        w->edits().apply(Edit::discType(kDVD9));
+        QVERIFY(!p.showBreak->isChecked());
+        QVERIFY(p.showBreak->isEnabled());
         // The disc-type step brings the box back with it.
         undo->undo();
         undo->undo();
-        QVERIFY(p->ChbShowLayerbreak->isChecked());
-        QVERIFY(p->CanvasLayerBreak0->isVisible());
+        QVERIFY(p.showBreak->isChecked());
+        QVERIFY(p.side1Range->isVisible());
     }
 
     void hiddenViewKeepsItsBarsUntilChosenAgain() {
         auto w = openWindow(2);
         build(*w, {"dvd9", kDVD9, {"00:30:00", "00:20:00", "00:10:00"}, {}});
-        click(w->BBTabFakeTotal);
-        LayerBreakPanel* p = w->layerBreakPanel();
+        click(windowParts(*w).layerBreakTab);
+        const BreakParts p = breakParts(*w);
         const std::vector<QRect> before = barRects(p);
-        click(w->BBTabFakeLayerbreak);
-        w->editController()->apply(Edit::typed(EditKind::Duration, 0, "01:10:00"));
-        w->editController()->apply(Edit::setting(EditKind::RomData, "500"));
+        click(windowParts(*w).totalsTab);
+        w->edits().apply(Edit::typed(EditKind::Duration, 0, "01:10:00"));
+        w->edits().apply(Edit::setting(EditKind::RomData, "500"));
         QCOMPARE(barRects(p), before);
-        click(w->BBTabFakeTotal);
+        click(windowParts(*w).layerBreakTab);
         QVERIFY(barRects(p) != before);
         QVERIFY(everyBarPlaced(p, expected(*w)));
     }
@@ -363,22 +396,23 @@ class TestLayerBreakView : public QObject {
         QFETCH(QString, tip);
         SprachModul::setLanguage(language.toStdString());
         auto w = openWindow(2);
-        EditController* c = w->editController();
+        EditController* c = &w->edits();
         c->apply(Edit::discType(kDVD9));
         c->apply(Edit::typed(EditKind::Duration, 0, "00:20:00"));
         c->apply(Edit::choice(EditKind::ContentType, 2, catalog::kTransition));
         c->apply(Edit::typed(EditKind::Duration, 2, "00:02:00"));
         c->apply(Edit::typed(EditKind::Name, 2, "Fade"));
-        click(w->BBTabFakeTotal);
-        PictureCanvas* bar = w->layerBreakPanel()->CanvLBVideo[2];
+        click(windowParts(*w).layerBreakTab);
+        const BreakParts p = breakParts(*w);
+        QWidget* bar = p.assetBars[2];
         QVERIFY(bar->isVisible() && bar->width() > 0);
-        QCOMPARE(w->model().curIndex, 0);
+        QCOMPARE(w->currentRow(), 0);
         hover(bar);
-        QCOMPARE(w->model().curIndex, 2);
+        QCOMPARE(w->currentRow(), 2);
         QCOMPARE(bar->toolTip(), tip);
-        hover(w->layerBreakPanel()->CanvLBVideo[0]);
-        QCOMPARE(w->model().curIndex, 0);
-        QCOMPARE(w->layerBreakPanel()->CanvLBVideo[0]->toolTip(),
+        hover(p.assetBars[0]);
+        QCOMPARE(w->currentRow(), 0);
+        QCOMPARE(p.assetBars[0]->toolTip(),
                  QString::fromStdString("Video: " + w->model().row(0).ContentName));
         SprachModul::setLanguage("default");
     }
@@ -386,16 +420,15 @@ class TestLayerBreakView : public QObject {
     void rangeAndHeadroomToolTipsGiveTheirSize() {
         auto w = openWindow(1);
         build(*w, {"dvd9", kDVD9, {"01:00:00", "00:20:00"}, {}});
-        click(w->BBTabFakeTotal);
-        const LayerBreakPanel* p = w->layerBreakPanel();
+        click(windowParts(*w).layerBreakTab);
+        const BreakParts p = breakParts(*w);
         const LayerBreakAnalysis a = CheckForLayerBreak(w->model(), true);
         QVERIFY(a.range0);
-        QCOMPARE(p->CanvasLayerBreak0->toolTip(),
+        QCOMPARE(p.side1Range->toolTip(),
                  QString::fromStdString(breakRangeHelp(*a.range0, w->model().decimalSeparator)));
-        QVERIFY(p->CanvasLayerBreak0->toolTip().startsWith(QStringLiteral("Layer break from ")));
-        QCOMPARE(p->CanvLBHeadroomLayer[0]->toolTip(),
-                 QString::fromStdString(
-                     headroomBarHelp(a.myHeadroomLayer[0], w->model().decimalSeparator)));
+        QVERIFY(p.side1Range->toolTip().startsWith(QStringLiteral("Layer break from ")));
+        QCOMPARE(p.headroom[0]->toolTip(), QString::fromStdString(headroomBarHelp(
+                                               a.myHeadroomLayer[0], w->model().decimalSeparator)));
     }
 };
 

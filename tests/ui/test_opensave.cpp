@@ -86,15 +86,15 @@ class TestOpenSave : public QObject {
         QVERIFY2(!report.isEmpty(), "quorvex-report --json gave nothing");
 
         auto w = openWindow();
-        w->ScrollBarVertical->setValue(w->ScrollBarVertical->maximum());
+        windowParts(*w).rowScrollBar->setValue(windowParts(*w).rowScrollBar->maximum());
         QVERIFY(openThroughMenu(*w, path));
         QCOMPARE(script().messages, QStringList());
         QCOMPARE(w->windowTitle().remove(QStringLiteral("[*]")), name);
         QVERIFY(!w->isWindowModified());
         QVERIFY(!progressWindowShown());
         // Scrolled back to the first row.
-        QCOMPARE(w->ScrollBarVertical->value(), 1);
-        QVERIFY(w->row(0)->isVisible());
+        QCOMPARE(windowParts(*w).rowScrollBar->value(), 1);
+        QVERIFY(row(*w, 0)->isVisible());
 
         const QJsonArray rows = report.value(QStringLiteral("rows")).toArray();
         QCOMPARE(w->rowCount(), int(rows.size()));
@@ -102,7 +102,7 @@ class TestOpenSave : public QObject {
         for (int i = 0; i < w->rowCount(); ++i) {
             const QJsonObject r = rows[i].toObject();
             const Row& m = w->model().row(i);
-            QCOMPARE(w->row(i)->EditFieldName->text(), r["ContentName"].toString());
+            QCOMPARE(rowParts(*w, i).name->text(), r["ContentName"].toString());
             QCOMPARE(m.AnzahlVideo, r["AnzahlVideo"].toInt());
             QCOMPARE(m.SekundeVideo, r["SekundeVideo"].toInt());
             QCOMPARE(m.AvarageDataRate, r["AvarageDataRate"].toDouble());
@@ -113,13 +113,14 @@ class TestOpenSave : public QObject {
         QCOMPARE(s.used, totals["used"].toDouble());
         QCOMPARE(s.free, totals["free"].toDouble());
         QCOMPARE(s.utilisation, totals["utilisation"].toDouble());
-        QCOMPARE(w->usedLabels[0]->text(), QString::fromStdString(s.usedLabels.mbit));
-        QCOMPARE(w->STAuslastungProzent->text(), QString::fromStdString(s.utilisationText));
+        QCOMPARE(totalsLabel(*w, "usedMbitLabel")->text(),
+                 QString::fromStdString(s.usedLabels.mbit));
+        QCOMPARE(windowParts(*w).utilisation->text(), QString::fromStdString(s.utilisationText));
 
         // Save is there for the opened file; the Window menu names it.
-        emit menus(*w)->FensterMenu->aboutToShow();
-        QVERIFY(menus(*w)->FileSave->isEnabled());
-        QCOMPARE(menus(*w)->FensterRestore->text(), name);
+        emit menus(*w).window->aboutToShow();
+        QVERIFY(menus(*w).fileSave->isEnabled());
+        QCOMPARE(menus(*w).windowRestore->text(), name);
     }
 
     void failedOpenLeavesTheWindowAsItWas_data() {
@@ -194,11 +195,11 @@ class TestOpenSave : public QObject {
         QCOMPARE(concert.Angles, 9);
         QCOMPARE(concert.Subpictures, 32);
         QCOMPARE(concert.SekundeMixedAngle2(), concert.SekundeVideo);
-        QCOMPARE(w->row(0)->PopupAngles->currentText(), QStringLiteral("9"));
-        QCOMPARE(w->row(0)->EditFieldMinuteMixedAngle->text(), QStringLiteral("01:45:00"));
+        QCOMPARE(rowParts(*w, 0).angles->currentText(), QStringLiteral("9"));
+        QCOMPARE(rowParts(*w, 0).mixedAngleEdit->text(), QStringLiteral("01:45:00"));
         QCOMPARE(w->model().row(4).AnzahlVideo, 0);
         QCOMPARE(w->model().row(6).AnzahlVideo, 99999);
-        QCOMPARE(w->row(6)->EditFieldAnzahl->text(), QStringLiteral("99999"));
+        QCOMPARE(rowParts(*w, 6).count->text(), QStringLiteral("99999"));
 
         const QJsonArray rows = report.value(QStringLiteral("rows")).toArray();
         QCOMPARE(int(rows.size()), w->rowCount());
@@ -229,44 +230,46 @@ class TestOpenSave : public QObject {
             // and the others once the window has painted.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             const auto builtRows = [&] {
-                return int(w->content()->findChildren<AssetRow*>().size());
+                return int(content(*w)->findChildren<AssetRow*>().size());
             };
             QVERIFY(w->builtRowCount() >= 3 && builtRows() <= rows);
-            QVERIFY(w->row(0)->isVisible() && w->row(2)->isVisible());
+            QVERIFY(row(*w, 0)->isVisible() && row(*w, 2)->isVisible());
             QTRY_COMPARE(builtRows(), rows);
-            QCOMPARE(w->ScrollBarVertical->value(), 1);
-            QCOMPARE(w->ScrollBarVertical->maximum(), std::max(1, rows + 1 - 3));
+            QCOMPARE(windowParts(*w).rowScrollBar->value(), 1);
+            QCOMPARE(windowParts(*w).rowScrollBar->maximum(), std::max(1, rows + 1 - 3));
         }
         // Rows built for a file edit like the first ones: the last row of the 100, scrolled in.
         QVERIFY(openThroughMenu(*w, hundred));
-        w->ScrollBarVertical->setValue(w->ScrollBarVertical->maximum());
-        AssetRow* last = w->row(99);
-        QVERIFY(last->isVisible());
-        QVERIFY(last->geometry().bottom() <= w->StrichWaagerechtUnten->y());
-        typeInto(last->EditFieldName, QStringLiteral("Bonus"));
-        QTest::keyClick(last->EditFieldName, Qt::Key_Return);
+        windowParts(*w).rowScrollBar->setValue(windowParts(*w).rowScrollBar->maximum());
+        const RowParts last = rowParts(*w, 99);
+        QVERIFY(last.panel->isVisible());
+        QVERIFY(inContent(*w, last.panel).bottom() <=
+                inContent(*w, part(w.get(), QStringLiteral("bottomLine"))).top());
+        typeInto(last.name, QStringLiteral("Bonus"));
+        QTest::keyClick(last.name, Qt::Key_Return);
         QCOMPARE(w->model().row(99).ContentName, std::string("Bonus"));
         QVERIFY(w->isWindowModified());
         // A row that went and came back takes every gesture: its duration's arrow steps, and the
         // wheel over it scrolls the rows.
-        w->ScrollBarVertical->setValue(11);
-        AssetRow* again = w->row(10);
-        QVERIFY(again->isVisible());
+        windowParts(*w).rowScrollBar->setValue(11);
+        const RowParts again = rowParts(*w, 10);
+        QVERIFY(again.panel->isVisible());
         const int seconds = w->model().row(10).SekundeVideo;
-        click(again->CanvPfeilRechtsMinute);
+        QTest::mouseClick(again.duration, Qt::LeftButton, {}, arrowCentre(true));
         QVERIFY(w->model().row(10).SekundeVideo > seconds);
-        typeInto(again->EditFieldMinute, QStringLiteral("130"));
-        QTest::keyClick(again->EditFieldMinute, Qt::Key_Return);
+        typeInto(again.durationEdit, QStringLiteral("130"));
+        QTest::keyClick(again.durationEdit, Qt::Key_Return);
         QCOMPARE(w->model().row(10).SekundeVideo, 90);
-        QWheelEvent wheel(QPointF(centre(again)), QPointF(again->mapToGlobal(centre(again))),
-                          QPoint(), QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(centre(again.panel)),
+                          QPointF(again.panel->mapToGlobal(centre(again.panel))), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QSpontaneKeyEvent::setSpontaneous(&wheel);
-        qApp->notify(again, &wheel);
-        QCOMPARE(w->ScrollBarVertical->value(), 12);
+        qApp->notify(again.panel, &wheel);
+        QCOMPARE(windowParts(*w).rowScrollBar->value(), 12);
         // Rows that went take no more edits; the ones that stay do.
         script().answers << SaveChangesAnswer::DontSave;
         QVERIFY(openThroughMenu(*w, example("concert-hd30.qvxproj")));
-        typeInto(w->row(6)->EditFieldAnzahl, QStringLiteral("4"));
+        typeInto(rowParts(*w, 6).count, QStringLiteral("4"));
         QCOMPARE(w->model().row(6).AnzahlVideo, 4);
     }
 
@@ -299,7 +302,7 @@ class TestOpenSave : public QObject {
                                                   OpenSaveProject::SaveKind::SaveAs, "-"));
 
         script().savePaths << at(name);
-        menus(*w)->FileSaveAs->trigger();
+        menus(*w).fileSaveAs->trigger();
         QCOMPARE(script().suggestions, QStringList{at(QStringLiteral("plan.qvxproj"))});
         if (form == Form::None) {
             QCOMPARE(script().messages, QStringList{message});
@@ -313,7 +316,7 @@ class TestOpenSave : public QObject {
         QCOMPARE(written.contains('\r'), form == Form::Formatted);
         QCOMPARE(written.contains('\n'), form == Form::Project);
         QCOMPARE(w->windowTitle().remove(QStringLiteral("[*]")), name);
-        QCOMPARE(w->projectFilePath(), at(name));
+        QCOMPARE(w->openSave()->filePath(), at(name));
         QVERIFY(!w->isWindowModified());
         QCOMPARE(readAll(original), readAll(example("concert-hd30.qvxproj")));
     }
@@ -325,7 +328,7 @@ class TestOpenSave : public QObject {
         QCOMPARE(w->windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("plan.txt"));
         changeCount(*w);
         const WindowState before = WindowState::of(*w);
-        menus(*w)->FileSave->trigger();
+        menus(*w).fileSave->trigger();
         QCOMPARE(script().messages, QStringList{QStringLiteral("Error while saving File.")});
         QCOMPARE(readAll(plan), readAll(example("concert-hd30.qvxproj")));
         checkSameState(WindowState::of(*w), before);
@@ -347,7 +350,7 @@ class TestOpenSave : public QObject {
                                   QFileDevice::ReadOther | QFileDevice::ExeOther);
         {
             const Unprivileged nobody;
-            menus(*w)->FileSave->trigger();
+            menus(*w).fileSave->trigger();
         }
         QFile::setPermissions(at(QStringLiteral("locked")), QFileDevice::ReadOwner |
                                                                 QFileDevice::WriteOwner |
@@ -375,7 +378,7 @@ class TestOpenSave : public QObject {
         auto w = openWindow();
         QVERIFY(openThroughMenu(*w, plan));
         changeCount(*w, QStringLiteral("5"));
-        menus(*w)->FileSave->trigger();
+        menus(*w).fileSave->trigger();
         QCOMPARE(script().messages, QStringList());
         QVERIFY(!w->isWindowModified());
 
@@ -402,7 +405,7 @@ class TestOpenSave : public QObject {
         QVERIFY(openThroughMenu(*w, plan));
         const QString reopened = at(QStringLiteral("reopened-") + name);
         script().savePaths << reopened;
-        menus(*w)->FileSaveAs->trigger();
+        menus(*w).fileSaveAs->trigger();
         QCOMPARE(withoutDate(readAll(reopened)), withoutDate(readAll(plan)));
     }
 
@@ -410,23 +413,23 @@ class TestOpenSave : public QObject {
         const QString plan = copyInto(folder(), example("concert-hd30.qvxproj"), "plan.qvxproj");
         auto w = openWindow();
         QVERIFY(openThroughMenu(*w, plan));
-        MenuBar1* m = menus(*w);
+        const Menus m = menus(*w);
         changeCount(*w, QStringLiteral("2"));
         QVERIFY(w->isWindowModified());
-        m->editUndo->trigger();
+        m.editUndo->trigger();
         QVERIFY(!w->isWindowModified());
-        m->editRedo->trigger();
+        m.editRedo->trigger();
         QVERIFY(w->isWindowModified());
 
-        m->FileSave->trigger();
+        m.fileSave->trigger();
         QVERIFY(!w->isWindowModified());
         changeCount(*w, QStringLiteral("4"));
         QVERIFY(w->isWindowModified());
-        m->editUndo->trigger();
+        m.editUndo->trigger();
         QVERIFY(!w->isWindowModified());
         QCOMPARE(w->model().row(0).AnzahlVideo, 2);
         // Back past the save is a change again.
-        m->editUndo->trigger();
+        m.editUndo->trigger();
         QVERIFY(w->isWindowModified());
         QCOMPARE(w->model().row(0).AnzahlVideo, 1);
     }
@@ -438,12 +441,12 @@ class TestOpenSave : public QObject {
         changeCount(*w, QStringLiteral("2"));
         QCOMPARE(w->model().NameEFAuthor, std::string());
         script().savePaths << at(QStringLiteral("plan.qvxproj"));
-        menus(*w)->FileSaveAs->trigger();
-        QCOMPARE(w->EditFieldAuthorName->text(), QString());
+        menus(*w).fileSaveAs->trigger();
+        QCOMPARE(windowParts(*w).author->text(), QString());
         QVERIFY(!w->isWindowModified());
         const ProjectModel saved = w->model();
         changeCount(*w, QStringLiteral("6"));
-        menus(*w)->editUndo->trigger();
+        menus(*w).editUndo->trigger();
         QVERIFY(!w->isWindowModified());
         QVERIFY(w->model() == saved);
     }

@@ -8,11 +8,10 @@
 #include "engine/catalogues.h"
 #include "engine/edit.h"
 #include "prefs/prefsfile.h"
-#include "prefs/ui/dragvaluelabel.h"
-#include "prefs/ui/prefslayout.h"
-#include "prefs/ui/prefswindow.h"
 #include "ui/editcontroller.h"
-#include "ui/windowpreferences.h"
+#include "ui/preferences/prefslayout.h"
+#include "ui/preferences/prefswindow.h"
+#include "ui/preferences/windowpreferences.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -34,18 +33,67 @@ using namespace editfixture;
 namespace {
 
 PrefsWindow* openPrefs(Window1& w) {
-    PrefsWindow* p = PrefsWindow::open(&w);
+    PrefsWindow* p = PrefsWindow::open(w, w.prefsState(), &w);
     // The offscreen platform does not hand the activation over to a second window by itself.
     QApplication::setActiveWindow(p);
     if (!QTest::qWaitForWindowActive(p)) qWarning("preferences window did not become active");
     return p;
 }
 
-int rateIndex(const char* fieldName) {
-    const auto& places = prefslayout::rateFieldPlaces();
+// The window's controls by their names.
+struct PrefsParts {
+    QToolBar* toolbar;
+    std::array<QAction*, 7> pageItems;
+    QStackedWidget* pages;
+    QPushButton *restoreDefaults, *saveAsDefault, *cancel, *apply;
+    QPlainTextEdit* fileText;
+    QTreeWidget* audioList;
+    DragValueField *dvdPlusR, *rowCount;
+    QPushButton* rowCountDefault;
+};
+
+PrefsParts prefsParts(const PrefsWindow* p) {
+    const auto get = [p](const char* name) { return part(p, QString::fromLatin1(name)); };
+    PrefsParts c{};
+    c.toolbar = qobject_cast<QToolBar*>(get("pageToolbar"));
+    for (int k = 0; k < 7; ++k)
+        c.pageItems[static_cast<std::size_t>(k)] =
+            part<QAction>(p, QStringLiteral("pageItem%1").arg(k + 1));
+    c.pages = qobject_cast<QStackedWidget*>(get("pages"));
+    c.restoreDefaults = qobject_cast<QPushButton*>(get("restoreDefaultsButton"));
+    c.saveAsDefault = qobject_cast<QPushButton*>(get("saveAsDefaultButton"));
+    c.cancel = qobject_cast<QPushButton*>(get("cancelButton"));
+    c.apply = qobject_cast<QPushButton*>(get("applyButton"));
+    c.fileText = qobject_cast<QPlainTextEdit*>(get("fileText"));
+    c.audioList = qobject_cast<QTreeWidget*>(get("audioFormatList"));
+    c.dvdPlusR = qobject_cast<DragValueField*>(get("dvdPlusRField"));
+    c.rowCount = qobject_cast<DragValueField*>(get("rowCountField"));
+    c.rowCountDefault = qobject_cast<QPushButton*>(get("rowCountDefaultButton"));
+    return c;
+}
+
+// A rate by its name ("prfSubVideo4zu3"), and its field, "X" button and kilobytes (pictures).
+int rateIndex(const char* name) {
     for (int k = 0; k < kFormatRateCount; ++k)
-        if (QByteArray(places[static_cast<std::size_t>(k)].field) == fieldName) return k;
-    qFatal("no rate field %s", fieldName);
+        if (formatRateFields()[static_cast<std::size_t>(k)].fieldName == name) return k;
+    qFatal("no rate %s", name);
+}
+QString rateName(int k) {
+    return QString::fromLatin1(formatRateFields()[static_cast<std::size_t>(k)].fieldName);
+}
+QLineEdit* rateField(const PrefsWindow* p, int k) {
+    return part<QLineEdit>(p, rateName(k) + QStringLiteral("Field"));
+}
+QPushButton* rateDefault(const PrefsWindow* p, int k) {
+    return part<QPushButton>(p, rateName(k) + QStringLiteral("Default"));
+}
+QLabel* rateKilobytes(const PrefsWindow* p, int k) {
+    return p->findChild<QLabel*>(rateName(k) + QStringLiteral("Kilobytes"));
+}
+
+// The sunken label a live setting shows its value in while it is not typed.
+QLabel* shownValue(const DragValueField* f) {
+    return part<QLabel>(f, QStringLiteral("valueLabel"));
 }
 
 double& rateOf(FormatRates& r, int k) {
@@ -57,15 +105,15 @@ double rateOf(const FormatRates& r, int k) {
 
 // Types into a field of the window's current page and commits it.
 void typeAndCommit(PrefsWindow& p, QLineEdit* field, const QString& text, Qt::Key commit) {
-    p.PagePanel1->setCurrentWidget(field->parentWidget()->parentWidget());
+    prefsParts(&p).pages->setCurrentWidget(field->parentWidget()->parentWidget());
     typeInto(field, text);
     if (commit == Qt::Key_unknown) // leaving the field
-        p.BTAbbrechen->setFocus(Qt::TabFocusReason);
+        prefsParts(&p).cancel->setFocus(Qt::TabFocusReason);
     else
         QTest::keyClick(field, commit);
 }
 
-// One drag event over a label with the button held.
+// One drag event over a value with the button held.
 void dragTo(QWidget* label, int x, Qt::KeyboardModifiers modifiers) {
     const QPoint at(x, label->height() / 2);
     QMouseEvent move(QEvent::MouseMove, at, label->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
@@ -97,8 +145,7 @@ class TestPrefsWindow : public QObject {
     std::unique_ptr<Window1> openReadingWindow() {
         Window1::Options o;
         o.fitToScreen = false;
-        auto w = std::make_unique<Window1>(std::move(o));
-        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        auto w = makeWindow(std::move(o));
         w->show();
         return w;
     }
@@ -108,7 +155,6 @@ class TestPrefsWindow : public QObject {
         QVERIFY(config_.isValid());
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     }
-    void init() { setNewCalculationMaxIndex(ProjectModel::kDefaultMaxIndex); }
 
     void opensOnTheVideoPageWithEveryValueShown();
     void toolbarItemsShowTheirPages();
@@ -139,24 +185,22 @@ void TestPrefsWindow::opensOnTheVideoPageWithEveryValueShown() {
     auto w = openWindow();
     PrefsWindow* p = openPrefs(*w);
     QCOMPARE(p->windowTitle(), QStringLiteral("Preferences"));
-    QCOMPARE(p->findChild<QWidget*>(QStringLiteral("PrefsContent"))->size(), QSize(600, 432));
-    QCOMPARE(p->PagePanel1->size(), QSize(600, 388));
+    const PrefsParts c = prefsParts(p);
+    QCOMPARE(part(p, QStringLiteral("prefsContent"))->size(), QSize(600, 432));
+    QCOMPARE(c.pages->size(), QSize(600, 388));
     QCOMPARE(p->currentPage(), 3);
-    QVERIFY(p->ToolbarItem[3]->isChecked());
-    QCOMPARE(p->ToolbarItem[3]->text(), QStringLiteral("Video && Transition"));
-    QCOMPARE(p->BTAnwenden->geometry().topLeft(), QPoint(504, 398));
+    QVERIFY(c.pageItems[3]->isChecked());
+    QCOMPARE(c.pageItems[3]->text(), QStringLiteral("Video && Transition"));
+    QCOMPARE(c.apply->geometry().topLeft(), QPoint(504, 398));
 
-    QCOMPARE(p->findChild<QLineEdit*>(QStringLiteral("EFSubVideo288i"))->text(),
-             QStringLiteral(".0025"));
-    QCOMPARE(p->findChild<QLineEdit*>(QStringLiteral("EFMenuMBit1080i16zu9"))->text(),
-             QStringLiteral("11.72"));
-    QCOMPARE(p->findChild<QLabel*>(QStringLiteral("STMenuBildKB288i"))->text(),
-             QStringLiteral("75"));
-    QCOMPARE(p->findChild<QLabel*>(QStringLiteral("STMenuBildKB"))->text(), QStringLiteral("300"));
-    QCOMPARE(p->STDCDVDplusRProzent->text(), QStringLiteral("81.63"));
-    QCOMPARE(p->STDCContentZeilen->text(), QStringLiteral("20"));
-    QVERIFY(p->EFDVDplusRProzent->isHidden());
-    QVERIFY(p->EFContentZeilen->isHidden());
+    QCOMPARE(rateField(p, rateIndex("prfSubVideo288i"))->text(), QStringLiteral(".0025"));
+    QCOMPARE(rateField(p, rateIndex("prfMenuBildMBit1080i16zu9"))->text(), QStringLiteral("11.72"));
+    QCOMPARE(rateKilobytes(p, rateIndex("prfMenuBildMBit288i"))->text(), QStringLiteral("75"));
+    QCOMPARE(rateKilobytes(p, rateIndex("prfMenuBildMBit"))->text(), QStringLiteral("300"));
+    QCOMPARE(c.dvdPlusR->text(), QStringLiteral("81.63"));
+    QCOMPARE(c.rowCount->text(), QStringLiteral("20"));
+    QVERIFY(valueEdit(c.dvdPlusR)->isHidden());
+    QVERIFY(valueEdit(c.rowCount)->isHidden());
     QCOMPARE(p->workingRates(), w->model().prf);
     p->close();
 }
@@ -164,11 +208,12 @@ void TestPrefsWindow::opensOnTheVideoPageWithEveryValueShown() {
 void TestPrefsWindow::toolbarItemsShowTheirPages() {
     auto w = openWindow();
     PrefsWindow* p = openPrefs(*w);
+    const PrefsParts c = prefsParts(p);
     for (int item = 0; item < 7; ++item) {
-        click(p->toolbar->widgetForAction(p->ToolbarItem[static_cast<std::size_t>(item)]));
+        click(c.toolbar->widgetForAction(c.pageItems[static_cast<std::size_t>(item)]));
         QCOMPARE(p->currentPage(), item);
         for (int other = 0; other < 7; ++other)
-            QCOMPARE(p->ToolbarItem[static_cast<std::size_t>(other)]->isChecked(), other == item);
+            QCOMPARE(c.pageItems[static_cast<std::size_t>(other)]->isChecked(), other == item);
     }
     p->close();
 }
@@ -179,12 +224,12 @@ void TestPrefsWindow::everyRateHasItsControlsOnItsPage() {
     const auto& places = prefslayout::rateFieldPlaces();
     for (int k = 0; k < kFormatRateCount; ++k) {
         const auto& place = places[static_cast<std::size_t>(k)];
-        QWidget* page = p->PagePanel1->widget(place.page);
-        auto* field = page->findChild<QLineEdit*>(QString::fromLatin1(place.field));
-        QVERIFY2(field, place.field);
-        QCOMPARE(field, p->rate(k).field);
-        QVERIFY(page->findChild<QPushButton*>(QString::fromLatin1(place.defaultButton)));
-        QCOMPARE(p->rate(k).sizeLabel != nullptr, place.sizeLabel != nullptr);
+        QWidget* page = prefsParts(p).pages->widget(place.page);
+        auto* field = page->findChild<QLineEdit*>(rateName(k) + QStringLiteral("Field"));
+        QVERIFY2(field, qPrintable(rateName(k)));
+        QVERIFY(page->findChild<QPushButton*>(rateName(k) + QStringLiteral("Default")));
+        QCOMPARE(page->findChild<QLabel*>(rateName(k) + QStringLiteral("Kilobytes")) != nullptr,
+                 prefslayout::isPicture(place));
         // The line's top as the page has it.
         QCOMPARE(field->mapTo(page, QPoint(0, 0)).y(), prefslayout::kLineY[k % 6]);
     }
@@ -194,7 +239,7 @@ void TestPrefsWindow::everyRateHasItsControlsOnItsPage() {
 void TestPrefsWindow::audioListShowsTheCatalogue() {
     auto w = openWindow();
     PrefsWindow* p = openPrefs(*w);
-    QTreeWidget* list = p->AudioListBox;
+    QTreeWidget* list = prefsParts(p).audioList;
     QCOMPARE(list->columnCount(), 3);
     QCOMPARE(list->headerItem()->text(2), QStringLiteral("KBit/s"));
     QCOMPARE(list->topLevelItemCount(), catalog::kAudioFormatCount);
@@ -239,7 +284,7 @@ void TestPrefsWindow::keyFilter() {
     QFETCH(QString, after);
     auto w = openWindow();
     PrefsWindow* p = openPrefs(*w);
-    QLineEdit* field = p->rate(rateIndex("EFSubVideo4zu3")).field;
+    QLineEdit* field = rateField(p, rateIndex("prfSubVideo4zu3"));
     typeInto(field, QStringLiteral("12"));
     QTest::sendKeyEvent(QTest::KeyAction::Click, field, Qt::Key(key), text, Qt::NoModifier);
     QCOMPARE(field->text(), after);
@@ -254,33 +299,33 @@ void TestPrefsWindow::commitsKeepTheirRanges_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("kilobytes"); // the size label, pictures only
     QTest::newRow("0.0025 is below a typed subpicture's range")
-        << "EFSubVideo288i"
+        << "prfSubVideo288i"
         << "0.0025" << int(Qt::Key_Return) << 0.01 << ".01"
         << "";
-    QTest::newRow("2,5 reads as 2.5") << "EFMenuBildMBit"
+    QTest::newRow("2,5 reads as 2.5") << "prfMenuBildMBit"
                                       << "2,5" << int(Qt::Key_Return) << 2.5 << "2.5"
                                       << "320";
-    QTest::newRow("1,2,3 reads as 1.2") << "EFSlideBildMBit288i"
+    QTest::newRow("1,2,3 reads as 1.2") << "prfSlideBildMBit288i"
                                         << "1,2,3" << int(Qt::Key_Enter) << 1.2 << "1.2"
                                         << "154";
-    QTest::newRow("150 is the largest picture") << "EFSlideMBit1080i16zu9"
+    QTest::newRow("150 is the largest picture") << "prfSlideBildMBit1080i16zu9"
                                                 << "150" << int(Qt::Key_Tab) << 100.0 << "100"
                                                 << "12800";
     QTest::newRow("3.37 is above a subpicture's range")
-        << "EFSubMM1080i16zu9"
+        << "prfSubMM1080i16zu9"
         << "3.37" << int(Qt::Key_unknown) << 3.36 << "3.36"
         << "";
-    QTest::newRow("3.36 stays") << "EFSubMenu4zu3"
+    QTest::newRow("3.36 stays") << "prfSubMenu4zu3"
                                 << "3.36" << int(Qt::Key_Return) << 3.36 << "3.36"
                                 << "";
-    QTest::newRow("0.01 stays") << "EFSubMotionMenu4zu3"
+    QTest::newRow("0.01 stays") << "prfSubMM4zu3"
                                 << "0.01" << int(Qt::Key_unknown) << 0.01 << ".01"
                                 << "";
-    QTest::newRow("no number is the lowest rate") << "EFMenuMBit720p16zu9"
+    QTest::newRow("no number is the lowest rate") << "prfMenuBildMBit720p16zu9"
                                                   << "." << int(Qt::Key_Return) << 0.01 << ".01"
                                                   << "1";
     QTest::newRow("four decimals shown")
-        << "EFMenuMbit576p16zu9"
+        << "prfMenuBildMbit576p16zu9"
         << "2.123456" << int(Qt::Key_Return) << 2.123456 << "2.1235"
         << "272";
 }
@@ -296,50 +341,50 @@ void TestPrefsWindow::commitsKeepTheirRanges() {
     const FormatRates before = w->model().prf;
     PrefsWindow* p = openPrefs(*w);
     const int k = rateIndex(field.toLatin1().constData());
-    typeAndCommit(*p, p->rate(k).field, typed, Qt::Key(commit));
+    typeAndCommit(*p, rateField(p, k), typed, Qt::Key(commit));
     QCOMPARE(rateOf(p->workingRates(), k), value);
-    QCOMPARE(p->rate(k).field->text(), shown);
-    if (p->rate(k).sizeLabel) QCOMPARE(p->rate(k).sizeLabel->text(), kilobytes);
+    QCOMPARE(rateField(p, k)->text(), shown);
+    if (rateKilobytes(p, k)) QCOMPARE(rateKilobytes(p, k)->text(), kilobytes);
     // Only the working copy: the calculation keeps its rates until Apply.
     QCOMPARE(w->model().prf, before);
     if (commit == Qt::Key_Return || commit == Qt::Key_Enter)
-        QCOMPARE(p->rate(k).field->selectedText(), shown);
+        QCOMPARE(rateField(p, k)->selectedText(), shown);
     p->close();
 }
 
 void TestPrefsWindow::visitingAFieldChangesNothing() {
     auto w = openWindow();
     PrefsWindow* p = openPrefs(*w);
-    QLineEdit* field = p->rate(rateIndex("EFSubVideo288i")).field;
+    QLineEdit* field = rateField(p, rateIndex("prfSubVideo288i"));
     focusField(field);
     QTest::keyClick(field, Qt::Key_Tab);
-    p->BTAbbrechen->setFocus();
-    click(p->BTAnwenden);
+    prefsParts(p).cancel->setFocus();
+    click(prefsParts(p).apply);
     QCOMPARE(w->model().prf.prfSubVideo288i, 0.0025);
-    QCOMPARE(w->editController()->undoStack()->count(), 0);
+    QCOMPARE(w->edits().undoStack()->count(), 0);
 }
 
 void TestPrefsWindow::defaultButtonThenCancelLeavesTheRate() {
     auto w = openWindow();
     PrefsWindow* p = openPrefs(*w);
-    const int k = rateIndex("EFMenuBildMBit");
-    typeAndCommit(*p, p->rate(k).field, QStringLiteral("4"), Qt::Key_Return);
-    click(p->BTAnwenden);
+    const int k = rateIndex("prfMenuBildMBit");
+    typeAndCommit(*p, rateField(p, k), QStringLiteral("4"), Qt::Key_Return);
+    click(prefsParts(p).apply);
     QCOMPARE(w->model().prf.prfMenuBildMBit, 4.0);
 
     p = openPrefs(*w);
-    QCOMPARE(p->rate(k).field->text(), QStringLiteral("4"));
-    p->PagePanel1->setCurrentIndex(5);
-    click(p->rate(k).defaultButton);
+    QCOMPARE(rateField(p, k)->text(), QStringLiteral("4"));
+    prefsParts(p).pages->setCurrentIndex(5);
+    click(rateDefault(p, k));
     QCOMPARE(p->workingRates().prfMenuBildMBit, 2.34);
-    QCOMPARE(p->rate(k).field->text(), QStringLiteral("2.34"));
-    QCOMPARE(p->rate(k).sizeLabel->text(), QStringLiteral("300"));
+    QCOMPARE(rateField(p, k)->text(), QStringLiteral("2.34"));
+    QCOMPARE(rateKilobytes(p, k)->text(), QStringLiteral("300"));
     // The subpicture default lies below the range a typed value keeps to.
-    const int sub = rateIndex("EFSubMenu288i");
-    typeAndCommit(*p, p->rate(sub).field, QStringLiteral("1"), Qt::Key_Return);
-    click(p->rate(sub).defaultButton);
+    const int sub = rateIndex("prfSubMenu288i");
+    typeAndCommit(*p, rateField(p, sub), QStringLiteral("1"), Qt::Key_Return);
+    click(rateDefault(p, sub));
     QCOMPARE(p->workingRates().prfSubMenu288i, 0.0025);
-    click(p->BTAbbrechen);
+    click(prefsParts(p).cancel);
     QCOMPARE(w->model().prf.prfMenuBildMBit, 4.0);
     QCOMPARE(w->model().prf.prfSubMenu288i, 0.0025);
 }
@@ -347,23 +392,23 @@ void TestPrefsWindow::defaultButtonThenCancelLeavesTheRate() {
 void TestPrefsWindow::restoreDefaultsThenCancelLeavesTheBuiltInRates() {
     auto w = openWindow();
     PrefsWindow* p = openPrefs(*w);
-    const int k = rateIndex("EFSubVideo1080i16zu9");
-    typeAndCommit(*p, p->rate(k).field, QStringLiteral("1.5"), Qt::Key_Return);
-    click(p->BTAnwenden);
+    const int k = rateIndex("prfSubVideo1080i16zu9");
+    typeAndCommit(*p, rateField(p, k), QStringLiteral("1.5"), Qt::Key_Return);
+    click(prefsParts(p).apply);
     QCOMPARE(w->model().prf.prfSubVideo1080i16zu9, 1.5);
 
     p = openPrefs(*w);
-    const int other = rateIndex("EFSlideBildMBit");
-    typeAndCommit(*p, p->rate(other).field, QStringLiteral("9"), Qt::Key_Return);
-    click(p->BTPrefReset);
+    const int other = rateIndex("prfSlideBildMBit");
+    typeAndCommit(*p, rateField(p, other), QStringLiteral("9"), Qt::Key_Return);
+    click(prefsParts(p).restoreDefaults);
     QCOMPARE(p->workingRates(), FormatRates{});
-    QCOMPARE(p->rate(k).field->text(), QStringLiteral(".05"));
-    QCOMPARE(p->rate(other).sizeLabel->text(), QStringLiteral("200"));
+    QCOMPARE(rateField(p, k)->text(), QStringLiteral(".05"));
+    QCOMPARE(rateKilobytes(p, other)->text(), QStringLiteral("200"));
     QCOMPARE(w->model().prf, FormatRates{}); // at once
-    click(p->BTAbbrechen);
+    click(prefsParts(p).cancel);
     QCOMPARE(w->model().prf, FormatRates{});
 
-    QUndoStack* undo = w->editController()->undoStack();
+    QUndoStack* undo = w->edits().undoStack();
     QCOMPARE(undo->undoText(), QStringLiteral("Default Rates"));
     undo->undo();
     QCOMPARE(w->model().prf.prfSubVideo1080i16zu9, 1.5);
@@ -371,7 +416,7 @@ void TestPrefsWindow::restoreDefaultsThenCancelLeavesTheBuiltInRates() {
 
 void TestPrefsWindow::applyRecalculatesAsOneUndoStep() {
     auto w = openWindow();
-    EditController* edits = w->editController();
+    EditController* edits = &w->edits();
     edits->apply(Edit::choice(EditKind::ContentType, 0, catalog::kStillMenu));
     edits->apply(Edit::typed(EditKind::Count, 0, "3"));
     edits->endTyping();
@@ -379,23 +424,26 @@ void TestPrefsWindow::applyRecalculatesAsOneUndoStep() {
     const ProjectModel before = w->model();
 
     PrefsWindow* p = openPrefs(*w);
-    typeAndCommit(*p, p->rate(rateIndex("EFMenuBildMBit")).field, QStringLiteral("4.68"),
+    typeAndCommit(*p, rateField(p, rateIndex("prfMenuBildMBit")), QStringLiteral("4.68"),
                   Qt::Key_Return);
     QPointer<PrefsWindow> closing(p);
-    click(p->BTAnwenden);
+    click(prefsParts(p).apply);
     QTRY_VERIFY(closing.isNull());
 
     ProjectModel expected = before;
     expected.prf.prfMenuBildMBit = 4.68;
     berechneContent(expected);
     QCOMPARE(w->model().prf, expected.prf);
-    QCOMPARE(w->model().RawPrf, expected.prf);
     QCOMPARE(w->model().row(0).myContentMBitVideo, expected.row(0).myContentMBitVideo);
     QVERIFY(w->model().row(0).myContentMBitVideo > before.row(0).myContentMBitVideo);
     QCOMPARE(w->model().summary, expected.summary);
-    QCOMPARE(w->row(0)->StaticTextVideoTrackValue->text(),
+    QCOMPARE(rowParts(*w, 0).videoTrack->text(),
              QString::fromStdString(expected.row(0).display.StaticTextVideoTrackValue));
     QVERIFY(w->isWindowModified());
+    // The window opened again starts from the rates taken.
+    PrefsWindow* again = openPrefs(*w);
+    QCOMPARE(again->workingRates(), expected.prf);
+    again->close();
 
     QUndoStack* undo = edits->undoStack();
     QCOMPARE(undo->count(), 1);
@@ -412,13 +460,13 @@ void TestPrefsWindow::cancelDropsTheWorkingCopies() {
     auto w = openWindow();
     const FormatRates before = w->model().prf;
     PrefsWindow* p = openPrefs(*w);
-    typeAndCommit(*p, p->rate(rateIndex("EFSubMM576p16zu9")).field, QStringLiteral("2"),
+    typeAndCommit(*p, rateField(p, rateIndex("prfSubMM576p16zu9")), QStringLiteral("2"),
                   Qt::Key_Return);
     QPointer<PrefsWindow> closing(p);
-    click(p->BTAbbrechen);
+    click(prefsParts(p).cancel);
     QTRY_VERIFY(closing.isNull());
     QCOMPARE(w->model().prf, before);
-    QCOMPARE(w->editController()->undoStack()->count(), 0);
+    QCOMPARE(w->edits().undoStack()->count(), 0);
     // The next opening starts from the calculation's rates again.
     QCOMPARE(openPrefs(*w)->workingRates(), before);
 }
@@ -439,27 +487,27 @@ void TestPrefsWindow::dvdPlusRCommits() {
     QFETCH(double, percent);
     QFETCH(QString, label);
     auto w = openWindow();
-    w->editController()->apply(Edit::check(EditKind::DVDPlusR, -1, true));
+    w->edits().apply(Edit::check(EditKind::DVDPlusR, -1, true));
     PrefsWindow* p = openPrefs(*w);
-    p->PagePanel1->setCurrentIndex(1);
-    doubleClick(p->STDCDVDplusRProzent);
-    QVERIFY(p->STDCDVDplusRProzent->isHidden());
-    QVERIFY(p->EFDVDplusRProzent->isVisible());
-    QCOMPARE(p->EFDVDplusRProzent->selectedText(), QStringLiteral("81.63"));
-    QTest::keyClicks(p->EFDVDplusRProzent, typed);
-    QTest::keyClick(p->EFDVDplusRProzent, Qt::Key_Return);
+    prefsParts(p).pages->setCurrentIndex(1);
+    doubleClick(valueArea(prefsParts(p).dvdPlusR));
+    QVERIFY(shownValue(prefsParts(p).dvdPlusR)->isHidden());
+    QVERIFY(valueEdit(prefsParts(p).dvdPlusR)->isVisible());
+    QCOMPARE(valueEdit(prefsParts(p).dvdPlusR)->selectedText(), QStringLiteral("81.63"));
+    QTest::keyClicks(valueEdit(prefsParts(p).dvdPlusR), typed);
+    QTest::keyClick(valueEdit(prefsParts(p).dvdPlusR), Qt::Key_Return);
 
     QCOMPARE(w->model().prfDVDplusRProzent, percent);
-    QVERIFY(p->STDCDVDplusRProzent->isVisible());
-    QCOMPARE(p->STDCDVDplusRProzent->text(), label);
-    QVERIFY(p->EFDVDplusRProzent->isHidden());
-    QVERIFY(p->EFDVDplusRProzent->text().isEmpty());
+    QVERIFY(shownValue(prefsParts(p).dvdPlusR)->isVisible());
+    QCOMPARE(prefsParts(p).dvdPlusR->text(), label);
+    QVERIFY(valueEdit(prefsParts(p).dvdPlusR)->isHidden());
+    QVERIFY(valueEdit(prefsParts(p).dvdPlusR)->text().isEmpty());
     // The open calculation takes it at once.
     const Row& r = w->model().row(0);
     QCOMPARE(r.MaxDataRateDVDPlusR, r.MaxDataRate * percent / 100);
-    QCOMPARE(w->editController()->undoStack()->undoText(), QStringLiteral("DVD+R Rate"));
+    QCOMPARE(w->edits().undoStack()->undoText(), QStringLiteral("DVD+R Rate"));
     // Cancel does not take it back.
-    click(p->BTAbbrechen);
+    click(prefsParts(p).cancel);
     QCOMPARE(w->model().prfDVDplusRProzent, percent);
 }
 
@@ -475,15 +523,16 @@ void TestPrefsWindow::dvdPlusRDragIsOneStep() {
     QFETCH(double, percent);
     auto w = openWindow();
     PrefsWindow* p = openPrefs(*w);
-    p->PagePanel1->setCurrentIndex(1);
-    DragValueLabel* label = p->STDCDVDplusRProzent;
+    prefsParts(p).pages->setCurrentIndex(1);
+    DragValueField* field = prefsParts(p).dvdPlusR;
+    QWidget* label = valueArea(field);
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 5));
     for (int x : {14, 30, 31}) dragTo(label, x, Qt::KeyboardModifiers(modifiers));
     dragTo(label, 31, Qt::KeyboardModifiers(modifiers)); // no movement, no step
-    QCOMPARE(label->text(), QString::number(percent));
+    QCOMPARE(field->text(), QString::number(percent));
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(31, 5));
     QCOMPARE(w->model().prfDVDplusRProzent, percent);
-    QCOMPARE(w->editController()->undoStack()->count(), 1);
+    QCOMPARE(w->edits().undoStack()->count(), 1);
 
     // Back to the left.
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(31, 5));
@@ -508,40 +557,40 @@ void TestPrefsWindow::rowCountIsForNewCalculations() {
     QFETCH(int, maxIndex);
     auto w = openWindow();
     PrefsWindow* p = openPrefs(*w);
-    p->PagePanel1->setCurrentIndex(0);
-    doubleClick(p->STDCContentZeilen);
-    QCOMPARE(p->EFContentZeilen->selectedText(), QStringLiteral("20"));
-    QTest::keyClicks(p->EFContentZeilen, typed);
-    QTest::keyClick(p->EFContentZeilen, Qt::Key_Tab);
+    prefsParts(p).pages->setCurrentIndex(0);
+    doubleClick(valueArea(prefsParts(p).rowCount));
+    QCOMPARE(valueEdit(prefsParts(p).rowCount)->selectedText(), QStringLiteral("20"));
+    QTest::keyClicks(valueEdit(prefsParts(p).rowCount), typed);
+    QTest::keyClick(valueEdit(prefsParts(p).rowCount), Qt::Key_Tab);
     QCOMPARE(p->contentMaxIndex(), maxIndex);
-    QCOMPARE(p->STDCContentZeilen->text(), QString::number(maxIndex + 1));
-    QVERIFY(p->EFContentZeilen->isHidden());
-    QCOMPARE(newCalculationMaxIndex(), std::optional<int>(maxIndex));
+    QCOMPARE(prefsParts(p).rowCount->text(), QString::number(maxIndex + 1));
+    QVERIFY(valueEdit(prefsParts(p).rowCount)->isHidden());
+    QCOMPARE(w->prefsState().chosenMaxIndex, std::optional<int>(maxIndex));
     // The open calculation keeps its rows, and nothing of it changed.
     QCOMPARE(w->model().maxIndex, ProjectModel::kDefaultMaxIndex);
-    QCOMPARE(w->editController()->undoStack()->count(), 0);
+    QCOMPARE(w->edits().undoStack()->count(), 0);
 
-    // A new calculation starts with them, even where the file says otherwise.
-    PrefsState state;
-    QCOMPARE(readStartPreferences(nullptr, state).maxIndex, maxIndex);
+    // A new calculation of the run starts with them, even where the file says otherwise.
+    QCOMPARE(readStartPreferences(nullptr, w->prefsState()).maxIndex, maxIndex);
     p->close();
 }
 
 void TestPrefsWindow::rowCountDragAndDefault() {
     auto w = openWindow();
     PrefsWindow* p = openPrefs(*w);
-    p->PagePanel1->setCurrentIndex(0);
-    DragValueLabel* label = p->STDCContentZeilen;
+    prefsParts(p).pages->setCurrentIndex(0);
+    DragValueField* field = prefsParts(p).rowCount;
+    QWidget* label = valueArea(field);
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 5));
     for (int x : {20, 40, 41}) dragTo(label, x, Qt::ShiftModifier);
-    QCOMPARE(label->text(), QStringLiteral("23"));
+    QCOMPARE(field->text(), QStringLiteral("23"));
     for (int x = 40; x > 0; --x) dragTo(label, x, Qt::NoModifier);
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(1, 5));
-    QCOMPARE(label->text(), QStringLiteral("6"));
-    QCOMPARE(newCalculationMaxIndex(), std::optional<int>(5));
-    click(p->DefaultContentZeilen);
-    QCOMPARE(label->text(), QStringLiteral("20"));
-    QCOMPARE(newCalculationMaxIndex(), std::optional<int>(19));
+    QCOMPARE(field->text(), QStringLiteral("6"));
+    QCOMPARE(w->prefsState().chosenMaxIndex, std::optional<int>(5));
+    click(prefsParts(p).rowCountDefault);
+    QCOMPARE(field->text(), QStringLiteral("20"));
+    QCOMPARE(w->prefsState().chosenMaxIndex, std::optional<int>(19));
     p->close();
 }
 
@@ -550,7 +599,7 @@ void TestPrefsWindow::saveAllAsDefaultWritesTheFile() {
     auto w = openReadingWindow();
     QVERIFY(std::filesystem::exists(prefsFile()));
     PrefsWindow* p = openPrefs(*w);
-    QVERIFY(p->XMLText->toPlainText().contains(QStringLiteral("<PrefContentRows>19<")));
+    QVERIFY(prefsParts(p).fileText->toPlainText().contains(QStringLiteral("<PrefContentRows>19<")));
 
     FormatRates typed;
     const auto& places = prefslayout::rateFieldPlaces();
@@ -560,17 +609,17 @@ void TestPrefsWindow::saveAllAsDefaultWritesTheFile() {
                               ? QString::number(10 + k)
                               : QStringLiteral("0.%1").arg(50 + k);
         rateOf(typed, k) = v.toDouble();
-        typeAndCommit(*p, p->rate(k).field, v, Qt::Key_Return);
+        typeAndCommit(*p, rateField(p, k), v, Qt::Key_Return);
     }
-    p->PagePanel1->setCurrentIndex(0);
-    doubleClick(p->STDCContentZeilen);
-    QTest::keyClicks(p->EFContentZeilen, QStringLiteral("30"));
+    prefsParts(p).pages->setCurrentIndex(0);
+    doubleClick(valueArea(prefsParts(p).rowCount));
+    QTest::keyClicks(valueEdit(prefsParts(p).rowCount), QStringLiteral("30"));
     // Not committed by a key: leaving it for the button commits it.
-    p->PagePanel1->setCurrentIndex(1);
-    doubleClick(p->STDCDVDplusRProzent);
-    QTest::keyClicks(p->EFDVDplusRProzent, QStringLiteral("75.5"));
-    QTest::keyClick(p->EFDVDplusRProzent, Qt::Key_Return);
-    click(p->BTStandardSichern);
+    prefsParts(p).pages->setCurrentIndex(1);
+    doubleClick(valueArea(prefsParts(p).dvdPlusR));
+    QTest::keyClicks(valueEdit(prefsParts(p).dvdPlusR), QStringLiteral("75.5"));
+    QTest::keyClick(valueEdit(prefsParts(p).dvdPlusR), Qt::Key_Return);
+    click(prefsParts(p).saveAsDefault);
 
     QCOMPARE(w->model().prf, typed);
     QCOMPARE(w->model().maxIndex, ProjectModel::kDefaultMaxIndex);
@@ -581,7 +630,7 @@ void TestPrefsWindow::saveAllAsDefaultWritesTheFile() {
     QCOMPARE(next.maxIndex, 29);
     QCOMPARE(next.prfDVDplusRProzent, 75.5);
     QCOMPARE(next.myGBLDiscHeadroomProzent, 4.0);
-    QCOMPARE(w->editController()->undoStack()->undoText(), QStringLiteral("Preferences"));
+    QCOMPARE(w->edits().undoStack()->undoText(), QStringLiteral("Preferences"));
 
     // So does a new calculation of this run.
     auto again = openReadingWindow();
@@ -595,12 +644,12 @@ void TestPrefsWindow::saveFailureIsShownAndTheRatesStay() {
     std::filesystem::remove(prefsFile());
     std::filesystem::create_directory(prefsFile()); // something in the way of the file
     PrefsWindow* p = openPrefs(*w);
-    typeAndCommit(*p, p->rate(rateIndex("EFSubVideo4zu3")).field, QStringLiteral("0.5"),
+    typeAndCommit(*p, rateField(p, rateIndex("prfSubVideo4zu3")), QStringLiteral("0.5"),
                   Qt::Key_Return);
     QPointer<PrefsWindow> closing(p);
     QString message;
     answerMessageBox(&message);
-    click(p->BTStandardSichern);
+    click(prefsParts(p).saveAsDefault);
     QVERIFY(message.startsWith(QStringLiteral("Error while writing Preferences.")));
     QTRY_VERIFY(closing.isNull());
     QCOMPARE(w->model().prf.prfSubVideo4zu3, 0.5);
@@ -609,10 +658,10 @@ void TestPrefsWindow::saveFailureIsShownAndTheRatesStay() {
 
 void TestPrefsWindow::menuOpensOneWindow() {
     auto w = openWindow();
-    auto* menus = qobject_cast<MenuBar1*>(w->menuWidget());
-    QCOMPARE(menus->EinstellungemPrefs->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
-    menus->EinstellungemPrefs->trigger();
-    menus->EinstellungemPrefs->trigger();
+    QAction* item = menus(*w).helpPreferences;
+    QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+    item->trigger();
+    item->trigger();
     const auto windows = w->findChildren<PrefsWindow*>();
     QCOMPARE(windows.size(), 1);
     QVERIFY(windows.front()->isVisible());

@@ -5,7 +5,7 @@
 #include "opensavefixture.h"
 
 #include "engine/rowlist.h"
-#include "ui/rowcommands.h"
+#include "ui/commands/rowcommands.h"
 
 #include <QContextMenuEvent>
 #include <QTemporaryDir>
@@ -18,23 +18,18 @@ namespace {
 
 enum class Op { Insert, Append, Delete, MoveUp, MoveDown };
 
-RowCommands* commands(Window1& w) {
-    return w.findChild<RowCommands*>();
-}
-
-QAction* itemFor(Window1& w, Op op) {
-    RowCommands* c = commands(w);
+QAction* itemFor(const Window1& w, Op op) {
     switch (op) {
     case Op::Insert:
-        return c->insertRowItem;
+        return menuItem(w, "editInsertRow");
     case Op::Append:
-        return c->appendRowItem;
+        return menuItem(w, "editAppendRow");
     case Op::Delete:
-        return c->deleteRowItem;
+        return menuItem(w, "editDeleteRow");
     case Op::MoveUp:
-        return c->moveUpItem;
+        return menuItem(w, "editMoveRowUp");
     case Op::MoveDown:
-        return c->moveDownItem;
+        return menuItem(w, "editMoveRowDown");
     }
     return nullptr;
 }
@@ -52,12 +47,13 @@ DeleteScript& deletes() {
 
 // The names the rows show, each row scrolled into view (rows out of view catch up there).
 QStringList shownNames(Window1& w) {
-    const int scroll = w.ScrollBarVertical->value();
-    for (int v = w.ScrollBarVertical->minimum(); v <= w.ScrollBarVertical->maximum(); ++v)
-        w.ScrollBarVertical->setValue(v);
-    w.ScrollBarVertical->setValue(scroll);
+    const int scroll = windowParts(w).rowScrollBar->value();
+    for (int v = windowParts(w).rowScrollBar->minimum();
+         v <= windowParts(w).rowScrollBar->maximum(); ++v)
+        windowParts(w).rowScrollBar->setValue(v);
+    windowParts(w).rowScrollBar->setValue(scroll);
     QStringList names;
-    for (int i = 0; i < w.rowCount(); ++i) names << w.row(i)->EditFieldName->text();
+    for (int i = 0; i < w.rowCount(); ++i) names << rowParts(w, i).name->text();
     return names;
 }
 
@@ -88,7 +84,7 @@ class TestRowCommands : public QObject {
     // Saves the window's calculation under `name` through Save As; returns the bytes written.
     QByteArray saveAs(Window1& w, const QString& name) {
         script().savePaths << at(name);
-        menus(w)->FileSaveAs->trigger();
+        menus(w).fileSaveAs->trigger();
         return withoutDate(readAll(at(name)));
     }
 
@@ -134,21 +130,21 @@ class TestRowCommands : public QObject {
         QFETCH(int, currentAfter);
         auto w = openFeatureFilm();
         QVERIFY(w);
-        QUndoStack* stack = w->editController()->undoStack();
+        QUndoStack* stack = w->edits().undoStack();
         w->revealRow(3);
-        focusField(w->row(3)->EditFieldName); // the trailer is the current row
-        QCOMPARE(w->model().curIndex, 3);
+        focusField(rowParts(*w, 3).name); // the trailer is the current row
+        QCOMPARE(w->currentRow(), 3);
         const QByteArray saved = saveAs(*w, "before.qvxproj");
         const ProjectModel before = w->model();
 
         itemFor(*w, op)->trigger();
         QCOMPARE(w->rowCount(), rowsAfter);
         QCOMPARE(w->model().rowCount(), rowsAfter);
-        QCOMPARE(w->model().curIndex, currentAfter);
+        QCOMPARE(w->currentRow(), currentAfter);
         QCOMPARE(stack->count(), 1);
         QVERIFY(w->isWindowModified());
         QCOMPARE(shownNames(*w), modelNames(w->model()));
-        QCOMPARE(w->usedLabels[0]->text(),
+        QCOMPARE(totalsLabel(*w, "usedMbitLabel")->text(),
                  QString::fromStdString(w->model().summary.usedLabels.mbit));
         const QByteArray changed = saveAs(*w, "changed.qvxproj");
         QVERIFY(changed != saved);
@@ -163,52 +159,53 @@ class TestRowCommands : public QObject {
         QCOMPARE(saveAs(*w, "redone.qvxproj"), changed);
         stack->undo();
         QCOMPARE(saveAs(*w, "undone-again.qvxproj"), saved);
-        QCOMPARE(w->usedLabels[0]->text(), QString::fromStdString(before.summary.usedLabels.mbit));
+        QCOMPARE(totalsLabel(*w, "usedMbitLabel")->text(),
+                 QString::fromStdString(before.summary.usedLabels.mbit));
     }
 
     void movedRowKeepsEveryValue() {
         auto w = openFeatureFilm();
         QVERIFY(w);
         w->revealRow(4);
-        focusField(w->row(4)->EditFieldAnzahl);
+        focusField(rowParts(*w, 4).count);
         const Row excluded = w->model().row(4); // "Alternative Ending", left out of the totals
-        const QString shown = w->row(4)->EditFieldAvarage->text();
-        commands(*w)->moveUpItem->trigger();
+        const QString shown = rowParts(*w, 4).averageEdit->text();
+        itemFor(*w, Op::MoveUp)->trigger();
         QVERIFY(w->model().row(3) == excluded);
-        QCOMPARE(w->row(3)->EditFieldName->text(), QStringLiteral("Alternative Ending"));
-        QCOMPARE(w->row(3)->EditFieldAvarage->text(), shown);
+        QCOMPARE(rowParts(*w, 3).name->text(), QStringLiteral("Alternative Ending"));
+        QCOMPARE(rowParts(*w, 3).averageEdit->text(), shown);
         // The focus went along to the same field of the row's new place.
-        QCOMPARE(QApplication::focusWidget(), w->row(3)->EditFieldAnzahl);
+        QCOMPARE(QApplication::focusWidget(), rowParts(*w, 3).count);
         QCOMPARE(shownNames(*w)[4], QStringLiteral("Trailer"));
         // Moving it twice more, then back, makes three steps and gives back the project.
-        commands(*w)->moveUpItem->trigger();
-        commands(*w)->moveDownItem->trigger();
-        commands(*w)->moveDownItem->trigger();
-        QCOMPARE(w->editController()->undoStack()->count(), 4);
+        itemFor(*w, Op::MoveUp)->trigger();
+        itemFor(*w, Op::MoveDown)->trigger();
+        itemFor(*w, Op::MoveDown)->trigger();
+        QCOMPARE(w->edits().undoStack()->count(), 4);
         QVERIFY(w->model().row(4) == excluded);
     }
 
     void deleteAsksOnlyForARowWithData() {
         auto w = openWindow(4);
-        QUndoStack* stack = w->editController()->undoStack();
+        QUndoStack* stack = w->edits().undoStack();
         // A fresh row goes without a question, here by its keys from inside a field.
-        focusField(w->row(2)->EditFieldName);
-        QTest::keyClick(w->row(2)->EditFieldName, Qt::Key_Delete,
+        focusField(rowParts(*w, 2).name);
+        QTest::keyClick(rowParts(*w, 2).name, Qt::Key_Delete,
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(deletes().asked, QStringList());
         QCOMPARE(w->rowCount(), 4);
 
         // A row with a duration: the question names it; No keeps it and leaves no step.
-        typeInto(w->row(1)->EditFieldMinute, QStringLiteral("1000"));
-        QTest::keyClick(w->row(1)->EditFieldMinute, Qt::Key_Return);
+        typeInto(rowParts(*w, 1).durationEdit, QStringLiteral("1000"));
+        QTest::keyClick(rowParts(*w, 1).durationEdit, Qt::Key_Return);
         const int steps = stack->count();
         deletes().answer = false;
-        commands(*w)->deleteRowItem->trigger();
+        itemFor(*w, Op::Delete)->trigger();
         QCOMPARE(deletes().asked, QStringList{QStringLiteral("Name 2")});
         QCOMPARE(w->rowCount(), 4);
         QCOMPARE(stack->count(), steps);
         deletes().answer = true;
-        commands(*w)->deleteRowItem->trigger();
+        itemFor(*w, Op::Delete)->trigger();
         QCOMPARE(w->rowCount(), 3);
         QCOMPARE(shownNames(*w), (QStringList{"Name 1", "Name 4", "Name 5"}));
         QCOMPARE(stack->undoText(), QStringLiteral("Delete Row"));
@@ -218,14 +215,14 @@ class TestRowCommands : public QObject {
         {
             auto w = openWindow(ProjectModel::kMaxRowIndex);
             QCOMPARE(w->rowCount(), 100);
-            emit menus(*w)->editMenu->aboutToShow();
-            QVERIFY(!commands(*w)->insertRowItem->isEnabled());
-            QVERIFY(!commands(*w)->appendRowItem->isEnabled());
-            commands(*w)->deleteRowItem->trigger();
+            emit menus(*w).edit->aboutToShow();
+            QVERIFY(!itemFor(*w, Op::Insert)->isEnabled());
+            QVERIFY(!itemFor(*w, Op::Append)->isEnabled());
+            itemFor(*w, Op::Delete)->trigger();
             QCOMPARE(w->rowCount(), 99);
-            emit menus(*w)->editMenu->aboutToShow();
-            QVERIFY(commands(*w)->appendRowItem->isEnabled());
-            commands(*w)->appendRowItem->trigger();
+            emit menus(*w).edit->aboutToShow();
+            QVERIFY(itemFor(*w, Op::Append)->isEnabled());
+            itemFor(*w, Op::Append)->trigger();
             QCOMPARE(w->rowCount(), 100);
             // "Name 100" is the name of the row before it now; the new row takes the first free
             // one.
@@ -233,36 +230,34 @@ class TestRowCommands : public QObject {
         }
         {
             auto w = openWindow(0);
-            emit menus(*w)->editMenu->aboutToShow();
-            QVERIFY(!commands(*w)->deleteRowItem->isEnabled());
-            QVERIFY(!commands(*w)->moveUpItem->isEnabled());
-            QVERIFY(!commands(*w)->moveDownItem->isEnabled());
-            QVERIFY(commands(*w)->insertRowItem->isEnabled());
+            emit menus(*w).edit->aboutToShow();
+            QVERIFY(!itemFor(*w, Op::Delete)->isEnabled());
+            QVERIFY(!itemFor(*w, Op::MoveUp)->isEnabled());
+            QVERIFY(!itemFor(*w, Op::MoveDown)->isEnabled());
+            QVERIFY(itemFor(*w, Op::Insert)->isEnabled());
         }
         {
             // The first row cannot move up, the last not down.
             auto w = openWindow(4);
-            focusField(w->row(0)->EditFieldName);
-            emit menus(*w)->editMenu->aboutToShow();
-            QVERIFY(!commands(*w)->moveUpItem->isEnabled());
-            QVERIFY(commands(*w)->moveDownItem->isEnabled());
-            emit menus(*w)->editMenu->aboutToHide();
+            focusField(rowParts(*w, 0).name);
+            emit menus(*w).edit->aboutToShow();
+            QVERIFY(!itemFor(*w, Op::MoveUp)->isEnabled());
+            QVERIFY(itemFor(*w, Op::MoveDown)->isEnabled());
+            emit menus(*w).edit->aboutToHide();
             // Out of the menu the keys stay on, for whatever row is current when pressed.
-            QVERIFY(commands(*w)->moveUpItem->isEnabled());
-            QTest::keyClick(w->row(0)->EditFieldName, Qt::Key_Up,
-                            Qt::AltModifier | Qt::ShiftModifier);
-            QCOMPARE(w->editController()->undoStack()->count(), 0);
+            QVERIFY(itemFor(*w, Op::MoveUp)->isEnabled());
+            QTest::keyClick(rowParts(*w, 0).name, Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier);
+            QCOMPARE(w->edits().undoStack()->count(), 0);
         }
     }
 
     void keysInsertANewRowToName() {
         auto w = openWindow(4);
-        focusField(w->row(2)->EditFieldAnzahl);
-        QTest::keyClick(w->row(2)->EditFieldAnzahl, Qt::Key_I,
-                        Qt::ControlModifier | Qt::ShiftModifier);
+        focusField(rowParts(*w, 2).count);
+        QTest::keyClick(rowParts(*w, 2).count, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w->rowCount(), 6);
-        QCOMPARE(w->model().curIndex, 2);
-        QLineEdit* name = w->row(2)->EditFieldName;
+        QCOMPARE(w->currentRow(), 2);
+        QLineEdit* name = rowParts(*w, 2).name;
         QCOMPARE(QApplication::focusWidget(), name);
         QCOMPARE(name->selectedText(), QStringLiteral("Name 6"));
         QTest::keyClicks(name, QStringLiteral("Interview"));
@@ -274,7 +269,7 @@ class TestRowCommands : public QObject {
                         Qt::AltModifier | Qt::ShiftModifier);
         QCOMPARE(w->model().row(3).ContentName, std::string("Interview"));
         // Undo takes back the move, the name and the new row, one step each.
-        QUndoStack* stack = w->editController()->undoStack();
+        QUndoStack* stack = w->edits().undoStack();
         QCOMPARE(stack->count(), 3);
         stack->undo();
         stack->undo();
@@ -285,31 +280,31 @@ class TestRowCommands : public QObject {
 
     void appendedRowScrollsIntoView() {
         auto w = openWindow(ProjectModel::kDefaultMaxIndex);
-        QCOMPARE(w->ScrollBarVertical->value(), 1);
-        commands(*w)->appendRowItem->trigger();
+        QCOMPARE(windowParts(*w).rowScrollBar->value(), 1);
+        itemFor(*w, Op::Append)->trigger();
         const int last = w->rowCount() - 1;
         QCOMPARE(last, ProjectModel::kDefaultMaxIndex + 1);
-        QVERIFY(w->row(last)->isVisible());
-        QCOMPARE(w->row(last)->EditFieldName->text(), QString("Name %1").arg(last + 1));
-        QCOMPARE(w->ScrollBarVertical->maximum(), w->ScrollBarVertical->value());
+        QVERIFY(row(*w, last)->isVisible());
+        QCOMPARE(rowParts(*w, last).name->text(), QString("Name %1").arg(last + 1));
+        QCOMPARE(windowParts(*w).rowScrollBar->maximum(), windowParts(*w).rowScrollBar->value());
         // Undo takes the row away and the scroll range with it.
-        w->editController()->undoStack()->undo();
+        w->edits().undoStack()->undo();
         QCOMPARE(w->rowCount(), last);
-        QVERIFY(w->ScrollBarVertical->value() <= w->ScrollBarVertical->maximum());
+        QVERIFY(windowParts(*w).rowScrollBar->value() <= windowParts(*w).rowScrollBar->maximum());
     }
 
     void rowPanelContextMenu() {
         auto w = openWindow(4);
         w->revealRow(4);
-        rightClickPanel(w->row(4));
-        QMenu* menu = commands(*w)->rowMenu();
+        rightClickPanel(row(*w, 4));
+        auto* menu = w->findChild<QMenu*>(QStringLiteral("RowMenu"));
         QVERIFY(menu);
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(w->model().curIndex, 4);
-        QVERIFY(menu->actions().contains(commands(*w)->insertRowItem));
-        QVERIFY(!commands(*w)->moveDownItem->isEnabled()); // the last row
-        QVERIFY(commands(*w)->moveUpItem->isEnabled());
-        commands(*w)->insertRowItem->trigger();
+        QCOMPARE(w->currentRow(), 4);
+        QVERIFY(menu->actions().contains(itemFor(*w, Op::Insert)));
+        QVERIFY(!itemFor(*w, Op::MoveDown)->isEnabled()); // the last row
+        QVERIFY(itemFor(*w, Op::MoveUp)->isEnabled());
+        itemFor(*w, Op::Insert)->trigger();
         menu->hide();
         QCOMPARE(w->rowCount(), 6);
         QCOMPARE(shownNames(*w),
@@ -320,9 +315,9 @@ class TestRowCommands : public QObject {
         auto w = openFeatureFilm();
         QVERIFY(w);
         // Locking is no edit of the row's values: the row still moves as a whole.
-        QVERIFY(w->editController()->apply(Edit::toggle(EditKind::Lock, 1)));
-        w->model().curIndex = 1;
-        commands(*w)->moveDownItem->trigger();
+        QVERIFY(w->edits().apply(Edit::toggle(EditKind::Lock, 1)));
+        w->setCurrentRow(1);
+        itemFor(*w, Op::MoveDown)->trigger();
         QVERIFY(!w->model().row(2).ContentOpen);
         QCOMPARE(w->model().row(2).ContentName, std::string("Making-of"));
     }

@@ -4,8 +4,8 @@
 
 #include "opensavefixture.h"
 
-#include "ui/recentfiles.h"
-#include "ui/savechangesdialog.h"
+#include "ui/commands/recentfiles.h"
+#include "ui/dialogs/savechangesdialog.h"
 
 #include <QFileOpenEvent>
 #include <QMimeData>
@@ -47,7 +47,7 @@ class TestSaveChanges : public QObject {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         if (QPointer<Window1> old = window()) {
-            old->editController()->markSaved();
+            old->edits().markSaved();
             old->close();
             QTRY_VERIFY(old.isNull());
         }
@@ -82,10 +82,10 @@ class TestSaveChanges : public QObject {
         script().answers << answer;
         if (!hasFile) script().savePaths << file;
 
-        MenuBar1* m = menus(*w);
-        QAction* item = command == QLatin1String("New")     ? m->fileNew
-                        : command == QLatin1String("Close") ? m->FileCloseWindow
-                                                            : m->FileBeenden;
+        const Menus m = menus(*w);
+        QAction* item = command == QLatin1String("New")     ? m.fileNew
+                        : command == QLatin1String("Close") ? m.fileClose
+                                                            : m.fileQuit;
         item->trigger();
         QCOMPARE(script().questions, QStringList{title});
 
@@ -134,27 +134,37 @@ class TestSaveChanges : public QObject {
     void unchangedCalculationClosesWithoutAsking() {
         QPointer<Window1> w = window();
         changeCount(*w);
-        menus(*w)->editUndo->trigger();
+        menus(*w).editUndo->trigger();
         QVERIFY(w->close());
         QCOMPARE(script().questions, QStringList());
     }
 
     void theQuestionItself() {
         SaveChangesDialog d(nullptr, QStringLiteral("plan.qvxproj"));
+        const auto label = [&d](const char* name) {
+            return part<QLabel>(&d, QString::fromLatin1(name));
+        };
+        const auto button = [&d](const char* name) {
+            return part<QPushButton>(&d, QString::fromLatin1(name));
+        };
         QCOMPARE(d.windowTitle(), QStringLiteral("Quorvex"));
-        QCOMPARE(d.StaticText1->text(), QStringLiteral("Warning!"));
-        QCOMPARE(d.StaticText2->text(),
+        QCOMPARE(label("warningLabel")->text(), QStringLiteral("Warning!"));
+        QCOMPARE(label("questionLabel")->text(),
                  QStringLiteral("Do you want to save the changes to this Quorvex-document "
                                 "\"plan.qvxproj\" before closing?"));
-        QCOMPARE(d.StaticText3->text(), QStringLiteral("If you don't save, all changes get lost."));
+        QCOMPARE(label("consequenceLabel")->text(),
+                 QStringLiteral("If you don't save, all changes get lost."));
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QCOMPARE(d.BTNichtSichern->text(), QStringLiteral("Don't Save"));
-        QCOMPARE(d.BTAbbrechen->text(), QStringLiteral("Cancel"));
-        QCOMPARE(d.BTSichern->text(), QStringLiteral("Save"));
-        QVERIFY(d.BTNichtSichern->x() < d.BTAbbrechen->x());
-        QVERIFY(d.BTAbbrechen->x() < d.BTSichern->x());
-        QVERIFY(d.BTSichern->isDefault());
+        QPushButton* dontSave = button("dontSaveButton");
+        QPushButton* cancel = button("cancelButton");
+        QPushButton* save = button("saveButton");
+        QCOMPARE(dontSave->text(), QStringLiteral("Don't Save"));
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        QCOMPARE(save->text(), QStringLiteral("Save"));
+        QVERIFY(dontSave->x() < cancel->x());
+        QVERIFY(cancel->x() < save->x());
+        QVERIFY(save->isDefault());
         QTest::keyClick(&d, Qt::Key_Escape);
         QVERIFY(d.isVisible());
         QTest::keyClick(&d, Qt::Key_Return);
@@ -175,7 +185,7 @@ class TestSaveChanges : public QObject {
         QTimer::singleShot(0, [] {
             auto* q = qobject_cast<SaveChangesDialog*>(QApplication::activeModalWidget());
             QVERIFY(q);
-            QTest::mouseClick(q->BTAbbrechen, Qt::LeftButton);
+            QTest::mouseClick(part<QPushButton>(q, QStringLiteral("cancelButton")), Qt::LeftButton);
         });
         const bool closed = w->close();
         OpenSave::setDialogs(std::move(scripted));
@@ -199,15 +209,15 @@ class TestSaveChanges : public QObject {
         changeCount(*w);
         script().answers << SaveChangesAnswer::Cancel;
         // Dropped on a name field, the file is no text for the field.
-        QVERIFY(dropOn(w->row(0)->EditFieldName));
+        QVERIFY(dropOn(rowParts(*w, 0).name));
         QTRY_COMPARE(script().questions.size(), 1);
-        QCOMPARE(w->row(0)->EditFieldName->text(), QStringLiteral("Name 1"));
-        QVERIFY(w->projectFilePath().isEmpty());
+        QCOMPARE(rowParts(*w, 0).name->text(), QStringLiteral("Name 1"));
+        QVERIFY(w->openSave()->filePath().isEmpty());
         QVERIFY(w->isWindowModified());
 
         script().answers << SaveChangesAnswer::DontSave;
-        QVERIFY(dropOn(w->content()));
-        QTRY_COMPARE(w->projectFilePath(), plan);
+        QVERIFY(dropOn(content(*w)));
+        QTRY_COMPARE(w->openSave()->filePath(), plan);
         QCOMPARE(w->rowCount(), 7);
         QVERIFY(!w->isWindowModified());
     }
@@ -220,12 +230,12 @@ class TestSaveChanges : public QObject {
         QFileOpenEvent open(plan);
         QCoreApplication::sendEvent(app_, &open);
         QCOMPARE(script().questions.size(), 1);
-        QVERIFY(w->projectFilePath().isEmpty());
+        QVERIFY(w->openSave()->filePath().isEmpty());
         QCOMPARE(w->model().row(0).AnzahlVideo, 3);
 
         script().answers << SaveChangesAnswer::DontSave;
         QCoreApplication::sendEvent(app_, &open);
-        QCOMPARE(window()->projectFilePath(), plan);
+        QCOMPARE(window()->openSave()->filePath(), plan);
         QCOMPARE(window()->rowCount(), 7);
     }
 
@@ -235,7 +245,7 @@ class TestSaveChanges : public QObject {
         QDir::setCurrent(dir_->path());
         app_->openArguments({QStringLiteral("plan.qvxproj")});
         QDir::setCurrent(before);
-        QCOMPARE(window()->projectFilePath(), plan);
+        QCOMPARE(window()->openSave()->filePath(), plan);
         QCOMPARE(window()->windowTitle().remove(QStringLiteral("[*]")),
                  QStringLiteral("plan.qvxproj"));
         QCOMPARE(script().messages, QStringList());
@@ -258,7 +268,7 @@ class TestSaveChanges : public QObject {
             opened.prepend(writeProject(dir_->path(), QStringLiteral("p%1.qvxproj").arg(k), 1));
             QVERIFY(openThroughMenu(*w, opened.first()));
         }
-        QMenu* recent = menus(*w)->FileOpenRecent;
+        QMenu* recent = menus(*w).openRecent;
         const auto shown = [recent] {
             emit recent->aboutToShow();
             QStringList texts;
@@ -269,10 +279,10 @@ class TestSaveChanges : public QObject {
 
         // Saving puts the file first too; choosing an item opens it.
         script().savePaths << at(QStringLiteral("saved.qvxproj"));
-        menus(*w)->FileSaveAs->trigger();
+        menus(*w).fileSaveAs->trigger();
         QCOMPARE(shown().first(), at(QStringLiteral("saved.qvxproj")));
         recent->actions().at(3)->trigger();
-        QCOMPARE(w->projectFilePath(), opened[2]);
+        QCOMPARE(w->openSave()->filePath(), opened[2]);
         QCOMPARE(shown().first(), opened[2]);
 
         // A file that went away leaves the list with a message.
@@ -288,7 +298,7 @@ class TestSaveChanges : public QObject {
         checkSameState(WindowState::of(*w), before);
         if (QTest::currentTestFailed()) return;
 
-        recent->findChild<QAction*>(QStringLiteral("FileClearRecent"))->trigger();
+        recent->findChild<QAction*>(QStringLiteral("fileClearRecent"))->trigger();
         QCOMPARE(shown(), QStringList({"-", "Clear Menu"}));
         QVERIFY(!recent->actions().last()->isEnabled());
     }

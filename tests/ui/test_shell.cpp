@@ -1,11 +1,13 @@
 // The application shell: menu texts, shortcuts and enabling, Help > Help, the About window,
 // File > New.
 
+#include "windowfixture.h"
+
 #include "app/aboutwindow.h"
 #include "app/app.h"
 #include "app/makerinfo.h"
 #include "app/menubar1.h"
-#include "ui/assetrow.h"
+#include "ui/commands/opensave.h"
 #include "ui/window1.h"
 
 #include <QAction>
@@ -15,6 +17,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace windowfixture;
 
 class UrlCatcher : public QObject {
     Q_OBJECT
@@ -31,7 +35,7 @@ class TestShell : public QObject {
     App* app_ = nullptr;
 
     Window1* window() { return app_->window(); }
-    MenuBar1* menus() { return qobject_cast<MenuBar1*>(window()->menuWidget()); }
+    Menus menus() { return windowfixture::menus(*window()); }
 
   private slots:
     void initTestCase() {
@@ -42,35 +46,35 @@ class TestShell : public QObject {
         app_->setQuitOnLastWindowClosed(false);
         app_->openWindow();
         QVERIFY(window());
-        QVERIFY(menus());
+        QVERIFY(qobject_cast<MenuBar1*>(window()->menuWidget()));
     }
 
     void menusCarryTheirTextsAndShortcuts() {
-        MenuBar1* m = menus();
+        const Menus m = menus();
         struct Item {
             QAction* action;
             const char* text;
             QKeySequence key;
         };
         const Item items[] = {
-            {m->FileBeenden, "Quit", QKeySequence(QKeySequence::Quit)},
-            {m->fileNew, "New", QKeySequence(QStringLiteral("Ctrl+N"))},
-            {m->FileOpen, "Open...", QKeySequence(QStringLiteral("Ctrl+O"))},
-            {m->FileCloseWindow, "Window Close", QKeySequence(QStringLiteral("Ctrl+W"))},
-            {m->FileSave, "Save", QKeySequence(QStringLiteral("Ctrl+S"))},
-            {m->FileSaveAs, "Save As...", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
-            {m->FilePageSetUp, "Printer Setup...", QKeySequence(QStringLiteral("Ctrl+Shift+P"))},
-            {m->FilePrint, "Print...", QKeySequence(QStringLiteral("Ctrl+P"))},
-            {m->editUndo, "Undo", QKeySequence(QStringLiteral("Ctrl+Z"))},
-            {m->editCut, "Cut", QKeySequence(QStringLiteral("Ctrl+X"))},
-            {m->editCopy, "Copy", QKeySequence(QStringLiteral("Ctrl+C"))},
-            {m->editPaste, "Paste", QKeySequence(QStringLiteral("Ctrl+V"))},
-            {m->editClear, "Delete", QKeySequence()},
-            {m->editSelectAll, "Select All", QKeySequence(QStringLiteral("Ctrl+A"))},
-            {m->FensterMinimize, "Move To Dock", QKeySequence(QStringLiteral("Ctrl+M"))},
-            {m->HilfeHelp, "Help", QKeySequence(QStringLiteral("Ctrl+?"))},
-            {m->HilfeAbout, "About Quorvex", QKeySequence(QStringLiteral("Ctrl+1"))},
-            {m->EinstellungemPrefs, "Preferences", QKeySequence(QStringLiteral("Ctrl+,"))},
+            {m.fileQuit, "Quit", QKeySequence(QKeySequence::Quit)},
+            {m.fileNew, "New", QKeySequence(QStringLiteral("Ctrl+N"))},
+            {m.fileOpen, "Open...", QKeySequence(QStringLiteral("Ctrl+O"))},
+            {m.fileClose, "Window Close", QKeySequence(QStringLiteral("Ctrl+W"))},
+            {m.fileSave, "Save", QKeySequence(QStringLiteral("Ctrl+S"))},
+            {m.fileSaveAs, "Save As...", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+            {m.filePageSetup, "Printer Setup...", QKeySequence(QStringLiteral("Ctrl+Shift+P"))},
+            {m.filePrint, "Print...", QKeySequence(QStringLiteral("Ctrl+P"))},
+            {m.editUndo, "Undo", QKeySequence(QStringLiteral("Ctrl+Z"))},
+            {m.editCut, "Cut", QKeySequence(QStringLiteral("Ctrl+X"))},
+            {m.editCopy, "Copy", QKeySequence(QStringLiteral("Ctrl+C"))},
+            {m.editPaste, "Paste", QKeySequence(QStringLiteral("Ctrl+V"))},
+            {m.editDelete, "Delete", QKeySequence()},
+            {m.editSelectAll, "Select All", QKeySequence(QStringLiteral("Ctrl+A"))},
+            {m.windowMinimize, "Move To Dock", QKeySequence(QStringLiteral("Ctrl+M"))},
+            {m.helpHelp, "Help", QKeySequence(QStringLiteral("Ctrl+?"))},
+            {m.helpAbout, "About Quorvex", QKeySequence(QStringLiteral("Ctrl+1"))},
+            {m.helpPreferences, "Preferences", QKeySequence(QStringLiteral("Ctrl+,"))},
         };
         for (const Item& i : items) {
             QCOMPARE(i.action->text(), QString::fromLatin1(i.text));
@@ -78,37 +82,37 @@ class TestShell : public QObject {
         }
         // Every standard Close key closes the window; Ctrl+W is the one the menu shows.
         for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Close))
-            QVERIFY(m->FileCloseWindow->shortcuts().contains(k));
-        QCOMPARE(m->FileMenu->title(), QStringLiteral("File"));
-        QCOMPARE(m->editMenu->title(), QStringLiteral("Edit"));
-        QCOMPARE(m->FensterMenu->title(), QStringLiteral("Window"));
-        QCOMPARE(m->HilfeMenu->title(), QStringLiteral("Help"));
+            QVERIFY(m.fileClose->shortcuts().contains(k));
+        QCOMPARE(m.file->title(), QStringLiteral("File"));
+        QCOMPARE(m.edit->title(), QStringLiteral("Edit"));
+        QCOMPARE(m.window->title(), QStringLiteral("Window"));
+        QCOMPARE(m.help->title(), QStringLiteral("Help"));
         // The File menu in its order, separators included.
         QStringList file;
-        for (QAction* a : m->FileMenu->actions()) file << (a->isSeparator() ? "-" : a->text());
+        for (QAction* a : m.file->actions()) file << (a->isSeparator() ? "-" : a->text());
         QCOMPARE(file, QStringList({"Quit", "New", "Open...", "Open Recent", "Window Close", "-",
                                     "Save", "Save As...", "-", "Printer Setup...", "Print..."}));
     }
 
     void enablingRulesFollowTheProject() {
-        MenuBar1* m = menus();
-        emit m->FileMenu->aboutToShow();
-        QVERIFY(!m->FileSave->isEnabled());
-        QVERIFY(m->FileSaveAs->isEnabled());
-        QVERIFY(m->FilePrint->isEnabled());
+        const Menus m = menus();
+        emit m.file->aboutToShow();
+        QVERIFY(!m.fileSave->isEnabled());
+        QVERIFY(m.fileSaveAs->isEnabled());
+        QVERIFY(m.filePrint->isEnabled());
         for (QAction* a :
-             {m->editUndo, m->editCut, m->editCopy, m->editPaste, m->editClear, m->editSelectAll})
+             {m.editUndo, m.editCut, m.editCopy, m.editPaste, m.editDelete, m.editSelectAll})
             QVERIFY(!a->isEnabled());
-        QCOMPARE(m->FensterMenu->actions().last(), m->FensterRestore);
-        QCOMPARE(m->FensterRestore->text(), QStringLiteral("Empty Calculation"));
+        QCOMPARE(m.window->actions().last(), m.windowRestore);
+        QCOMPARE(m.windowRestore->text(), QStringLiteral("Empty Calculation"));
 
-        window()->setProjectFilePath(QStringLiteral("/tmp/plan.qvxproj"));
-        window()->setWindowTitle(QStringLiteral("plan.qvxproj"));
-        emit m->FensterMenu->aboutToShow();
-        QVERIFY(m->FileSave->isEnabled());
-        QCOMPARE(m->FensterRestore->text(), QStringLiteral("plan.qvxproj"));
-        window()->setProjectFilePath({});
-        window()->setWindowTitle(QStringLiteral("Empty Calculation"));
+        // A project with a file: the title names it.
+        QVERIFY(window()->openSave()->openFile(
+            QStringLiteral(QUORVEX_SOURCE_DIR "/resources/examples/slideshow-dvd5.xml"),
+            OpenSave::Unsaved::Replace));
+        emit m.window->aboutToShow();
+        QVERIFY(m.fileSave->isEnabled());
+        QCOMPARE(m.windowRestore->text(), QStringLiteral("slideshow-dvd5.xml"));
     }
 
     void helpSaysThereIsNone() {
@@ -120,7 +124,7 @@ class TestShell : public QObject {
             QVERIFY(box->findChild<QLabel*>() != nullptr);
             QTest::keyClick(box, Qt::Key_Return);
         });
-        menus()->HilfeHelp->trigger();
+        menus().helpHelp->trigger();
     }
 
     void aboutWindowOpensTheWebPageAndClosesOnAnyClick() {
@@ -131,7 +135,7 @@ class TestShell : public QObject {
         QPointer<AboutWindow> about = new AboutWindow;
         about->show();
         QCOMPARE(about->windowTitle(), QStringLiteral("About Quorvex"));
-        QLabel* version = about->findChild<QLabel*>(QStringLiteral("VersionLine"));
+        QLabel* version = about->findChild<QLabel*>(QStringLiteral("versionLine"));
         QVERIFY(version);
         QCOMPARE(version->text(), QStringLiteral("0.5.2 BETA"));
         QTest::mouseClick(version, Qt::LeftButton);
@@ -140,7 +144,7 @@ class TestShell : public QObject {
 
         about = new AboutWindow;
         about->show();
-        QLabel* web = about->findChild<QLabel*>(QStringLiteral("WebLine"));
+        QLabel* web = about->findChild<QLabel*>(QStringLiteral("webLine"));
         QVERIFY(web);
         const QString address = web->text();
         QCOMPARE(address, MakerInfo::webAddress());
@@ -156,10 +160,10 @@ class TestShell : public QObject {
         QPointer<Window1> before = window();
         before->model().row(0).EditFieldName = "Changed";
         before->showRow(0);
-        menus()->fileNew->trigger();
+        menus().fileNew->trigger();
         QTRY_VERIFY(before.isNull());
         QVERIFY(window());
-        QCOMPARE(window()->row(0)->EditFieldName->text(), QStringLiteral("Name 1"));
+        QCOMPARE(rowParts(*window(), 0).name->text(), QStringLiteral("Name 1"));
         QVERIFY(window()->isVisible());
         // The splash went away once the rows were built.
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -168,7 +172,7 @@ class TestShell : public QObject {
 
     void closeWindowClosesIt() {
         QPointer<Window1> w = window();
-        menus()->FileCloseWindow->trigger();
+        menus().fileClose->trigger();
         QTRY_VERIFY(w.isNull());
     }
 };

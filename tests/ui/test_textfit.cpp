@@ -5,7 +5,6 @@
 #include "engine/catalogues.h"
 #include "engine/edit.h"
 #include "texts/sprachmodul.h"
-#include "ui/assetrow.h"
 #include "ui/editcontroller.h"
 #include "ui/window1.h"
 
@@ -19,6 +18,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace editfixture;
 
 namespace {
 
@@ -34,17 +35,18 @@ QString joined(const QStringList& list) {
 
 // The number labels of the window: the totals, the utilisation and the shown rows' megabits.
 std::vector<QLabel*> numberLabels(Window1& w) {
-    std::vector<QLabel*> labels = {w.STAuslastungProzent, w.STAuslastungProzent2, w.STNutzbarGB,
-                                   w.STnutzbarMB,         w.STnutzbarMbit,        w.STMaxMbit,
-                                   w.STMaxGigabyte};
-    for (std::size_t k = 0; k < w.totalMBit.size(); ++k)
-        labels.insert(labels.end(), {w.totalMBit[k], w.totalMB[k], w.totalGB[k]});
-    for (std::size_t u = 0; u < 3; ++u)
-        labels.insert(labels.end(), {w.usedLabels[u], w.freeLabels[u]});
+    const WindowParts p = windowParts(w);
+    std::vector<QLabel*> labels = {p.utilisation, p.breakUtilisation, p.usableGb,  p.usableMb,
+                                   p.usableMbit,  p.capacityMbit,     p.capacityGb};
+    for (const char* kind : {"headroom", "stillMenu", "motionMenu", "transition", "video", "audio",
+                             "subpicture", "slideshow", "rom", "used", "free"})
+        for (const char* unit : {"Mbit", "Mb", "Gb"})
+            labels.push_back(totalsLabel(
+                w, qPrintable(
+                       QStringLiteral("%1%2Label").arg(QLatin1String(kind), QLatin1String(unit)))));
     for (int i = 0; i < 3; ++i) {
-        const AssetRow* r = w.row(i);
-        labels.insert(labels.end(), {r->StaticTextVideoTrackValue, r->StaticTextAudioTrackValue,
-                                     r->StaticTextSubsTrackValue, r->StaticTextTotalTrackValue});
+        const RowParts r = rowParts(w, i);
+        labels.insert(labels.end(), {r.videoTrack, r.audioTrack, r.subsTrack, r.totalTrack});
     }
     return labels;
 }
@@ -109,13 +111,13 @@ class TestTextFit : public QObject {
         QFETCH(Setup, setup);
         QFETCH(QString, utilisation);
         auto w = editfixture::openWindow(maxIndex);
-        setup(*w->editController(), maxIndex + 1);
+        setup(w->edits(), maxIndex + 1);
         const ProjectModel& m = w->model();
-        if (!utilisation.isEmpty()) QCOMPARE(w->STAuslastungProzent->text(), utilisation);
-        QCOMPARE(w->STAuslastungProzent->text().toStdString(), m.summary.utilisationText);
-        QCOMPARE(w->STAuslastungProzent2->text().toStdString(), m.summary.utilisationText);
-        QCOMPARE(w->usedLabels[0]->text().toStdString(), m.summary.usedLabels.mbit);
-        QCOMPARE(w->row(0)->StaticTextTotalTrackValue->text().toStdString(),
+        if (!utilisation.isEmpty()) QCOMPARE(windowParts(*w).utilisation->text(), utilisation);
+        QCOMPARE(windowParts(*w).utilisation->text().toStdString(), m.summary.utilisationText);
+        QCOMPARE(windowParts(*w).breakUtilisation->text().toStdString(), m.summary.utilisationText);
+        QCOMPARE(totalsLabel(*w, "usedMbitLabel")->text().toStdString(), m.summary.usedLabels.mbit);
+        QCOMPARE(rowParts(*w, 0).totalTrack->text().toStdString(),
                  m.row(0).display.StaticTextTotalTrackValue);
         QStringList cut;
         for (QLabel* l : numberLabels(*w)) {
@@ -127,7 +129,7 @@ class TestTextFit : public QObject {
                            .arg(textroom::room(l));
         }
         // Whatever else the window shows then fits too.
-        cut << textroom::misfits(w->content());
+        cut << textroom::misfits(content(*w));
         QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
     }
 
@@ -143,34 +145,35 @@ class TestTextFit : public QObject {
         QFETCH(QString, language);
         const Language lang(language);
         auto w = editfixture::openWindow();
-        EditController& c = *w->editController();
+        EditController& c = w->edits();
         QStringList cut;
         const auto check = [&](const QWidget* root, const QString& state) {
             for (const QString& s : textroom::misfits(root)) cut << state + ": " + s;
         };
-        check(w->content(), QStringLiteral("new project"));
+        check(content(*w), QStringLiteral("new project"));
         // Parked, the floating pop-ups lie wholly out of view, however wide they are.
-        for (const QComboBox* p : {w->PopupContentType, w->PopUpVideoType, w->PopUpAudioType})
-            QVERIFY2(p->geometry().right() < 0, qPrintable(p->objectName()));
+        const WindowParts p = windowParts(*w);
+        for (const QComboBox* menu : {p.contentTypeMenu, p.videoTypeMenu, p.audioMenu})
+            QVERIFY2(menu->geometry().right() < 0, qPrintable(menu->objectName()));
         for (int d = 0; d < catalog::kDiscTypeCount; ++d) {
             c.apply(Edit::discType(d));
             const QString state = QStringLiteral("disc %1").arg(d);
-            check(w->GroupBoxDisctype, state);
-            check(w->GroupBoxDiscHeadroom, state);
+            check(part(w.get(), QStringLiteral("discTypeGroup")), state);
+            check(part(w.get(), QStringLiteral("discHeadroomGroup")), state);
             // The two capacities keep a clear gap between them.
-            const int mbitEnd =
-                w->STMaxMbit->x() + textroom::textWidth(w->STMaxMbit->font(), w->STMaxMbit->text());
+            const int mbitEnd = p.capacityMbit->x() +
+                                textroom::textWidth(p.capacityMbit->font(), p.capacityMbit->text());
             const int gigabyteStart =
-                w->STMaxGigabyte->geometry().right() + 1 -
-                textroom::textWidth(w->STMaxGigabyte->font(), w->STMaxGigabyte->text());
+                p.capacityGb->geometry().right() + 1 -
+                textroom::textWidth(p.capacityGb->font(), p.capacityGb->text());
             if (gigabyteStart - mbitEnd < 8)
                 cut << state + QStringLiteral(": \"%1\" runs into \"%2\"")
-                                   .arg(w->STMaxMbit->text(), w->STMaxGigabyte->text());
+                                   .arg(p.capacityMbit->text(), p.capacityGb->text());
         }
         c.apply(Edit::setting(EditKind::DiscHeadroomPercent, "99.99"));
-        check(w->content(), QStringLiteral("HD-30 with the most headroom"));
+        check(content(*w), QStringLiteral("HD-30 with the most headroom"));
 
-        const AssetRow* r = w->row(0);
+        const AssetRow* r = row(*w, 0);
         for (bool pal : {true, false}) {
             c.apply(Edit::check(EditKind::TVStandard, -1, pal));
             for (int k = 0; k < catalog::kVideoTypeCount; ++k) {
@@ -194,8 +197,9 @@ class TestTextFit : public QObject {
     // The open list of a pop-up menu is wide enough for its items.
     void openListsShowWholeItems() {
         auto w = editfixture::openWindow();
-        for (QComboBox* box : {w->DiscTypePopUp, w->PopupContentType, w->PopUpVideoType,
-                               w->PopUpAudioType, w->row(0)->PopupSubs}) {
+        const WindowParts p = windowParts(*w);
+        for (QComboBox* box : {p.discType, p.contentTypeMenu, p.videoTypeMenu, p.audioMenu,
+                               rowParts(*w, 0).subpictures}) {
             if (box->x() < 0) box->move(300, 300);
             box->show();
             box->showPopup();

@@ -6,8 +6,8 @@
 
 #include "engine/catalogues.h"
 #include "texts/sprachmodul.h"
+#include "ui/controls/picturecanvas.h"
 #include "ui/editcontroller.h"
-#include "ui/picturecanvas.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,22 +24,16 @@ namespace {
 constexpr int kDVD9 = 5;
 constexpr int kPcm6144 = 26;
 
-MenuBar1* menus(Window1& w) {
-    return qobject_cast<MenuBar1*>(w.menuWidget());
-}
-
-// The project as the undo history keeps it: which row the window points at is not part of it.
+// The project as the undo history keeps it (the window's current row is no part of it).
 ProjectModel project(const Window1& w) {
-    ProjectModel m = w.model();
-    m.curIndex = 0;
-    return m;
+    return w.project();
 }
 
 void typeDuration(Window1& w, int row, const QString& digits, Qt::Key commitKey) {
-    AssetRow* r = w.row(row);
-    doubleClick(r->DCCanvMinute);
-    QTest::keyClicks(r->EditFieldMinute, digits);
-    QTest::keyClick(r->EditFieldMinute, commitKey);
+    const RowParts r = rowParts(w, row);
+    doubleClick(r.durationArea);
+    QTest::keyClicks(r.durationEdit, digits);
+    QTest::keyClick(r.durationEdit, commitKey);
 }
 
 } // namespace
@@ -63,31 +57,31 @@ class TestUndo : public QObject {
 // second choice, so its subpicture streams go back to none.
 void TestUndo::contentTypeChosenTwiceResetsTheStreams() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
-    chooseOver(*w, r->STContentType, w->PopupContentType, catalog::kStillMenu);
+    const RowParts r = rowParts(*w, 0);
+    chooseOver(r.contentType, windowParts(*w).contentTypeMenu, catalog::kStillMenu);
     QCOMPARE(w->model().row(0).Subpictures, 1);
-    choose(w->PopupContentType, catalog::kVideo);
+    choose(windowParts(*w).contentTypeMenu, catalog::kVideo);
     QCOMPARE(w->model().row(0).ContentTypeIndex, int(catalog::kVideo));
     QCOMPARE(w->model().row(0).Subpictures, 0);
-    QCOMPARE(r->EditFieldMaxDataRate->text(), QStringLiteral("9.80"));
+    QCOMPARE(r.maxRate->text(), QStringLiteral("9.80"));
 }
 
 // The audio pop-up left over track 8 of a row that becomes a menu is put away, and a choice in
 // it could not reach the menu's disabled track anyway.
 void TestUndo::audioPopupOverAMenuTakesNoChoice() {
     auto w = openWindow();
-    AssetRow* r = w->row(0);
+    const RowParts r = rowParts(*w, 0);
     typeDuration(*w, 0, QStringLiteral("10000"), Qt::Key_Return);
-    for (int k = 1; k <= 8; ++k) chooseOver(*w, r->audioLabel(k), w->PopUpAudioType, 6);
+    for (int k = 1; k <= 8; ++k) chooseOver(r.audio(k), windowParts(*w).audioMenu, 6);
     QCOMPARE(w->model().row(0).audio(8).Index, 6);
 
-    chooseOver(*w, r->STContentType, w->PopupContentType, catalog::kMotionMenu);
-    QVERIFY(!r->audioLabel(8)->isEnabled());
-    QVERIFY(w->PopUpAudioType->x() < 0); // parked
+    chooseOver(r.contentType, windowParts(*w).contentTypeMenu, catalog::kMotionMenu);
+    QVERIFY(!r.audio(8)->isEnabled());
+    QVERIFY(windowParts(*w).audioMenu->x() < 0); // parked
 
-    choose(w->PopUpAudioType, kPcm6144);
+    choose(windowParts(*w).audioMenu, kPcm6144);
     QCOMPARE(w->model().row(0).audio(8).Index, 0);
-    chooseOver(*w, r->STContentType, w->PopupContentType, catalog::kVideo);
+    chooseOver(r.contentType, windowParts(*w).contentTypeMenu, catalog::kVideo);
     QCOMPARE(w->model().row(0).audio(8).Index, 0);
     // Track 1 (AC-3 192) alone for one hour.
     QCOMPARE(w->model().row(0).myContentMBitAudio, 0.192 * 3600);
@@ -97,29 +91,29 @@ void TestUndo::durationCommittedWithTabMarks() {
     auto w = openWindow();
     typeDuration(*w, 1, QStringLiteral("130"), Qt::Key_Tab);
     QCOMPARE(w->model().row(1).SekundeVideo, 90);
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
     QVERIFY(w->isWindowModified());
 
     // The same value again is no change.
-    w->editController()->markSaved();
+    w->edits().markSaved();
     typeDuration(*w, 1, QStringLiteral("130"), Qt::Key_Tab);
-    QVERIFY(!w->model().myModified);
-    QVERIFY(!w->editController()->undoStack()->canRedo());
-    QCOMPARE(w->editController()->undoStack()->count(), 1);
+    QVERIFY(!w->edits().isModified());
+    QVERIFY(!w->edits().undoStack()->canRedo());
+    QCOMPARE(w->edits().undoStack()->count(), 1);
 
     // Also where a data-rate headroom clamps the rates (9.60 shown for 9.6000000000000014): the
     // same duration, or a count field left as it was, leaves no step and no mark.
-    typeInto(w->HeadroomDataRateMbit, QStringLiteral("0.2"));
-    QTest::keyClick(w->HeadroomDataRateMbit, Qt::Key_Tab);
-    QCOMPARE(w->row(1)->EditFieldAvarage->text(), QStringLiteral("9.60"));
-    w->editController()->markSaved();
-    const int steps = w->editController()->undoStack()->count();
+    typeInto(windowParts(*w).dataRateHeadroom, QStringLiteral("0.2"));
+    QTest::keyClick(windowParts(*w).dataRateHeadroom, Qt::Key_Tab);
+    QCOMPARE(rowParts(*w, 1).averageEdit->text(), QStringLiteral("9.60"));
+    w->edits().markSaved();
+    const int steps = w->edits().undoStack()->count();
     typeDuration(*w, 1, QStringLiteral("130"), Qt::Key_Tab);
-    focusField(w->row(1)->EditFieldAnzahl);
-    QTest::keyClick(w->row(1)->EditFieldAnzahl, Qt::Key_Tab);
-    focusField(w->HeadroomDataRateMbit);
-    QTest::keyClick(w->HeadroomDataRateMbit, Qt::Key_Tab);
-    QCOMPARE(w->editController()->undoStack()->count(), steps);
+    focusField(rowParts(*w, 1).count);
+    QTest::keyClick(rowParts(*w, 1).count, Qt::Key_Tab);
+    focusField(windowParts(*w).dataRateHeadroom);
+    QTest::keyClick(windowParts(*w).dataRateHeadroom, Qt::Key_Tab);
+    QCOMPARE(w->edits().undoStack()->count(), steps);
     QVERIFY(!w->isWindowModified());
 }
 
@@ -128,20 +122,21 @@ void TestUndo::undoRestoresTheWholeProject_data() {
     QTest::newRow("duration") << std::function<void(Window1&)>(
         [](Window1& w) { typeDuration(w, 0, QStringLiteral("13000"), Qt::Key_Return); });
     QTest::newRow("pop-up choice") << std::function<void(Window1&)>([](Window1& w) {
-        chooseOver(w, w.row(0)->STContentType, w.PopupContentType, catalog::kMotionMenu);
+        chooseOver(rowParts(w, 0).contentType, windowParts(w).contentTypeMenu,
+                   catalog::kMotionMenu);
     });
     QTest::newRow("check box") << std::function<void(Window1&)>([](Window1& w) {
-        QCheckBox* box = w.row(0)->CheckBoxPanScan;
+        QCheckBox* box = rowParts(w, 0).panScanBox;
         QTest::mouseClick(box, Qt::LeftButton, {}, centre(box));
     });
     QTest::newRow("disc type") << std::function<void(Window1&)>(
-        [](Window1& w) { choose(w.DiscTypePopUp, kDVD9); });
+        [](Window1& w) { choose(windowParts(w).discType, kDVD9); });
     QTest::newRow("settings value") << std::function<void(Window1&)>([](Window1& w) {
-        typeInto(w.DiscHeadroomProzent, QStringLiteral("10"));
-        QTest::keyClick(w.DiscHeadroomProzent, Qt::Key_Return);
+        typeInto(windowParts(w).discHeadroomPercent, QStringLiteral("10"));
+        QTest::keyClick(windowParts(w).discHeadroomPercent, Qt::Key_Return);
     });
     QTest::newRow("lock") << std::function<void(Window1&)>(
-        [](Window1& w) { click(w.row(1)->CanvasSchloss); });
+        [](Window1& w) { click(rowParts(w, 1).lock); });
 }
 
 void TestUndo::undoRestoresTheWholeProject() {
@@ -150,34 +145,36 @@ void TestUndo::undoRestoresTheWholeProject() {
     // Something to change first, so that the step undone is not the only one.
     typeDuration(*w, 0, QStringLiteral("4500"), Qt::Key_Return);
     const ProjectModel start = project(*w);
-    QVERIFY(w->model().myModified);
+    QVERIFY(w->edits().isModified());
 
     gesture(*w);
     const ProjectModel edited = project(*w);
     QVERIFY(!(edited == start));
-    QCOMPARE(w->editController()->undoStack()->count(), 2);
+    QCOMPARE(w->edits().undoStack()->count(), 2);
 
-    menus(*w)->editUndo->trigger();
+    menus(*w).editUndo->trigger();
     QVERIFY(project(*w) == start);
     // What the window shows follows: the first row's fields and the totals.
-    QCOMPARE(w->row(0)->EditFieldMinute->text().toStdString(), start.row(0).SekundeVideoString);
-    QCOMPARE(w->row(0)->STContentType->text().toStdString(), start.row(0).ContentTypeBez());
-    QCOMPARE(w->usedLabels[0]->text().toStdString(), start.summary.usedLabels.mbit);
-    QCOMPARE(w->DiscTypePopUp->currentIndex(), start.controls.DiscTypePopUp);
-    QCOMPARE(w->DiscHeadroomProzent->text().toStdString(), start.controls.DiscHeadroomProzent);
+    QCOMPARE(rowParts(*w, 0).durationEdit->text().toStdString(), start.row(0).SekundeVideoString);
+    QCOMPARE(rowParts(*w, 0).contentType->text().toStdString(), start.row(0).ContentTypeBez());
+    QCOMPARE(totalsLabel(*w, "usedMbitLabel")->text().toStdString(), start.summary.usedLabels.mbit);
+    QCOMPARE(windowParts(*w).discType->currentIndex(), start.controls.DiscTypePopUp);
+    QCOMPARE(windowParts(*w).discHeadroomPercent->text().toStdString(),
+             start.controls.DiscHeadroomProzent);
 
-    menus(*w)->editRedo->trigger();
+    menus(*w).editRedo->trigger();
     QVERIFY(project(*w) == edited);
-    QCOMPARE(w->usedLabels[0]->text().toStdString(), edited.summary.usedLabels.mbit);
+    QCOMPARE(totalsLabel(*w, "usedMbitLabel")->text().toStdString(),
+             edited.summary.usedLabels.mbit);
 
     // Undoing every step reaches the project as it was opened, and the mark goes.
-    menus(*w)->editUndo->trigger();
-    menus(*w)->editUndo->trigger();
-    QVERIFY(!w->model().myModified);
+    menus(*w).editUndo->trigger();
+    menus(*w).editUndo->trigger();
+    QVERIFY(!w->edits().isModified());
     QVERIFY(!w->isWindowModified());
-    QVERIFY(!menus(*w)->editUndo->isEnabled());
+    QVERIFY(!menus(*w).editUndo->isEnabled());
     // Redoing from there marks it again.
-    menus(*w)->editRedo->trigger();
+    menus(*w).editRedo->trigger();
     QVERIFY(w->isWindowModified());
 }
 
@@ -185,38 +182,38 @@ void TestUndo::menuNamesTheStep() {
     for (const char* language : {"default", "de"}) {
         SprachModul::setLanguage(language);
         auto w = openWindow();
-        MenuBar1* m = menus(*w);
-        QVERIFY(!m->editUndo->isEnabled());
-        QCOMPARE(m->editUndo->shortcut(), QKeySequence(QKeySequence::Undo));
-        QCOMPARE(m->editRedo->shortcut(), QKeySequence(QKeySequence::Redo));
+        const Menus m = menus(*w);
+        QVERIFY(!m.editUndo->isEnabled());
+        QCOMPARE(m.editUndo->shortcut(), QKeySequence(QKeySequence::Undo));
+        QCOMPARE(m.editRedo->shortcut(), QKeySequence(QKeySequence::Redo));
         typeDuration(*w, 0, QStringLiteral("100"), Qt::Key_Return);
-        choose(w->DiscTypePopUp, kDVD9);
-        m->editUndo->trigger();
+        choose(windowParts(*w).discType, kDVD9);
+        m.editUndo->trigger();
         const bool german = QByteArray(language) == "de";
-        QCOMPARE(m->editUndo->text(),
+        QCOMPARE(m.editUndo->text(),
                  german ? QStringLiteral("Dauer widerrufen") : QStringLiteral("Undo Duration"));
-        QCOMPARE(m->editRedo->text(), german ? QStringLiteral("Disc-Typ wiederholen")
-                                             : QStringLiteral("Redo Disc Type"));
+        QCOMPARE(m.editRedo->text(), german ? QStringLiteral("Disc-Typ wiederholen")
+                                            : QStringLiteral("Redo Disc Type"));
     }
     SprachModul::setLanguage("default");
 }
 
 void TestUndo::typingANameIsOneStep() {
     auto w = openWindow();
-    QLineEdit* f = w->row(2)->EditFieldName;
+    QLineEdit* f = rowParts(*w, 2).name;
     focusField(f);
     QTest::keyClicks(f, QStringLiteral("Trailer"));
     f->clearFocus();
     QCOMPARE(w->model().row(2).ContentName, std::string("Trailer"));
-    focusField(w->EditFieldProjectName);
-    QTest::keyClicks(w->EditFieldProjectName, QStringLiteral("Feature"));
-    w->EditFieldProjectName->clearFocus();
-    QCOMPARE(w->editController()->undoStack()->count(), 2);
+    focusField(windowParts(*w).projectName);
+    QTest::keyClicks(windowParts(*w).projectName, QStringLiteral("Feature"));
+    windowParts(*w).projectName->clearFocus();
+    QCOMPARE(w->edits().undoStack()->count(), 2);
 
-    menus(*w)->editUndo->trigger();
+    menus(*w).editUndo->trigger();
     QCOMPARE(w->model().NameEFProjet, std::string());
-    QCOMPARE(w->EditFieldProjectName->text(), QString());
-    menus(*w)->editUndo->trigger();
+    QCOMPARE(windowParts(*w).projectName->text(), QString());
+    menus(*w).editUndo->trigger();
     QCOMPARE(w->model().row(2).ContentName, std::string("Name 3"));
     QCOMPARE(f->text(), QStringLiteral("Name 3"));
     QVERIFY(!w->isWindowModified());
@@ -224,26 +221,26 @@ void TestUndo::typingANameIsOneStep() {
 
 void TestUndo::textItemsFollowTheFocusedField() {
     auto w = openWindow();
-    MenuBar1* m = menus(*w);
-    QVERIFY(!m->editCopy->isEnabled());
-    QVERIFY(!m->editSelectAll->isEnabled());
+    const Menus m = menus(*w);
+    QVERIFY(!m.editCopy->isEnabled());
+    QVERIFY(!m.editSelectAll->isEnabled());
 
-    QLineEdit* name = w->row(0)->EditFieldName;
+    QLineEdit* name = rowParts(*w, 0).name;
     focusField(name);
-    QVERIFY(m->editCopy->isEnabled() && m->editCut->isEnabled() && m->editSelectAll->isEnabled());
-    m->editCut->trigger();
+    QVERIFY(m.editCopy->isEnabled() && m.editCut->isEnabled() && m.editSelectAll->isEnabled());
+    m.editCut->trigger();
     QCOMPARE(name->text(), QString());
-    m->editPaste->trigger();
+    m.editPaste->trigger();
     QCOMPARE(name->text(), QStringLiteral("Name 1"));
 
     // The read-only maximum can be copied, not cut.
-    QLineEdit* maximum = w->row(0)->EditFieldMaxDataRate;
+    QLineEdit* maximum = rowParts(*w, 0).maxRate;
     maximum->setFocus(Qt::MouseFocusReason);
     maximum->selectAll();
-    m->updateEnabling();
-    QVERIFY(m->editCopy->isEnabled());
-    QVERIFY(!m->editCut->isEnabled());
-    QVERIFY(!m->editPaste->isEnabled());
+    m.bar->updateEnabling();
+    QVERIFY(m.editCopy->isEnabled());
+    QVERIFY(!m.editCut->isEnabled());
+    QVERIFY(!m.editPaste->isEnabled());
 }
 
 int main(int argc, char** argv) {

@@ -1,15 +1,14 @@
 // The calculation window, driven headless: what a new project shows, where rows and groups go
 // for the scroll bars and the window's size, the row backgrounds and the usage bar.
 
+#include "windowfixture.h"
+
 #include "engine/edit.h"
 #include "engine/projectmodel.h"
 #include "pictures/pictures.h"
 #include "texts/sprachmodul.h"
-#include "ui/assetrow.h"
-#include "ui/doubleclick.h"
+#include "ui/controls/pictureslider.h"
 #include "ui/editcontroller.h"
-#include "ui/picturecanvas.h"
-#include "ui/window1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,30 +25,36 @@
 
 #include <memory>
 
-namespace {
+using namespace windowfixture;
 
-// A window as the tests want it: no screen fit, the given row count, no preferences file.
-std::unique_ptr<Window1> makeWindow(int maxIndex = 19) {
-    Window1::Options o;
-    o.fitToScreen = false;
-    o.readPreferences = false;
-    o.preferences.maxIndex = maxIndex;
-    auto w = std::make_unique<Window1>(std::move(o));
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->resizeContent(1142, 750);
-    return w;
-}
+namespace {
 
 QString text(const QWidget* w) {
     if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* f = qobject_cast<const DragValueField*>(w)) return f->text();
     return {};
 }
 
-template <typename T = QWidget> T* child(const QWidget* parent, const char* name) {
-    auto* c = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!c) qFatal("no control %s", name);
-    return c;
+QString text(const Window1& w, const char* name) {
+    return text(part(&w, QString::fromLatin1(name)));
+}
+
+template <typename T = QWidget> T* windowPart(const Window1& w, const char* name) {
+    return part<T>(&w, QString::fromLatin1(name));
+}
+
+QScrollBar* rowScrollBar(const Window1& w) {
+    return windowPart<QScrollBar>(w, "rowScrollBar");
+}
+
+// A row's top in the content area.
+int rowTop(Window1& w, int i) {
+    return inContent(w, row(w, i)).top();
+}
+
+const std::string& backdrop(Window1& w, int i) {
+    return row(w, i)->backdrop();
 }
 
 } // namespace
@@ -71,89 +76,98 @@ class TestWindow : public QObject {
         QCOMPARE(w->rowCount(), 20);
         QCOMPARE(w->windowTitle(), QStringLiteral("Empty Calculation"));
         for (int i = 0; i < 20; ++i) {
-            const AssetRow* r = w->row(i);
-            QCOMPARE(r->EditFieldName->text(), QStringLiteral("Name %1").arg(i + 1));
-            QCOMPARE(r->EditFieldAnzahl->text(), QStringLiteral("1"));
-            QCOMPARE(r->STContentType->text(), QStringLiteral("Video"));
-            QCOMPARE(r->STVideoType->text(), QStringLiteral("SD MPEG-2 720 x 576"));
-            QCOMPARE(r->EditFieldMinute->text(), QStringLiteral("00:00:00"));
-            QCOMPARE(r->EditFieldAvarage->text(), QStringLiteral("9.80"));
-            QCOMPARE(r->EditFieldMaxDataRate->text(), QStringLiteral("9.80"));
-            QCOMPARE(r->StaticTextTotalTrackValue->text(), QStringLiteral(".00 MBit"));
-            QCOMPARE(r->PopupAngles->currentText(), QStringLiteral("1"));
-            QVERIFY(r->CanvasAchtung->isHidden());
-            QVERIFY(r->CanvasStop4zu3->isHidden());
-            QVERIFY(r->CheckBoxLayerBreak->isHidden());
+            const AssetRow* r = row(*w, i);
+            QCOMPARE(text(part(r, "nameField")), QStringLiteral("Name %1").arg(i + 1));
+            QCOMPARE(text(part(r, "countField")), QStringLiteral("1"));
+            QCOMPARE(text(part(r, "contentTypeLabel")), QStringLiteral("Video"));
+            QCOMPARE(text(part(r, "videoTypeLabel")), QStringLiteral("SD MPEG-2 720 x 576"));
+            QCOMPARE(text(part(r, "durationField")), QStringLiteral("00:00:00"));
+            QCOMPARE(text(part(r, "averageRateField")), QStringLiteral("9.80"));
+            QCOMPARE(text(part(r, "maxRateField")), QStringLiteral("9.80"));
+            QCOMPARE(text(part(r, "totalTrackLabel")), QStringLiteral(".00 MBit"));
+            QCOMPARE(part<QComboBox>(r, "anglesBox")->currentText(), QStringLiteral("1"));
+            QVERIFY(part(r, "minRateWarning")->isHidden());
+            QVERIFY(part(r, "menuLimit4x3Sign")->isHidden());
+            QVERIFY(part(r, "layerBreakBox")->isHidden());
             // A new video row: one angle, so the mixed-angle controls are off.
-            QVERIFY(!r->CheckBoxMixedAngle->isEnabled());
-            QVERIFY(!r->EditFieldMinuteMixedAngle->isEnabled());
+            QVERIFY(!part(r, "mixedAngleBox")->isEnabled());
+            QVERIFY(!valueEdit(part<DragValueField>(r, "mixedAngleDurationField"))->isEnabled());
         }
-        QCOMPARE(text(child(w->content(), "STTotalGesamtMBit")), QStringLiteral("1504.00 MBit"));
-        QCOMPARE(text(child(w->content(), "STTotalGesamtMB")), QStringLiteral("188.00 MB"));
-        QCOMPARE(text(child(w->content(), "STTotalGesamtGB")), QStringLiteral(".18 GB"));
-        QCOMPARE(text(child(w->content(), "STTotalFreiMBit")), QStringLiteral("36096.00 MBit"));
-        QCOMPARE(text(child(w->content(), "STTotalHeadroomMBit")), QStringLiteral("1504.00 MBit"));
-        QCOMPARE(w->STAuslastungProzent->text(), QStringLiteral("4.00 % "));
-        QCOMPARE(w->STAuslastungProzent2->text(), QStringLiteral("4.00 % "));
-        for (QLabel* l : {w->usedLabels[0], w->usedLabels[2], w->freeLabels[0], w->freeLabels[1]})
-            QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0x00, 0x6E, 0x14));
+        QCOMPARE(text(*w, "usedMbitLabel"), QStringLiteral("1504.00 MBit"));
+        QCOMPARE(text(*w, "usedMbLabel"), QStringLiteral("188.00 MB"));
+        QCOMPARE(text(*w, "usedGbLabel"), QStringLiteral(".18 GB"));
+        QCOMPARE(text(*w, "freeMbitLabel"), QStringLiteral("36096.00 MBit"));
+        QCOMPARE(text(*w, "headroomMbitLabel"), QStringLiteral("1504.00 MBit"));
+        QCOMPARE(text(*w, "utilisationLabel"), QStringLiteral("4.00 % "));
+        QCOMPARE(text(*w, "breakUtilisationLabel"), QStringLiteral("4.00 % "));
+        for (const char* name : {"usedMbitLabel", "usedGbLabel", "freeMbitLabel", "freeMbLabel"})
+            QCOMPARE(windowPart(*w, name)->palette().color(QPalette::WindowText),
+                     QColor(0x00, 0x6E, 0x14));
 
         // The settings bands: DVD-5 with the default headroom.
-        QCOMPARE(w->DiscTypePopUp->currentIndex(), 4);
-        QCOMPARE(w->STMaxMbit->text(), QStringLiteral("max: 37600 MBit"));
-        QCOMPARE(w->STMaxGigabyte->text(), QStringLiteral("max: 4.377 GB"));
-        QCOMPARE(w->DiscHeadroomProzent->text(), QStringLiteral("4.00"));
-        QCOMPARE(w->STnutzbarMbit->text(), QStringLiteral("36096.00 MBit"));
-        QCOMPARE(w->STnutzbarMB->text(), QStringLiteral("4512.00 MB"));
-        QCOMPARE(w->STNutzbarGB->text(), QStringLiteral("4.20 GB"));
-        QVERIFY(w->CheckBoxPAL->isChecked());
-        QVERIFY(!w->CheckBoxNTSC->isChecked());
-        QVERIFY(!w->GroupBoxROMData2->isEnabled());
-        QCOMPARE(w->SliderRomData2->picture(), std::string("SliderScalaINAKTIV"));
+        QCOMPARE(windowPart<QComboBox>(*w, "discTypeBox")->currentIndex(), 4);
+        QCOMPARE(text(*w, "capacityMbitLabel"), QStringLiteral("max: 37600 MBit"));
+        QCOMPARE(text(*w, "capacityGbLabel"), QStringLiteral("max: 4.377 GB"));
+        QCOMPARE(text(*w, "discHeadroomPercentField"), QStringLiteral("4.00"));
+        QCOMPARE(text(*w, "usableMbitLabel"), QStringLiteral("36096.00 MBit"));
+        QCOMPARE(text(*w, "usableMbLabel"), QStringLiteral("4512.00 MB"));
+        QCOMPARE(text(*w, "usableGbLabel"), QStringLiteral("4.20 GB"));
+        QVERIFY(windowPart<QCheckBox>(*w, "palBox")->isChecked());
+        QVERIFY(!windowPart<QCheckBox>(*w, "ntscBox")->isChecked());
+        QVERIFY(!windowPart(*w, "romData2Group")->isEnabled());
+        QCOMPARE(windowPart<PictureSlider>(*w, "romData2Slider")->trackPicture(),
+                 std::string("SliderScalaINAKTIV"));
         // The disc headroom knob stands at 4 % of its track: 36 + (159 + 1 - 10) / 100 * 4.
-        QCOMPARE(w->KnobHeadroomDisc->mapTo(w->content(), QPoint()).x(), 42);
-        QVERIFY(w->GroupBoxLayerbreak->isHidden());
+        auto* headroom = windowPart<PictureSlider>(*w, "discHeadroomSlider");
+        QCOMPARE(inContent(*w, headroom).left() + headroom->value(), 42);
+        QVERIFY(windowPart(*w, "layerBreakPanel")->isHidden());
         // The headroom segment: 4 % of the 880 px disc.
-        QCOMPARE(w->segmentCanvas[0]->geometry(), QRect(20, 48, 35, 29));
-        QVERIFY(w->segmentCanvas[4]->isHidden());
+        QCOMPARE(windowPart(*w, "headroomSegment")->geometry(), QRect(20, 48, 35, 29));
+        QVERIFY(windowPart(*w, "videoSegment")->isHidden());
     }
 
     void floatingPopupsAreParkedAndComeOverAnUnlockedRowsLabel() {
         auto w = makeWindow();
-        for (QComboBox* c : {w->PopupContentType, w->PopUpVideoType, w->PopUpAudioType})
-            QCOMPARE(c->pos(), QPoint(-180, 0));
-        QCOMPARE(w->PopupContentType->count(), 5);
-        QCOMPARE(w->PopupContentType->itemText(4), QStringLiteral("Transition"));
+        const auto menu = [&w](const char* name) { return windowPart<QComboBox>(*w, name); };
+        for (const char* name : {"contentTypeMenu", "videoTypeMenu", "audioMenu"})
+            QCOMPARE(menu(name)->pos(), windowlayout::kPopupParked);
+        QCOMPARE(menu("contentTypeMenu")->count(), 5);
+        QCOMPARE(menu("contentTypeMenu")->itemText(4), QStringLiteral("Transition"));
 
-        AssetRow* r = w->row(1);
+        AssetRow* r = row(*w, 1);
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QApplication::sendEvent(r->audioLabel(6), &enter);
-        QCOMPARE(w->PopUpAudioType->pos(), r->audioLabel(6)->mapTo(w->content(), QPoint(-7, 0)));
-        QCOMPARE(w->PopUpAudioType->currentIndex(), 0);
-        w->placeRows();
-        QCOMPARE(w->PopUpAudioType->pos(), QPoint(-180, 0));
+        QWidget* audio6 = part(r, "audioLabel6");
+        QApplication::sendEvent(audio6, &enter);
+        QCOMPARE(menu("audioMenu")->pos(),
+                 audio6->mapTo(menu("audioMenu")->parentWidget(), QPoint(-7, 0)));
+        QCOMPARE(menu("audioMenu")->currentIndex(), 0);
+        // Scrolling the rows parks it.
+        rowScrollBar(*w)->setValue(2);
+        QCOMPARE(menu("audioMenu")->pos(), windowlayout::kPopupParked);
+        rowScrollBar(*w)->setValue(1);
 
         // A locked row gets no pop-up.
         w->model().row(1).ContentOpen = false;
         w->showRow(1);
-        QApplication::sendEvent(r->STContentType, &enter);
-        QCOMPARE(w->PopupContentType->pos(), QPoint(-180, 0));
+        QApplication::sendEvent(part(r, "contentTypeLabel"), &enter);
+        QCOMPARE(menu("contentTypeMenu")->pos(), windowlayout::kPopupParked);
     }
 
     void rowPlacementFollowsTheVerticalScrollBar() {
         auto w = makeWindow();
-        QCOMPARE(w->ScrollBarVertical->minimum(), 1);
-        QCOMPARE(w->ScrollBarVertical->maximum(), 18); // maxIndex + 2 - 3 rows
+        QScrollBar* bar = rowScrollBar(*w);
+        QCOMPARE(bar->minimum(), 1);
+        QCOMPARE(bar->maximum(), 18); // maxIndex + 2 - 3 rows
         struct Case {
             int v;
             int firstVisible;
         };
         for (const Case c : {Case{1, 0}, Case{5, 4}, Case{18, 17}}) {
-            w->ScrollBarVertical->setValue(c.v);
+            bar->setValue(c.v);
             for (int i = 0; i < w->rowCount(); ++i) {
-                QCOMPARE(w->row(i)->y(), 320 + 100 * (i - c.v));
+                QCOMPARE(rowTop(*w, i), 320 + 100 * (i - c.v));
                 const bool visible = i >= c.firstVisible && i < c.firstVisible + 3;
-                QCOMPARE(!w->row(i)->isHidden(), visible);
+                QCOMPARE(!row(*w, i)->isHidden(), visible);
             }
         }
     }
@@ -165,47 +179,48 @@ class TestWindow : public QObject {
         auto w = makeWindow(99);
         QCOMPARE(w->rowCount(), 100);
         QCOMPARE(w->builtRowCount(), 3);
-        QVERIFY(!w->builtRow(3));
+        QVERIFY(!w->findChild<AssetRow*>(QStringLiteral("row3")));
 
         // A row edited before it was built shows the edit, and so does an undone one.
-        QVERIFY(w->editController()->apply(Edit::typed(EditKind::Name, 80, "Bonus")));
-        QVERIFY(w->editController()->apply(Edit::typed(EditKind::Count, 60, "4")));
-        QVERIFY(w->editController()->apply(Edit::typed(EditKind::Name, 40, "Gone")));
-        w->editController()->undoStack()->undo();
+        QVERIFY(w->edits().apply(Edit::typed(EditKind::Name, 80, "Bonus")));
+        QVERIFY(w->edits().apply(Edit::typed(EditKind::Count, 60, "4")));
+        QVERIFY(w->edits().apply(Edit::typed(EditKind::Name, 40, "Gone")));
+        w->edits().undoStack()->undo();
         QCOMPARE(w->builtRowCount(), 3);
-        QCOMPARE(w->row(40)->EditFieldName->text(), QStringLiteral("Name 41"));
+        QCOMPARE(text(part(row(*w, 40), "nameField")), QStringLiteral("Name 41"));
         QCOMPARE(w->builtRowCount(), 41);
-        QVERIFY(w->row(40)->isHidden());
+        QVERIFY(row(*w, 40)->isHidden());
 
         // Scrolled to the end before the rest is built: the rows in view come at once.
-        w->ScrollBarVertical->setValue(w->ScrollBarVertical->maximum());
+        rowScrollBar(*w)->setValue(rowScrollBar(*w)->maximum());
         QCOMPARE(w->builtRowCount(), 100);
-        for (int i : {97, 98, 99}) QVERIFY(!w->row(i)->isHidden());
-        QCOMPARE(w->row(99)->y(), 420);
-        QCOMPARE(w->row(99)->x(), 20);
-        QCOMPARE(w->row(80)->EditFieldName->text(), QStringLiteral("Bonus"));
-        QCOMPARE(w->row(60)->EditFieldAnzahl->text(), QStringLiteral("4"));
+        for (int i : {97, 98, 99}) QVERIFY(!row(*w, i)->isHidden());
+        QCOMPARE(inContent(*w, row(*w, 99)).topLeft(), QPoint(20, 420));
+        QCOMPARE(text(part(row(*w, 80), "nameField")), QStringLiteral("Bonus"));
+        QCOMPARE(text(part(row(*w, 60), "countField")), QStringLiteral("4"));
 
         // A row built while the window is inactive looks inactive like the others.
         auto inactive = makeWindow(99);
         inactive->windowDeactivated();
-        QCOMPARE(inactive->row(50)->backdrop(), std::string("BackDunkelAllInAktivEN"));
+        QCOMPARE(backdrop(*inactive, 50), std::string("BackDunkelAllInAktivEN"));
         inactive->windowActivated();
-        QCOMPARE(inactive->row(51)->backdrop(), std::string("BackHellAllAktivEN"));
+        QCOMPARE(backdrop(*inactive, 51), std::string("BackHellAllAktivEN"));
 
         // Shown, a fresh window builds the rest by itself, each row in its place.
         auto shown = makeWindow(99);
-        shown->ScrollBarWaagerecht->setValue(0);
+        QScrollBar* sideways = windowPart<QScrollBar>(*shown, "rowsSidewaysScrollBar");
+        sideways->setValue(0);
         shown->resizeContent(900, 750);
-        shown->ScrollBarWaagerecht->setValue(20);
+        sideways->setValue(20);
         shown->show();
         QTRY_COMPARE(shown->builtRowCount(), 100);
         for (int i = 0; i < 100; ++i) {
-            const AssetRow* r = shown->builtRow(i);
+            const auto* r = shown->findChild<AssetRow*>(QStringLiteral("row%1").arg(i));
+            QVERIFY(r);
             QCOMPARE(r->index(), i);
-            QCOMPARE(r->pos(), QPoint(20 - 20, 320 + 100 * (i - 1)));
+            QCOMPARE(inContent(*shown, r).topLeft(), QPoint(20 - 20, 320 + 100 * (i - 1)));
             QCOMPARE(r->isHidden(), i >= 3);
-            QCOMPARE(r->EditFieldName->text(), QStringLiteral("Name %1").arg(i + 1));
+            QCOMPARE(text(part(r, "nameField")), QStringLiteral("Name %1").arg(i + 1));
             QCOMPARE(r->backdrop(),
                      std::string(i % 2 ? "BackHellAllAktivEN" : "BackDunkelAllAktivEN"));
         }
@@ -221,62 +236,67 @@ class TestWindow : public QObject {
              {Case{849, 3, 520, 521, 301, 318, 18}, Case{850, 4, 620, 621, 401, 418, 17},
               Case{650, 2, 420, 421, 201, 218, 19}, Case{649, 1, 320, 321, 101, 118, 20}}) {
             w->resizeContent(1142, c.height);
-            QCOMPARE(w->content()->height(), c.height);
-            QCOMPARE(w->StrichWaagerechtUnten->y(), c.bottomLine);
-            QCOMPARE(w->ScrollBarWaagerecht->y(), c.rowScrollBar);
-            QCOMPARE(w->ScrollBarVertical->height(), c.scrollBarHeight);
-            QCOMPARE(w->AbdeckungLinks->height(), c.coverHeight);
-            QCOMPARE(w->AbdeckungRechts->height(), c.coverHeight);
-            QCOMPARE(w->ScrollBarVertical->maximum(), c.maximum);
+            QCOMPARE(w->contentSize().height(), c.height);
+            QCOMPARE(inContent(*w, windowPart(*w, "bottomLine")).top(), c.bottomLine);
+            QCOMPARE(inContent(*w, windowPart(*w, "rowsSidewaysScrollBar")).top(), c.rowScrollBar);
+            QCOMPARE(rowScrollBar(*w)->height(), c.scrollBarHeight);
+            QCOMPARE(windowPart(*w, "leftCover")->height(), c.coverHeight);
+            QCOMPARE(windowPart(*w, "rightCover")->height(), c.coverHeight);
+            QCOMPARE(rowScrollBar(*w)->maximum(), c.maximum);
             int shown = 0;
-            for (int i = 0; i < w->rowCount(); ++i) shown += w->row(i)->isHidden() ? 0 : 1;
+            for (int i = 0; i < w->rowCount(); ++i) shown += row(*w, i)->isHidden() ? 0 : 1;
             QCOMPARE(shown, c.rows);
             // Bottom-anchored controls keep their distance from the bottom edge.
-            QCOMPARE(w->GroupBoxTotal->y(), c.height - 202);
-            QCOMPARE(w->BBTabFakeTotal->y(), c.height - 203);
-            QCOMPARE(w->GlobalScrollBarWaagerecht->y(), c.height - 15);
+            QCOMPARE(inContent(*w, windowPart(*w, "totalsGroup")).top(), c.height - 202);
+            QCOMPARE(inContent(*w, windowPart(*w, "layerBreakTab")).top(), c.height - 203);
+            QCOMPARE(inContent(*w, windowPart(*w, "groupsScrollBar")).top(), c.height - 15);
         }
-        QVERIFY(!Window1::rowAreaForHeight(549).has_value());
-        QCOMPARE(Window1::rowAreaForHeight(550)->rows, 1);
+        QVERIFY(!windowlayout::rowAreaForHeight(549).has_value());
+        QCOMPARE(windowlayout::rowAreaForHeight(550)->rows, 1);
     }
 
     void aSingleRowStandsAtTheTopWhateverTheHeight() {
         auto w = makeWindow(0);
         w->resizeContent(1142, 750);
-        QCOMPARE(w->ScrollBarVertical->value(), 1);
-        QCOMPARE(w->row(0)->y(), 220);
-        QVERIFY(!w->row(0)->isHidden());
+        QCOMPARE(rowScrollBar(*w)->value(), 1);
+        QCOMPARE(rowTop(*w, 0), 220);
+        QVERIFY(!row(*w, 0)->isHidden());
     }
 
     void scrollBarsFollowTheWidth() {
         auto w = makeWindow();
+        const auto x = [&w](const char* name) {
+            return inContent(*w, windowPart(*w, name)).left();
+        };
+        QScrollBar* rows = windowPart<QScrollBar>(*w, "rowsSidewaysScrollBar");
+        QScrollBar* groups = windowPart<QScrollBar>(*w, "groupsScrollBar");
         w->resizeContent(1142, 750);
-        QVERIFY(w->ScrollBarWaagerecht->isHidden());
-        QVERIFY(w->GlobalScrollBarWaagerecht->isHidden());
-        QCOMPARE(w->AbdeckungRechts->x(), 1106);
-        QCOMPARE(w->ScrollBarVertical->x(), 1107);
+        QVERIFY(rows->isHidden());
+        QVERIFY(groups->isHidden());
+        QCOMPARE(x("rightCover"), 1106);
+        QCOMPARE(x("rowScrollBar"), 1107);
 
         w->resizeContent(1141, 750);
-        QVERIFY(!w->ScrollBarWaagerecht->isHidden());
-        QVERIFY(!w->GlobalScrollBarWaagerecht->isHidden());
-        QCOMPARE(w->ScrollBarWaagerecht->width(), 1141 - 54);
-        QCOMPARE(w->GlobalScrollBarWaagerecht->width(), 1141 - 40);
-        QCOMPARE(w->ScrollBarWaagerecht->maximum(), 1);
-        QCOMPARE(w->GlobalScrollBarWaagerecht->maximum(), 1);
-        QCOMPARE(w->AbdeckungRechts->x(), 1141 - 36);
-        QCOMPARE(w->StrichSenkrechtRechts->x(), 1141 - 35);
+        QVERIFY(!rows->isHidden());
+        QVERIFY(!groups->isHidden());
+        QCOMPARE(rows->width(), 1141 - 54);
+        QCOMPARE(groups->width(), 1141 - 40);
+        QCOMPARE(rows->maximum(), 1);
+        QCOMPARE(groups->maximum(), 1);
+        QCOMPARE(x("rightCover"), 1141 - 36);
+        QCOMPARE(x("rightEdgeLine"), 1141 - 35);
 
         w->resizeContent(720, 750);
-        QCOMPARE(w->ScrollBarWaagerecht->maximum(), 422);
-        w->ScrollBarWaagerecht->setValue(100);
-        QCOMPARE(w->CanvasHeadline->x(), 19 - 100);
-        QCOMPARE(w->row(7)->x(), 20 - 100);
-        QCOMPARE(w->GroupBoxTotal->x(), 20); // rows only
-        w->GlobalScrollBarWaagerecht->setValue(400);
-        QCOMPARE(w->GroupBoxTotal->x(), 20 - 400);
-        QCOMPARE(w->GroupBox1->x(), 930 - 400);
-        QCOMPARE(w->BBTabFakeLayerbreak->x(), 479 - 400);
-        QCOMPARE(w->row(7)->x(), 20 - 100); // groups only
+        QCOMPARE(rows->maximum(), 422);
+        rows->setValue(100);
+        QCOMPARE(x("rowHeadings"), 19 - 100);
+        QCOMPARE(inContent(*w, row(*w, 7)).left(), 20 - 100);
+        QCOMPARE(x("totalsGroup"), 20); // rows only
+        groups->setValue(400);
+        QCOMPARE(x("totalsGroup"), 20 - 400);
+        QCOMPARE(x("rightSpareFrame"), 930 - 400);
+        QCOMPARE(x("totalsTab"), 479 - 400);
+        QCOMPARE(inContent(*w, row(*w, 7)).left(), 20 - 100); // groups only
     }
 
     void screenFitShrinksToTheAvailableArea() {
@@ -286,43 +306,46 @@ class TestWindow : public QObject {
         Window1 w(std::move(o));
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(w.content()->width(),
-                 std::clamp(a.width() - a.left() - 80, Window1::kMinWidth, Window1::kMaxWidth));
-        QCOMPARE(w.content()->height(),
-                 std::clamp(a.height() - a.top() - 100, Window1::kMinHeight, Window1::kMaxHeight));
+        using namespace windowlayout;
+        QCOMPARE(w.contentSize().width(),
+                 std::clamp(a.width() - a.left() - 80, kMinSize.width(), kMaxSize.width()));
+        QCOMPARE(w.contentSize().height(),
+                 std::clamp(a.height() - a.top() - 100, kMinSize.height(), kMaxSize.height()));
     }
 
     void lockedAndNoVideoRowsLookInactiveAndDeactivationDarkensAll() {
         auto w = makeWindow();
-        QCOMPARE(w->row(0)->backdrop(), std::string("BackDunkelAllAktivEN"));
-        QCOMPARE(w->row(1)->backdrop(), std::string("BackHellAllAktivEN"));
+        QCOMPARE(backdrop(*w, 0), std::string("BackDunkelAllAktivEN"));
+        QCOMPARE(backdrop(*w, 1), std::string("BackHellAllAktivEN"));
         w->model().row(2).ContentOpen = false;
         w->model().row(3).ContentOpen = false;
         w->model().row(5).ContentTypeIndex = 1;
         w->model().row(6).VideoTypeBez = "No Video";
-        w->SetBackdrop();
-        QCOMPARE(w->row(2)->backdrop(), std::string("BackDunkelAllInAktivEN"));
-        QCOMPARE(w->row(3)->backdrop(), std::string("BackHellAllInAktivEN"));
-        QCOMPARE(w->row(5)->backdrop(), std::string("BackMenuHellAllAktivEN"));
-        QCOMPARE(w->row(6)->backdrop(), std::string("BackDunkelAllInAktivEN"));
+        for (int i = 0; i < w->rowCount(); ++i) row(*w, i);
+        w->showBackdrops();
+        QCOMPARE(backdrop(*w, 2), std::string("BackDunkelAllInAktivEN"));
+        QCOMPARE(backdrop(*w, 3), std::string("BackHellAllInAktivEN"));
+        QCOMPARE(backdrop(*w, 5), std::string("BackMenuHellAllAktivEN"));
+        QCOMPARE(backdrop(*w, 6), std::string("BackDunkelAllInAktivEN"));
 
-        w->PopUpVideoType->move(100, 300);
+        auto* video = windowPart<QComboBox>(*w, "videoTypeMenu");
+        video->move(100, 300);
         w->windowDeactivated();
-        QCOMPARE(w->PopUpVideoType->pos(), QPoint(-180, 0));
+        QCOMPARE(video->pos(), windowlayout::kPopupParked);
         for (int i = 0; i < w->rowCount(); ++i)
-            QCOMPARE(w->row(i)->backdrop(), std::string("BackDunkelAllInAktivEN"));
+            QCOMPARE(backdrop(*w, i), std::string("BackDunkelAllInAktivEN"));
         w->windowActivated();
-        QCOMPARE(w->row(1)->backdrop(), std::string("BackHellAllAktivEN"));
-        QCOMPARE(w->row(3)->backdrop(), std::string("BackHellAllInAktivEN"));
+        QCOMPARE(backdrop(*w, 1), std::string("BackHellAllAktivEN"));
+        QCOMPARE(backdrop(*w, 3), std::string("BackHellAllInAktivEN"));
     }
 
     void germanRowsUseTheGermanPanels() {
         SprachModul::setLanguage("de");
         auto w = makeWindow();
-        QCOMPARE(w->row(0)->backdrop(), std::string("BackDunkelAllAktiv"));
-        QCOMPARE(w->row(1)->backdrop(), std::string("BackHellAllAktiv"));
+        QCOMPARE(backdrop(*w, 0), std::string("BackDunkelAllAktiv"));
+        QCOMPARE(backdrop(*w, 1), std::string("BackHellAllAktiv"));
         w->windowDeactivated();
-        QCOMPARE(w->row(1)->backdrop(), std::string("BackDunkelAllInAktiv"));
+        QCOMPARE(backdrop(*w, 1), std::string("BackDunkelAllInAktiv"));
         // The German panel is a different picture from the English one (its captions).
         QVERIFY(Pictures::image("BackDunkelAllAktiv") != Pictures::image("BackDunkelAllAktivEN"));
         SprachModul::setLanguage("default");
@@ -330,75 +353,83 @@ class TestWindow : public QObject {
 
     void overfullDiscCutsTheBarAtTheEndOfTheOverflowArea() {
         auto w = makeWindow();
-        ProjectModel& m = w->model();
+        const ProjectModel& m = w->project();
         // 9.8 MBit/s for 36000 s: far beyond a DVD-5
-        w->editController()->apply(Edit::typed(EditKind::Duration, 0, "10:00:00"));
+        w->edits().apply(Edit::typed(EditKind::Duration, 0, "10:00:00"));
         // Group coordinates are window coordinates less the group's origin (20, 548).
         const int headroom = 35; // round(880 / 100 * 4)
         const int videoLeft = 40 + headroom;
         const double videoMbit = m.row(0).myContentMBitVideo;
         const int uncut = static_cast<int>(std::lround(880.0 / 100 * (videoMbit / 37600 * 100)));
-        QCOMPARE(w->segmentCanvas[4]->geometry(), QRect(videoLeft - 20, 48, 1040 - videoLeft, 29));
-        QVERIFY(!w->segmentCanvas[4]->isHidden());
-        QCOMPARE(w->Linie[8]->x(), videoLeft - 20);
-        QCOMPARE(w->Linie[9]->x(), videoLeft + uncut - 20); // where the uncut segment would end
-        QCOMPARE(w->LinieLast->x(), 919 - 20);
-        for (QLabel* l : {w->usedLabels[0], w->freeLabels[0], w->freeLabels[2]})
-            QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0xD3, 0x00, 0x14));
-        QCOMPARE(w->row(0)->EditFieldMinute->text(), QStringLiteral("10:00:00"));
+        QWidget* video = windowPart(*w, "videoSegment");
+        QCOMPARE(video->geometry(), QRect(videoLeft - 20, 48, 1040 - videoLeft, 29));
+        QVERIFY(!video->isHidden());
+        QCOMPARE(windowPart(*w, "videoSegmentStartLine")->x(), videoLeft - 20);
+        // Where the uncut segment would end.
+        QCOMPARE(windowPart(*w, "videoSegmentEndLine")->x(), videoLeft + uncut - 20);
+        QCOMPARE(windowPart(*w, "usedEndLine")->x(), 919 - 20);
+        for (const char* name : {"usedMbitLabel", "freeMbitLabel", "freeGbLabel"})
+            QCOMPARE(windowPart(*w, name)->palette().color(QPalette::WindowText),
+                     QColor(0xD3, 0x00, 0x14));
+        QCOMPARE(text(part(row(*w, 0), "durationField")), QStringLiteral("10:00:00"));
     }
 
     // Eight-digit totals of a badly overfull disc stay inside their columns.
     void hugeTotalsStayInsideTheirColumns() {
         auto w = makeWindow();
-        ProjectModel& m = w->model();
+        const ProjectModel& m = w->project();
         for (int i = 0; i < 3; ++i) {
-            w->editController()->apply(Edit::typed(EditKind::Count, i, "9"));
-            w->editController()->apply(Edit::typed(EditKind::Duration, i, "99:00:00"));
+            w->edits().apply(Edit::typed(EditKind::Count, i, "9"));
+            w->edits().apply(Edit::typed(EditKind::Duration, i, "99:00:00"));
         }
         QVERIFY(m.summary.used > 1e7);
         std::vector<QLabel*> labels;
-        for (std::size_t k = 0; k < 9; ++k)
-            labels.insert(labels.end(), {w->totalMBit[k], w->totalMB[k], w->totalGB[k]});
-        for (std::size_t u = 0; u < 3; ++u)
-            labels.insert(labels.end(), {w->usedLabels[u], w->freeLabels[u]});
+        for (const char* kind : {"headroom", "stillMenu", "motionMenu", "transition", "video",
+                                 "audio", "subpicture", "slideshow", "rom", "used", "free"})
+            for (const char* unit : {"Mbit", "Mb", "Gb"})
+                labels.push_back(part<QLabel>(
+                    w.get(),
+                    QStringLiteral("%1%2Label").arg(QLatin1String(kind), QLatin1String(unit))));
         for (QLabel* l : labels) {
             const int textWidth = QFontMetrics(l->font()).horizontalAdvance(l->text());
             QVERIFY2(textWidth <= l->width() - 8, qPrintable(l->objectName() + ": " + l->text()));
         }
-        QCOMPARE(w->freeLabels[0]->text().toStdString(), m.summary.freeLabels.mbit);
+        QCOMPARE(text(*w, "freeMbitLabel").toStdString(), m.summary.freeLabels.mbit);
         // The row's own megabit labels shrink the same way instead of clipping digits.
-        for (QLabel* l :
-             {w->row(0)->StaticTextVideoTrackValue, w->row(0)->StaticTextTotalTrackValue}) {
+        AssetRow* r = row(*w, 0);
+        for (QLabel* l : {part<QLabel>(r, "videoTrackLabel"), part<QLabel>(r, "totalTrackLabel")}) {
             const int textWidth = QFontMetrics(l->font()).horizontalAdvance(l->text());
             QVERIFY2(textWidth <= l->width(), qPrintable(l->objectName() + ": " + l->text()));
         }
-        QCOMPARE(w->row(0)->StaticTextTotalTrackValue->text().toStdString(),
+        QCOMPARE(text(part(r, "totalTrackLabel")).toStdString(),
                  m.row(0).display.StaticTextTotalTrackValue);
     }
 
     void helpTextsFollowTheContentTypeOnEntry() {
         auto w = makeWindow();
-        AssetRow* r = w->row(0);
-        QCOMPARE(r->CanvasStop4zu3->toolTip(),
+        AssetRow* r = row(*w, 0);
+        auto* count = part<QLineEdit>(r, "countField");
+        auto* duration = part<DragValueField>(r, "durationField");
+        auto* mixed = part<DragValueField>(r, "mixedAngleDurationField");
+        QCOMPARE(part(r, "menuLimit4x3Sign")->toolTip(),
                  QString::fromUtf8("STOP!\nDie 1Gigabyte-Grenze für Menüs ist überschritten!\n"
                                    "Überprüfen sie Ihre Menü-Eigenschaften."));
-        QCOMPARE(r->CheckBoxPanScan->toolTip(), QStringLiteral("Pan/Scan"));
+        QCOMPARE(part(r, "panScanBox")->toolTip(), QStringLiteral("Pan/Scan"));
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QApplication::sendEvent(r->EditFieldAnzahl, &enter);
-        QCOMPARE(r->EditFieldAnzahl->toolTip().toStdString(), SprachModul::helpCountVideo());
-        QApplication::sendEvent(r->DCCanvMixedAngle, &enter);
-        const QString videoMixed = r->EditFieldMinuteMixedAngle->toolTip();
+        QApplication::sendEvent(count, &enter);
+        QCOMPARE(count->toolTip().toStdString(), SprachModul::helpCountVideo());
+        QApplication::sendEvent(valueArea(mixed), &enter);
+        const QString videoMixed = valueEdit(mixed)->toolTip();
         QVERIFY(videoMixed.endsWith(QStringLiteral(" Video-Streams V2 - V8")));
 
-        w->editController()->apply(Edit::choice(EditKind::ContentType, 0, 2)); // Still-Menu
-        QApplication::sendEvent(r->EditFieldAnzahl, &enter);
-        QCOMPARE(r->EditFieldAnzahl->toolTip().toStdString(), SprachModul::helpCountStillMenu());
-        QApplication::sendEvent(r->DCCanvMinute, &enter);
+        w->edits().apply(Edit::choice(EditKind::ContentType, 0, 2)); // Still-Menu
+        QApplication::sendEvent(count, &enter);
+        QCOMPARE(count->toolTip().toStdString(), SprachModul::helpCountStillMenu());
+        QApplication::sendEvent(valueArea(duration), &enter);
         QVERIFY(
-            r->EditFieldMinute->toolTip().endsWith(QString::fromUtf8("Audio-Stream A1 pro Menü")));
-        QApplication::sendEvent(r->DCCanvMixedAngle, &enter);
-        QCOMPARE(r->EditFieldMinuteMixedAngle->toolTip(), videoMixed); // kept
+            valueEdit(duration)->toolTip().endsWith(QString::fromUtf8("Audio-Stream A1 pro Menü")));
+        QApplication::sendEvent(valueArea(mixed), &enter);
+        QCOMPARE(valueEdit(mixed)->toolTip(), videoMixed); // kept
     }
 
     void preferencesFileSetsTheRowCount() {
@@ -427,7 +458,7 @@ class TestWindow : public QObject {
         Window1 second(o);
         second.setAttribute(Qt::WA_DeleteOnClose, false);
         QCOMPARE(second.rowCount(), 7);
-        QCOMPARE(second.DiscHeadroomProzent->text(), QStringLiteral("10.00"));
+        QCOMPARE(text(second, "discHeadroomPercentField"), QStringLiteral("10.00"));
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     }
 
@@ -452,7 +483,7 @@ class TestWindow : public QObject {
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         QVERIFY(shown.contains(QStringLiteral("Error while reading Preferences.")));
         QCOMPARE(w.rowCount(), 20);
-        QCOMPARE(w.STnutzbarMbit->text(), QStringLiteral("36096.00 MBit"));
+        QCOMPARE(text(w, "usableMbitLabel"), QStringLiteral("36096.00 MBit"));
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     }
 

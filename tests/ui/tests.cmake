@@ -13,7 +13,7 @@ if(QUORVEX_GUI)
       ENVIRONMENT "LANGUAGE=en;LC_ALL=C;QT_QPA_PLATFORM=offscreen")
   endforeach()
   # The open and save tests read the examples and fixtures and compare with the report tool.
-  foreach(name test_opensave test_savechanges test_rowcommands)
+  foreach(name test_opensave test_savechanges test_rowcommands test_shell)
     target_compile_definitions(${name} PRIVATE
       QUORVEX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       QUORVEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

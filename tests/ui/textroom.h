@@ -1,6 +1,7 @@
 #pragma once
-// How much room a control leaves for its text, and the controls under a widget whose text does
-// not fit: the measure the window's own fitting code is checked against.
+// How much room a control leaves for its text, as the style lays the control out, and the
+// controls under a widget whose text does not fit: the measure the window's own fitting code
+// (its paddings in ui/controls/fontfit.h) is checked against.
 
 #include <QCheckBox>
 #include <QComboBox>

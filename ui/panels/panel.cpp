@@ -1,0 +1,13 @@
+#include "ui/panels/panel.h"
+
+Panel::Panel(const ProjectModel& project, QWidget* parent) : QWidget(parent), project_(project) {}
+
+void Panel::forwardEdits(Panel* inner) {
+    connect(inner, &Panel::editRequested, this, &Panel::editRequested);
+    connect(inner, &Panel::stepRequested, this, &Panel::stepRequested);
+    connect(inner, &Panel::valueStepped, this, &Panel::valueStepped);
+    connect(inner, &Panel::gestureStarted, this, &Panel::gestureStarted);
+    connect(inner, &Panel::gestureFinished, this, &Panel::gestureFinished);
+    connect(inner, &Panel::typingFinished, this, &Panel::typingFinished);
+    connect(inner, &Panel::rowAddressed, this, &Panel::rowAddressed);
+}
