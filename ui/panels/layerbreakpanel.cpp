@@ -167,6 +167,19 @@ void LayerBreakPanel::runAnalysis() {
     for (const auto& [marker, range] : markers)
         if (*range) marker->setToolTip(qs(breakRangeHelp(**range, sep)));
 
+    // A disc whose layers fill in order has no break to show: each layer's strip tells where its
+    // data lie instead.
+    const std::array<PictureCanvas*, 4> strips = {ui.layerStrip0, ui.layerStrip1, ui.layerStrip2,
+                                                  ui.layerStrip3};
+    const std::array<QLabel*, 4> labels = {ui.layerLabel0, ui.layerLabel1, ui.layerLabel2,
+                                           ui.layerLabel3};
+    const bool layersInOrder = analysis_.family == LayerBreakFamily::ThreeLayer;
+    for (std::size_t k = 0; k < strips.size(); ++k)
+        strips[k]->setToolTip(layersInOrder && k < analysis_.layerData.size()
+                                  ? qs(layerDataHelp(labels[k]->text().toStdString(),
+                                                     analysis_.layerData[k], sep))
+                                  : QString());
+
     ui.dvd14Note->setVisible(g.STSorryDVD14Visible);
     ui.showBreakBox->setEnabled(g.ChbShowLayerbreakEnabled);
     ui.showBreakBox->setChecked(g.ChbShowLayerbreakChecked);
