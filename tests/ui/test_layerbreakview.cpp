@@ -442,6 +442,35 @@ class TestLayerBreakView : public QObject {
         SprachModul::setLanguage("default");
     }
 
+    // A BD-100 fills its three layers in order: each strip tells where its data lie, in
+    // megabits and sectors; a disc with a break to choose has no such tips.
+    void bd100StripsTellWhereTheirLayersDataLie() {
+        auto w = openWindow(2);
+        // Two rows of 10 h at 9.8 MBit/s fill layers 0 and 1 and reach into layer 2.
+        build(*w, {"bd100", kBD100, {"10:00:00", "10:00:00", "00:30:00"}, {}, "0", "0", false});
+        click(windowParts(*w).layerBreakTab);
+        const BreakParts p = breakParts(*w);
+        const ProjectModel& m = w->model();
+        const LayerBreakAnalysis a = CheckForLayerBreak(m, false);
+        QCOMPARE(a.family, LayerBreakFamily::ThreeLayer);
+        for (std::size_t k = 0; k < 3; ++k) {
+            QVERIFY(p.strips[k]->isVisible());
+            QVERIFY2(a.layerData[k].length > 0, "every layer holds data");
+            const QString tip = p.strips[k]->toolTip();
+            QCOMPARE(tip, QString::fromStdString(layerDataHelp(p.labels[k]->text().toStdString(),
+                                                               a.layerData[k], '.')));
+            QVERIFY2(tip.startsWith(p.labels[k]->text() + QStringLiteral(": data from ")),
+                     qPrintable(tip));
+            QVERIFY(tip.contains(QStringLiteral("sectors of 2048 bytes")));
+        }
+        QVERIFY(!p.strips[3]->isVisible());
+        // The last layer holds what is left: less than a whole layer.
+        QVERIFY(a.layerData[2].length < a.layerData[1].length);
+
+        w->edits().apply(Edit::discType(kDVD9));
+        for (QWidget* strip : p.strips) QCOMPARE(strip->toolTip(), QString());
+    }
+
     void rangeAndHeadroomToolTipsGiveTheirSize() {
         auto w = openWindow(1);
         build(*w, {"dvd9", kDVD9, {"01:00:00", "00:20:00"}, {}});
