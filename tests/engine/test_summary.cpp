@@ -44,7 +44,7 @@ TEST(Summary, OverfullDisc) {
     EXPECT_DOUBLE_EQ(u.used, 40000);
     EXPECT_EQ(u.freeLabels.mbit, "-2400.00 MBit");
     EXPECT_EQ(u.freeLabels.mb, "-300.00 MB");
-    EXPECT_EQ(u.freeLabels.gb, "-.29 GB");
+    EXPECT_EQ(u.freeLabels.gb, "-.28 GB"); // 2^30 bytes
     EXPECT_FALSE(u.fits);
     EXPECT_EQ(u.utilisationText, "106.38 % ");
 
