@@ -175,10 +175,10 @@ void LayerBreakPanel::runAnalysis() {
                                            ui.layerLabel3};
     const bool layersInOrder = analysis_.family == LayerBreakFamily::ThreeLayer;
     for (std::size_t k = 0; k < strips.size(); ++k)
-        strips[k]->setToolTip(layersInOrder && k < analysis_.layerData.size()
-                                  ? qs(layerDataHelp(labels[k]->text().toStdString(),
-                                                     analysis_.layerData[k], sep))
-                                  : QString());
+        strips[k]->setToolTip(
+            layersInOrder && k < analysis_.layerData.size()
+                ? qs(layerDataHelp(labels[k]->text().toStdString(), analysis_.layerData[k], sep))
+                : QString());
 
     ui.dvd14Note->setVisible(g.STSorryDVD14Visible);
     ui.showBreakBox->setEnabled(g.ChbShowLayerbreakEnabled);
