@@ -5,6 +5,8 @@
 // preferences.
 
 #include "app/app.h"
+#include "app/menubar1.h"
+#include "prefs/prefsfile.h"
 #include "print/reportplan.h"
 #include "print/reportrender.h"
 #include "texts/sprachmodul.h"

@@ -221,7 +221,9 @@ TEST(LayerBreakGeometry, OverfullDiscKeptInsideTheFrame) {
     keepInsideFrame(t, frameRight);
     for (const Bar* b : {&t.assetBars[0], &t.assetBars[1], &t.assetBars[2], &t.rom2,
                          &t.LinieLBLastLinie2, &t.headroom[3]})
-        if (b->visible) EXPECT_LE(b->left + b->width, frameRight);
+        if (b->visible) {
+            EXPECT_LE(b->left + b->width, frameRight);
+        }
 }
 
 TEST(LayerBreakGeometry, SingleLayerParksTheOtherHeadroomBars) {
