@@ -16,6 +16,7 @@
 #include "ui/windowlayout.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QImage>
@@ -134,6 +135,10 @@ int main(int argc, char** argv) {
     }
 
     named<QPushButton>(&w, "layerBreakTab")->click();
+    // With the range in which the break may lie.
+    if (auto* showBreak = named<QCheckBox>(&w, "showBreakBox");
+        showBreak && !showBreak->isChecked())
+        showBreak->click();
     QWidget* breakPanel = named<QWidget>(&w, "layerBreakPanel");
     shots.settle();
     shots.save(w.grab(QRect(breakPanel->mapTo(&w, QPoint(0, -20)),

@@ -11,7 +11,7 @@
 
 namespace {
 // Room for the guide's screenshots at their size.
-constexpr QSize kWindowSize{980, 760};
+constexpr QSize kWindowSize{1200, 800};
 } // namespace
 
 HelpWindow::HelpWindow(const QUrl& page, QWidget* parent)
