@@ -162,6 +162,8 @@ TEST(ReportPdf, NumbersFollowTheLocale) {
 // Landscape: the report is enlarged to the page's width, so each page holds fewer units down and
 // the plan is broken into pages for that height.
 TEST(ReportPdf, LandscapePageIsFilledToItsWidth) {
+    writeReportPdf(testutil::newProject(), tempPath("quorvex-warmup.pdf").string()); // Qt up
+    std::filesystem::remove(tempPath("quorvex-warmup.pdf"));
     const ProjectModel m = longProject();
     const auto planned = [&m](double height) {
         return static_cast<int>(
