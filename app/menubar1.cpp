@@ -53,11 +53,18 @@ MenuBar1::MenuBar1(Window1* window) : QMenuBar(window), window_(window) {
     buildWindowMenu();
     buildHelpMenu();
     followFocusedField();
-    for (QMenu* m : {fileMenu_, editMenu_, windowMenu_, helpMenu_})
+    // Mnemonics are not written into the texts: every item, also one added to a menu later, gets
+    // a letter of its own each time its menu opens (ui/commands/menuitem.h tells the rule). An
+    // item that needs a particular letter carries its "&" in its text and keeps it.
+    for (QMenu* m : {fileMenu_, editMenu_, windowMenu_, helpMenu_}) {
         connect(m, &QMenu::aboutToShow, this, &MenuBar1::updateEnabling);
+        connect(m, &QMenu::aboutToShow, m, [m] { assignMnemonics(m); });
+    }
     // Opening and saving give the window its file and title: Save and its key follow at once.
     connect(window, &QWidget::windowTitleChanged, this, &MenuBar1::updateEnabling);
     updateEnabling();
+    assignMnemonics(this);
+    for (QMenu* m : {fileMenu_, editMenu_, windowMenu_, helpMenu_}) assignMnemonics(m);
 }
 
 // Without an application menu, Quit stays in File and About and Preferences in Help, in the order
@@ -215,5 +222,7 @@ void MenuBar1::updateEnabling() {
     for (QAction* a : {fileSaveAs_, filePageSetup_, filePrint_, windowMinimize_, windowRestore_})
         a->setEnabled(true);
     // The title's unsaved-changes placeholder is not part of the window's name.
-    windowRestore_->setText(window_->windowTitle().remove(QStringLiteral("[*]")));
+    windowRestore_->setText(window_->windowTitle()
+                                .remove(QStringLiteral("[*]"))
+                                .replace(QLatin1Char('&'), QStringLiteral("&&")));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+struct AudioTrack;
 struct Row;
 
 // The panel picture of row j: locked rows and rows of "No Video" inactive; otherwise video-like
@@ -23,3 +24,10 @@ std::string mixedAngleFieldHelp(const Row& r, const std::string& previous);
 // The average-rate field's help; for a locked row held at its maximum, also why it shows the
 // maximum, with the kept rate in the given decimal separator.
 std::string averageFieldHelp(const Row& r, char decimalSeparator);
+
+// The text of an audio track's label: a track a file names as unused ("Not set") in the user's
+// language, any other as it stands.
+std::string audioLabelText(const AudioTrack& track);
+// The tool tips of a row's lock and light, a "\r" of the texts made a line break.
+std::string lockHelp();
+std::string lightHelp();

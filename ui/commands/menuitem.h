@@ -9,3 +9,18 @@
 
 QAction* makeMenuItem(QObject* parent, const char* name, const std::string& text,
                       const QKeySequence& keys = {});
+
+class QMenu;
+class QMenuBar;
+
+// Keyboard mnemonics ("&File", "&Datei"): every item of a menu, and every menu of a menu bar, gets
+// one letter no other item there has. The first free letter that starts a word is taken, else
+// the first free letter anywhere in the text; an item marked by hand keeps its letter. Menus are
+// marked anew each time they open, so items added later and texts that change (the Undo item's
+// step, the Window menu's title) are always covered.
+void assignMnemonics(QMenu* menu);
+void assignMnemonics(QMenuBar* bar);
+// The text without its mnemonic mark ("&&" stays an ampersand's escape).
+QString withoutMnemonic(const QString& text);
+// The letter a text's mnemonic marks, lower case; a null character without one.
+QChar mnemonicOf(const QString& text);

@@ -118,8 +118,8 @@ void AssetRow::setUpControls() {
         ui.subpicturesBox->addItem(QString::number(s));
 
     // Fixed help texts.
-    ui.lockIcon->setToolTip(qs(SprachModul::helpCanvasSchloss()));
-    ui.lightIcon->setToolTip(qs(SprachModul::helpCanvasGreen()));
+    ui.lockIcon->setToolTip(qs(lockHelp()));
+    ui.lightIcon->setToolTip(qs(lightHelp()));
     ui.minRateWarning->setToolTip(qs(SprachModul::WinCanvasAchtung()));
     ui.subpictureWarning->setToolTip(qs(SprachModul::WinCanvasAchtungSubs()));
     ui.averageRateField->setHelpText(qs(SprachModul::WinEditFieldAvarage()));
@@ -405,7 +405,7 @@ void AssetRow::showRow(const Row& r) {
     const auto audio = audioLabels();
     // The Blu-ray formats are the longest names: they take the condensed cut where they must.
     for (int k = 1; k <= catalog::kAudioTracks; ++k)
-        setFittedText(audio[static_cast<std::size_t>(k - 1)], qs(r.audio(k).Bez));
+        setFittedText(audio[static_cast<std::size_t>(k - 1)], qs(audioLabelText(r.audio(k))));
     setFittedText(ui.videoTrackLabel, qs(d.StaticTextVideoTrackValue));
     setFittedText(ui.audioTrackLabel, qs(d.StaticTextAudioTrackValue));
     setFittedText(ui.subsTrackLabel, qs(d.StaticTextSubsTrackValue));
