@@ -109,4 +109,8 @@ inline constexpr int kGroupsScrollBarLeft = 19;
 inline constexpr int kGroupsScrollBarFromBottom = 15;
 inline constexpr int kGroupsScrollStep = 200;
 
+// Qt's own file dialog, in its detail view: room for the names and the size, type and date
+// columns (never more than the screen).
+inline constexpr QSize kFileDialogSize{860, 520};
+
 } // namespace windowlayout
