@@ -97,7 +97,10 @@ void MenuBar1::buildFileMenu() {
     connect(fresh, &QAction::triggered, this, &MenuBar1::newRequested);
     OpenSave* files = window_->openSave();
     connect(open, &QAction::triggered, files, &OpenSave::openWithDialog);
-    connect(recent, &QMenu::aboutToShow, files, [files, recent] { files->fillRecentMenu(recent); });
+    connect(recent, &QMenu::aboutToShow, files, [files, recent] {
+        files->fillRecentMenu(recent);
+        assignMnemonics(recent);
+    });
     connect(fileSave_, &QAction::triggered, files, &OpenSave::save);
     connect(fileSaveAs_, &QAction::triggered, files, &OpenSave::saveAs);
     connect(close, &QAction::triggered, window_, &QWidget::close);

@@ -6,16 +6,16 @@
 
 #include <string>
 
-bool installQtTranslations(QCoreApplication& app, const std::string& language,
-                           const QString& folder) {
-    if (language != "de") return false;
+QTranslator* installQtTranslations(QCoreApplication& app, const std::string& language,
+                                   const QString& folder) {
+    if (language != "de") return nullptr;
     const QString from =
         folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_de"), from) ||
         !QCoreApplication::installTranslator(translator)) {
         delete translator;
-        return false;
+        return nullptr;
     }
-    return true;
+    return translator;
 }

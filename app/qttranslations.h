@@ -8,8 +8,10 @@
 #include <string>
 
 class QCoreApplication;
+class QTranslator;
 
 // Qt's translations into the language of the program's texts ("de"; English needs none) from
-// `folder`, by default where Qt keeps its translations. True when a catalogue was installed.
-bool installQtTranslations(QCoreApplication& app, const std::string& language,
-                           const QString& folder = {});
+// `folder`, by default where Qt keeps its translations. The installed catalogue (the
+// application owns it), or none.
+QTranslator* installQtTranslations(QCoreApplication& app, const std::string& language,
+                                   const QString& folder = {});

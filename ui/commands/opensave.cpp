@@ -4,6 +4,7 @@
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 #include "texts/sprachmodul.h"
+#include "ui/commands/menuitem.h"
 #include "ui/commands/recentfiles.h"
 #include "ui/controls/widgettext.h"
 #include "ui/dialogs/progresswindow.h"
@@ -277,9 +278,9 @@ void OpenSave::showFile(const QString& path) {
 }
 
 QString OpenSave::openFailure(const QString& path, const OpenSaveProject::LoadError& error) {
-    // The file first, as the command line names it, then the message with everything the
-    // command line says about the cause (a parse error's own words too).
-    QString text = QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + qs(error.dialogText());
+    // The message, then the file the command line names, with everything the command line says
+    // about the cause (a parse error's own words too).
+    QString text = qs(error.dialogText()) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
     if (error.parseError && !error.detail.empty()) text += QStringLiteral("\n") + qs(error.detail);
     return text;
 }
@@ -305,6 +306,7 @@ void OpenSave::fillRecentMenu(QMenu* menu) {
         QAction* a = menu->addAction(shown);
         // An "&" in a file name is no shortcut marker.
         a->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        keepWithoutMnemonic(a);
         connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
     }
     menu->addSeparator();

@@ -70,7 +70,7 @@ class OpenSave : public QObject {
     // The Open dialog's file types: both forms of a calculation first, then each form, then
     // every file.
     static QStringList openFilters();
-    // The message of a file that could not be opened: the file, then why.
+    // The message of a file that could not be opened: the message, the file, and why.
     static QString openFailure(const QString& path, const OpenSaveProject::LoadError& error);
 
     // Fills File > Open Recent: one item per file, newest first, then "Clear Menu".
