@@ -90,12 +90,6 @@ std::string averageFieldHelp(const Row& r, char decimalSeparator) {
     return help;
 }
 
-std::string audioLabelText(const AudioTrack& track) {
-    if (track.Index == 0 && textutil::equalsIgnoreCase(track.Bez, "Not set"))
-        return AppTexts::kAudioNotSet();
-    return track.Bez;
-}
-
 std::string lockHelp() {
     // The lock's own entry is empty: the lock is explained by a text of its own.
     const std::string& own = SprachModul::helpCanvasSchloss();

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-struct AudioTrack;
 struct Row;
 
 // The panel picture of row j: locked rows and rows of "No Video" inactive; otherwise video-like
@@ -25,9 +24,6 @@ std::string mixedAngleFieldHelp(const Row& r, const std::string& previous);
 // maximum, with the kept rate in the given decimal separator.
 std::string averageFieldHelp(const Row& r, char decimalSeparator);
 
-// The text of an audio track's label: a track a file names as unused ("Not set") in the user's
-// language, any other as it stands.
-std::string audioLabelText(const AudioTrack& track);
 // The tool tips of a row's lock and light, a "\r" of the texts made a line break.
 std::string lockHelp();
 std::string lightHelp();

@@ -119,7 +119,6 @@ const Caption kWindowCaptions[] = {
     {"anglesHeading", "Angles", "Winkel"},
     {"subtitlesHeading", "Subtitles", "Untertitel"},
     {"trackHeading", "Track", "Spur"},
-    {"audioLabel4", "Not set", "Nicht belegt"},
     {"totalsTab", "Total", "Gesamt"},
     {"layerBreakTab", "Layerbreak", "Layerbreak"},
     {"totalsGroup", "Total", "Gesamt"},
@@ -240,8 +239,7 @@ class TestLanguage : public QObject {
         QTest::newRow("German") << QByteArray("de");
     }
 
-    // A project with an unused audio track as files name it, every menu opened once, the
-    // preferences window and the loading window.
+    // An opened project, every menu opened once, the preferences window and the loading window.
     void everyCaptionInTheWindowsLanguage() {
         QFETCH(QByteArray, language);
         const Language lang(language.constData());
