@@ -1,6 +1,6 @@
 #pragma once
 // The About window: the splash content, titled "About Quorvex". A click on the web address opens
-// the maker's page in the browser; any click closes the window.
+// the maker's page in the browser; any click, and Escape, close the window.
 
 #include <QWidget>
 
@@ -18,6 +18,7 @@ class AboutWindow : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void clickedAt(const QPoint& windowPos);

@@ -2,6 +2,7 @@
 
 #include "app/aboutwindow.h"
 #include "app/menubar1.h"
+#include "app/qttranslations.h"
 #include "app/splashscreen.h"
 #include "common/version.h"
 #include "pictures/pictures.h"
@@ -23,6 +24,7 @@ App::App(int& argc, char** argv)
     setApplicationName(QStringLiteral("Quorvex"));
     setOrganizationName(QStringLiteral("Quorvex"));
     setApplicationVersion(QString::fromLatin1(Globals::kProjectVersion));
+    installQtTranslations(*this, SprachModul::language());
     applyLook(*this);
     // Quitting happens through the Quit item or when the last window closes.
     setQuitOnLastWindowClosed(true);

@@ -1,5 +1,7 @@
 #include "app/makerinfo.h"
 
+#include "ui/preferences/programsettings.h"
+
 #include <QSettings>
 
 namespace MakerInfo {
@@ -13,7 +15,7 @@ QString defaultWebAddress() {
 }
 
 QString webAddress() {
-    const QSettings settings;
+    const QSettings settings(programSettingsPath(), QSettings::IniFormat);
     const QString address = settings.value(QStringLiteral("maker/webAddress")).toString().trimmed();
     return address.isEmpty() ? defaultWebAddress() : address;
 }

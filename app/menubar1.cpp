@@ -7,7 +7,6 @@
 #include "ui/commands/opensave.h"
 #include "ui/commands/reportprinting.h"
 #include "ui/commands/rowcommands.h"
-#include "ui/controls/valuefield.h"
 #include "ui/controls/widgettext.h"
 #include "ui/editcontroller.h"
 #include "ui/preferences/prefswindow.h"
@@ -18,6 +17,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QUndoStack>
+#include <QValidator>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -54,11 +56,18 @@ MenuBar1::MenuBar1(Window1* window) : QMenuBar(window), window_(window) {
     buildWindowMenu();
     buildHelpMenu();
     followFocusedField();
-    for (QMenu* m : {fileMenu_, editMenu_, windowMenu_, helpMenu_})
+    // Mnemonics are not written into the texts: every item, also one added to a menu later, gets
+    // a letter of its own each time its menu opens (ui/commands/menuitem.h tells the rule). An
+    // item that needs a particular letter carries its "&" in its text and keeps it.
+    for (QMenu* m : {fileMenu_, editMenu_, windowMenu_, helpMenu_}) {
         connect(m, &QMenu::aboutToShow, this, &MenuBar1::updateEnabling);
+        connect(m, &QMenu::aboutToShow, m, [m] { assignMnemonics(m); });
+    }
     // Opening and saving give the window its file and title: Save and its key follow at once.
     connect(window, &QWidget::windowTitleChanged, this, &MenuBar1::updateEnabling);
     updateEnabling();
+    assignMnemonics(this);
+    for (QMenu* m : {fileMenu_, editMenu_, windowMenu_, helpMenu_}) assignMnemonics(m);
 }
 
 // Without an application menu, Quit stays in File and About and Preferences in Help, in the order
@@ -89,7 +98,10 @@ void MenuBar1::buildFileMenu() {
     connect(fresh, &QAction::triggered, this, &MenuBar1::newRequested);
     OpenSave* files = window_->openSave();
     connect(open, &QAction::triggered, files, &OpenSave::openWithDialog);
-    connect(recent, &QMenu::aboutToShow, files, [files, recent] { files->fillRecentMenu(recent); });
+    connect(recent, &QMenu::aboutToShow, files, [files, recent] {
+        files->fillRecentMenu(recent);
+        assignMnemonics(recent);
+    });
     connect(fileSave_, &QAction::triggered, files, &OpenSave::save);
     connect(fileSaveAs_, &QAction::triggered, files, &OpenSave::saveAs);
     connect(close, &QAction::triggered, window_, &QWidget::close);
@@ -172,8 +184,7 @@ void MenuBar1::buildHelpMenu() {
             [w = window_] { PrefsWindow::open(*w, w->prefsState(), w); });
 }
 
-// The text items follow the focused field; Paste is not offered while a number or time field
-// has the focus.
+// The text items follow the focused field and the clipboard.
 void MenuBar1::followFocusedField() {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         disconnect(fieldSelection_);
@@ -183,9 +194,9 @@ void MenuBar1::followFocusedField() {
                 connect(field, &QLineEdit::selectionChanged, this, &MenuBar1::updateTextItems);
             fieldText_ = connect(field, &QLineEdit::textChanged, this, &MenuBar1::updateTextItems);
         }
-        editPaste_->setVisible(!qobject_cast<ValueField*>(now));
         updateTextItems();
     });
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MenuBar1::updateTextItems);
 }
 
 void MenuBar1::updateUndoItems() {
@@ -199,16 +210,34 @@ void MenuBar1::updateUndoItems() {
     editRedo_->setText(canRedo ? qs(kMenuRedoStep()).arg(stack->redoText()) : qs(kMenuRedo()));
 }
 
-// Cut, Copy, Paste, Delete and Select All are there for a focused text field that takes them.
+// Cut, Copy, Paste, Delete and Select All are there for a focused text field that takes them;
+// Paste where the field would take the clipboard's text (a number field only digits and its
+// separators, as typing does).
 void MenuBar1::updateTextItems() {
     auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     const bool editable = field && field->isEnabled() && !field->isReadOnly();
     const bool selection = field && field->hasSelectedText();
     editCut_->setEnabled(editable && selection && field->echoMode() == QLineEdit::Normal);
     editCopy_->setEnabled(selection && field->echoMode() == QLineEdit::Normal);
-    editPaste_->setEnabled(editable && !QApplication::clipboard()->text().isEmpty());
+    editPaste_->setEnabled(editable && takesPaste(*field, QApplication::clipboard()->text()));
     editDelete_->setEnabled(editable && selection);
     editSelectAll_->setEnabled(field && !field->text().isEmpty());
+}
+
+bool MenuBar1::takesPaste(const QLineEdit& field, const QString& clipboard) {
+    // What QLineEdit::paste makes of the text: the clipboard in place of the selection, cut to
+    // the room the field's length leaves; the field's validator refuses it whole or not at all.
+    QString text = field.text();
+    const int from = field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
+    text.remove(from, field.hasSelectedText() ? field.selectedText().size() : 0);
+    const QString pasted = clipboard.left(std::max(0, field.maxLength() - int(text.size())));
+    if (pasted.isEmpty()) return false;
+    text.insert(from, pasted);
+    if (const QValidator* v = field.validator()) {
+        int pos = from + int(pasted.size());
+        return v->validate(text, pos) != QValidator::Invalid;
+    }
+    return true;
 }
 
 void MenuBar1::updateEnabling() {
@@ -218,5 +247,7 @@ void MenuBar1::updateEnabling() {
     for (QAction* a : {fileSaveAs_, filePageSetup_, filePrint_, windowMinimize_, windowRestore_})
         a->setEnabled(true);
     // The title's unsaved-changes placeholder is not part of the window's name.
-    windowRestore_->setText(window_->windowTitle().remove(QStringLiteral("[*]")));
+    windowRestore_->setText(window_->windowTitle()
+                                .remove(QStringLiteral("[*]"))
+                                .replace(QLatin1Char('&'), QStringLiteral("&&")));
 }

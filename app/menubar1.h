@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class Window1;
 
@@ -19,6 +20,8 @@ class MenuBar1 : public QMenuBar {
 
     // The enabling rules, evaluated each time a menu is about to open.
     void updateEnabling();
+    // Whether Paste puts `clipboard` into `field`: the field's validator and length allow it.
+    static bool takesPaste(const QLineEdit& field, const QString& clipboard);
 
   signals:
     void newRequested();

@@ -77,7 +77,7 @@ const std::array<Caption, 18>& captions() {
         {QRectF(362, 27, 76, 14), kCenter, "Average", "Durchschnitt"},
         {QRectF(338, 64, 38, 16), kRight, "max.", "max."},
         {QRectF(414, 16, 52, 16), kRight, "Angles", "Winkel"},
-        {QRectF(446, 82, 84, 14), kCenter, "Mixed Angle", "Mixed Angle"},
+        {QRectF(446, 82, 84, 14), kCenter, "Mixed Angle", "Winkel gemischt"},
         {QRectF(529, 7, 33, 16), kRight, "Audio 1", "Audio 1"},
         {QRectF(529, 30, 33, 16), kRight, "Audio 2", "Audio 2"},
         {QRectF(529, 53, 33, 16), kRight, "Audio 3", "Audio 3"},

@@ -89,3 +89,13 @@ std::string averageFieldHelp(const Row& r, char decimalSeparator) {
                            numfmt::format(r.AvarageDataRate, "######.00", decimalSeparator));
     return help;
 }
+
+std::string lockHelp() {
+    // The lock's own entry is empty: the lock is explained by a text of its own.
+    const std::string& own = SprachModul::helpCanvasSchloss();
+    return textutil::replaceAll(own.empty() ? AppTexts::kHelpLock() : own, "\r", "\n");
+}
+
+std::string lightHelp() {
+    return textutil::replaceAll(SprachModul::helpCanvasGreen(), "\r", "\n");
+}

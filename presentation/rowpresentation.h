@@ -23,3 +23,7 @@ std::string mixedAngleFieldHelp(const Row& r, const std::string& previous);
 // The average-rate field's help; for a locked row held at its maximum, also why it shows the
 // maximum, with the kept rate in the given decimal separator.
 std::string averageFieldHelp(const Row& r, char decimalSeparator);
+
+// The tool tips of a row's lock and light, a "\r" of the texts made a line break.
+std::string lockHelp();
+std::string lightHelp();

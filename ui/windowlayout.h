@@ -5,6 +5,8 @@
 // the Designer forms of ui/panels/. Coordinates are the content area's (the window below its menu
 // bar), at the design size unless said otherwise.
 
+#include "texts/sprachmodul.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -34,15 +36,21 @@ inline constexpr QRect kHeadings{19, 203, 1104, 20};
 // The headings' left edges.
 struct Heading {
     const char* name;
-    const char* text;
+    const std::string& (*text)();
     int left;
 };
 inline constexpr Heading kHeadingTexts[] = {
-    {"nameHeading", "Name", 50},          {"durationHeading", "hh:mm:ss", 279},
-    {"rateHeading", "MBit/s Video", 369}, {"anglesHeading", "Angles", 469},
-    {"audioHeading", "Audio", 561},       {"subtitlesHeading", "Subtitles", 859},
-    {"aspectHeading", "16:9", 932},       {"trackHeading", "Track", 979},
+    {"nameHeading", AppTexts::kHeadingName, 50},
+    {"durationHeading", AppTexts::kHeadingDuration, 279},
+    {"rateHeading", AppTexts::kHeadingRate, 369},
+    {"anglesHeading", AppTexts::kHeadingAngles, 469},
+    {"audioHeading", AppTexts::kHeadingAudio, 561},
+    {"subtitlesHeading", AppTexts::kHeadingSubtitles, 859},
+    {"aspectHeading", AppTexts::kHeadingAspect, 932},
+    {"trackHeading", AppTexts::kHeadingTrack, 979},
 };
+// A heading keeps this gap to the next one; the last ends this far from the strip's end.
+inline constexpr int kHeadingGap = 6;
 // The frame over the rows' overflow: the covers at both sides, the edge lines, the bottom line
 // and the scroll bars, as the design has them before the height is applied.
 inline constexpr QRect kLeftCover{-5, 203, 25, 340};
@@ -107,5 +115,9 @@ inline constexpr QPoint kResultGroup{20, 1};
 inline constexpr int kGroupsScrollBarLeft = 19;
 inline constexpr int kGroupsScrollBarFromBottom = 15;
 inline constexpr int kGroupsScrollStep = 200;
+
+// Qt's own file dialog, in its detail view: room for the names and the size, type and date
+// columns (never more than the screen).
+inline constexpr QSize kFileDialogSize{860, 520};
 
 } // namespace windowlayout

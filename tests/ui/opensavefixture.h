@@ -8,6 +8,7 @@
 #include "engine/newproject.h"
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
+#include "ui/commands/menuitem.h"
 #include "ui/commands/opensave.h"
 #include "ui/editcontroller.h"
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,7 +41,7 @@ class TestEditing : public QObject {
     void returnCommitsSelectsAndMarks();
     void tabCommitsAndMarks();
     void countRule();
-    void pasteHiddenWhileTypingNumbers();
+    void pasteOfferedForWhatNumbersTake();
     void nameFieldFillsTitleAndMarks();
     void timeFieldTypedAsDigits();
     void averageFieldCommitKeepsLimits();
@@ -232,28 +233,33 @@ void TestEditing::countRule() {
     QCOMPARE(w->model().row(0).AnzahlVideo, 12345);
 }
 
-void TestEditing::pasteHiddenWhileTypingNumbers() {
+// Paste stays in the menu for number and time fields and is offered for what they take: digits
+// yes, letters no (the name field takes both).
+void TestEditing::pasteOfferedForWhatNumbersTake() {
     auto w = openWindow();
     auto* paste = w->menuWidget()->findChild<QAction*>(QStringLiteral("editPaste"));
     QVERIFY(paste);
-    QVERIFY(paste->isVisible());
     const WindowParts p = windowParts(*w);
+    const auto offered = [&](const QString& clipboard) {
+        QApplication::clipboard()->setText(clipboard);
+        return paste->isVisible() && paste->isEnabled();
+    };
     for (QLineEdit* f : {static_cast<QLineEdit*>(rowParts(*w, 0).count),
                          static_cast<QLineEdit*>(p.discHeadroomMbit),
                          static_cast<QLineEdit*>(p.dataRateHeadroom)}) {
         focusField(f);
-        QVERIFY(!paste->isVisible());
+        QVERIFY(offered(QStringLiteral("12")));
+        QVERIFY(!offered(QStringLiteral("twelve")));
         f->clearFocus();
-        QVERIFY(paste->isVisible());
     }
     doubleClick(rowParts(*w, 0).durationArea);
     QVERIFY(rowParts(*w, 0).durationEdit->hasFocus());
-    QVERIFY(!paste->isVisible());
+    QVERIFY(offered(QStringLiteral("100")));
+    QVERIFY(!offered(QStringLiteral("1:00 h")));
     QTest::keyClick(rowParts(*w, 0).durationEdit, Qt::Key_Return);
-    QVERIFY(paste->isVisible());
-    // The name field keeps Paste.
+    // The name field takes any text.
     focusField(rowParts(*w, 0).name);
-    QVERIFY(paste->isVisible());
+    QVERIFY(offered(QStringLiteral("twelve")));
 }
 
 void TestEditing::nameFieldFillsTitleAndMarks() {

@@ -155,7 +155,7 @@ void TestFitCommands::fitThenUndoRestoresTheProject_data() {
     QTest::addColumn<QString>("undoText");
     QTest::newRow("English") << QStringLiteral("default") << QStringLiteral("Undo Fit to Disc");
     QTest::newRow("German") << QStringLiteral("de")
-                            << QStringLiteral("An Disc anpassen widerrufen");
+                            << QStringLiteral("An Disc anpassen rückgängig");
 }
 
 void TestFitCommands::fitThenUndoRestoresTheProject() {

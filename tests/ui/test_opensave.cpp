@@ -120,7 +120,7 @@ class TestOpenSave : public QObject {
         // Save is there for the opened file; the Window menu names it.
         emit menus(*w).window->aboutToShow();
         QVERIFY(menus(*w).fileSave->isEnabled());
-        QCOMPARE(menus(*w).windowRestore->text(), name);
+        QCOMPARE(withoutMnemonic(menus(*w).windowRestore->text()), name);
     }
 
     void failedOpenLeavesTheWindowAsItWas_data() {

@@ -272,7 +272,8 @@ class TestSaveChanges : public QObject {
         const auto shown = [recent] {
             emit recent->aboutToShow();
             QStringList texts;
-            for (QAction* a : recent->actions()) texts << (a->isSeparator() ? "-" : a->text());
+            for (QAction* a : recent->actions())
+                texts << (a->isSeparator() ? "-" : withoutMnemonic(a->text()));
             return texts;
         };
         QCOMPARE(shown(), opened.mid(0, 10) + QStringList({"-", "Clear Menu"}));

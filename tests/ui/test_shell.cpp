@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/makerinfo.h"
 #include "app/menubar1.h"
+#include "ui/commands/menuitem.h"
 #include "ui/commands/opensave.h"
 #include "ui/window1.h"
 
@@ -77,19 +78,20 @@ class TestShell : public QObject {
             {m.helpPreferences, "Preferences", QKeySequence(QStringLiteral("Ctrl+,"))},
         };
         for (const Item& i : items) {
-            QCOMPARE(i.action->text(), QString::fromLatin1(i.text));
+            QCOMPARE(withoutMnemonic(i.action->text()), QString::fromLatin1(i.text));
             QCOMPARE(i.action->shortcut(), i.key);
         }
         // Every standard Close key closes the window; Ctrl+W is the one the menu shows.
         for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Close))
             QVERIFY(m.fileClose->shortcuts().contains(k));
-        QCOMPARE(m.file->title(), QStringLiteral("File"));
-        QCOMPARE(m.edit->title(), QStringLiteral("Edit"));
-        QCOMPARE(m.window->title(), QStringLiteral("Window"));
-        QCOMPARE(m.help->title(), QStringLiteral("Help"));
+        QCOMPARE(withoutMnemonic(m.file->title()), QStringLiteral("File"));
+        QCOMPARE(withoutMnemonic(m.edit->title()), QStringLiteral("Edit"));
+        QCOMPARE(withoutMnemonic(m.window->title()), QStringLiteral("Window"));
+        QCOMPARE(withoutMnemonic(m.help->title()), QStringLiteral("Help"));
         // The File menu in its order, separators included.
         QStringList file;
-        for (QAction* a : m.file->actions()) file << (a->isSeparator() ? "-" : a->text());
+        for (QAction* a : m.file->actions())
+            file << (a->isSeparator() ? "-" : withoutMnemonic(a->text()));
         QCOMPARE(file, QStringList({"Quit", "New", "Open...", "Open Recent", "Window Close", "-",
                                     "Save", "Save As...", "-", "Printer Setup...", "Print..."}));
     }
@@ -112,7 +114,7 @@ class TestShell : public QObject {
             OpenSave::Unsaved::Replace));
         emit m.window->aboutToShow();
         QVERIFY(m.fileSave->isEnabled());
-        QCOMPARE(m.windowRestore->text(), QStringLiteral("slideshow-dvd5.xml"));
+        QCOMPARE(withoutMnemonic(m.windowRestore->text()), QStringLiteral("slideshow-dvd5.xml"));
     }
 
     void aboutWindowOpensTheWebPageAndClosesOnAnyClick() {

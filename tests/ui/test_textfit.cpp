@@ -6,6 +6,7 @@
 #include "engine/edit.h"
 #include "texts/sprachmodul.h"
 #include "ui/editcontroller.h"
+#include "ui/preferences/prefswindow.h"
 #include "ui/window1.h"
 
 #include "editfixture.h"
@@ -191,6 +192,19 @@ class TestTextFit : public QObject {
             c.apply(Edit::choice(EditKind::ContentType, 0, k));
             check(r, QStringLiteral("content type %1").arg(k));
         }
+        QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
+    }
+
+    // The pages of the preferences window in both languages: captions, paragraphs and buttons.
+    void preferencesPagesFit_data() { everyTextFitsItsControl_data(); }
+    void preferencesPagesFit() {
+        QFETCH(QString, language);
+        const Language lang(language);
+        auto w = editfixture::openWindow();
+        PrefsWindow* prefs = PrefsWindow::open(*w, w->prefsState(), w.get());
+        QVERIFY(prefs);
+        const QStringList cut = textroom::misfits(prefs);
+        prefs->close();
         QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
     }
 

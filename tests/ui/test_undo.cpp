@@ -191,7 +191,7 @@ void TestUndo::menuNamesTheStep() {
         m.editUndo->trigger();
         const bool german = QByteArray(language) == "de";
         QCOMPARE(m.editUndo->text(),
-                 german ? QStringLiteral("Dauer widerrufen") : QStringLiteral("Undo Duration"));
+                 german ? QStringLiteral("Dauer rückgängig") : QStringLiteral("Undo Duration"));
         QCOMPARE(m.editRedo->text(), german ? QStringLiteral("Disc-Typ wiederholen")
                                             : QStringLiteral("Redo Disc Type"));
     }

@@ -86,6 +86,16 @@ inline QStringList misfits(const QWidget* root) {
     QStringList found;
     for (const QWidget* w : root->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(w->parentWidget())) continue;
+        // A label that wraps its words needs the height of its lines.
+        if (auto* l = qobject_cast<const QLabel*>(w); l && l->wordWrap()) {
+            const int needed = l->heightForWidth(l->width());
+            if (!l->text().isEmpty() && needed > l->height())
+                found << QStringLiteral("%1: \"%2\" (%3 lines high > %4)")
+                             .arg(w->objectName(), l->text())
+                             .arg(needed)
+                             .arg(l->height());
+            continue;
+        }
         const int r = room(w);
         if (r < 0) continue;
         for (const QString& t : texts(w)) {

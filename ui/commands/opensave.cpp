@@ -4,11 +4,13 @@
 #include "projectfile/projectreader.h"
 #include "projectfile/projectwriter.h"
 #include "texts/sprachmodul.h"
+#include "ui/commands/menuitem.h"
 #include "ui/commands/recentfiles.h"
 #include "ui/controls/widgettext.h"
 #include "ui/dialogs/progresswindow.h"
 #include "ui/editcontroller.h"
 #include "ui/projectview.h"
+#include "ui/windowlayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollBar>
 #include <QUndoStack>
 
@@ -43,19 +46,27 @@ class Busy {
     bool& flag_;
 };
 
-// The two file types, project form first; Open adds every file.
-QStringList fileTypeFilters(bool withAllFiles) {
-    QStringList filters{qs(SprachModul::dlgQVXProjectFileName()) + QStringLiteral(" (*.qvxproj)"),
-                        qs(SprachModul::dlgQVXXMLFileName()) + QStringLiteral(" (*.xml)")};
-    if (withAllFiles) filters << qs(SprachModul::dlgAllFiles()) + QStringLiteral(" (*)");
-    return filters;
+// The two file types, project form first.
+QStringList fileTypeFilters() {
+    return {qs(SprachModul::dlgQVXProjectFileName()) + QStringLiteral(" (*.qvxproj)"),
+            qs(SprachModul::dlgQVXXMLFileName()) + QStringLiteral(" (*.xml)")};
+}
+
+// The platform's dialog where it has one; Qt's own list is given room for all its columns.
+void sizeForColumns(QFileDialog& d) {
+    d.setViewMode(QFileDialog::Detail);
+    QSize size = windowlayout::kFileDialogSize;
+    if (const QScreen* screen = d.screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    d.resize(size);
 }
 
 QString platformOpenDialog(QWidget* parent, const QString& folder) {
     QFileDialog d(parent, qs(SprachModul::DlgOpenTitle()), folder);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
-    d.setNameFilters(fileTypeFilters(true));
+    d.setNameFilters(OpenSave::openFilters());
+    sizeForColumns(d);
     d.setLabelText(QFileDialog::FileName, qs(SprachModul::DlgOpenPromptText()));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
@@ -65,8 +76,9 @@ QString platformSaveDialog(QWidget* parent, const QString& suggested) {
     QFileDialog d(parent, qs(SprachModul::DlgSaveAsTitle()));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = fileTypeFilters(false);
+    const QStringList filters = fileTypeFilters();
     d.setNameFilters(filters);
+    sizeForColumns(d);
     d.setLabelText(QFileDialog::FileName, qs(SprachModul::DlgSaveAsPromptText()));
     // A name typed without an ending takes the ending of the chosen type.
     const auto suffixFor = [filters](const QString& filter) {
@@ -110,6 +122,12 @@ QString draggedFile(const QMimeData* data) {
 }
 
 } // namespace
+
+QStringList OpenSave::openFilters() {
+    const QStringList types = fileTypeFilters();
+    return QStringList{qs(AppTexts::kFileTypeCalculations()) + QStringLiteral(" (*.qvxproj *.xml)")}
+           << types << qs(SprachModul::dlgAllFiles()) + QStringLiteral(" (*)");
+}
 
 OpenSaveDialogs OpenSaveDialogs::platform() {
     return {platformOpenDialog, platformSaveDialog, &SaveChangesDialog::ask, platformMessage};
@@ -161,7 +179,7 @@ bool OpenSave::openFile(const QString& path, Unsaved unsaved) {
             });
     }
     if (!read.ok()) {
-        fail(qs(read.error.dialogText()));
+        fail(openFailure(full, read.error));
         return false;
     }
     if (unsaved == Unsaved::Ask && !settleUnsavedChanges()) return false;
@@ -259,6 +277,14 @@ void OpenSave::showFile(const QString& path) {
     RecentFiles::add(path);
 }
 
+QString OpenSave::openFailure(const QString& path, const OpenSaveProject::LoadError& error) {
+    // The message, then the file the command line names, with everything the command line says
+    // about the cause (a parse error's own words too).
+    QString text = qs(error.dialogText()) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
+    if (error.parseError && !error.detail.empty()) text += QStringLiteral("\n") + qs(error.detail);
+    return text;
+}
+
 void OpenSave::fail(const QString& message) {
     QApplication::beep();
     currentDialogs().showMessage(window_, message);
@@ -280,6 +306,7 @@ void OpenSave::fillRecentMenu(QMenu* menu) {
         QAction* a = menu->addAction(shown);
         // An "&" in a file name is no shortcut marker.
         a->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        keepWithoutMnemonic(a);
         connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
     }
     menu->addSeparator();

@@ -14,6 +14,9 @@
 #include <memory>
 
 class ProjectView;
+namespace OpenSaveProject {
+struct LoadError;
+}
 class QMenu;
 class QWidget;
 struct ProjectModel;
@@ -63,6 +66,12 @@ class OpenSave : public QObject {
     // The session ends (logout): asked once; "Don't Save" lets the window close without asking
     // again unless the calculation changes meanwhile.
     bool settleForSessionEnd();
+
+    // The Open dialog's file types: both forms of a calculation first, then each form, then
+    // every file.
+    static QStringList openFilters();
+    // The message of a file that could not be opened: the message, the file, and why.
+    static QString openFailure(const QString& path, const OpenSaveProject::LoadError& error);
 
     // Fills File > Open Recent: one item per file, newest first, then "Clear Menu".
     void fillRecentMenu(QMenu* menu);

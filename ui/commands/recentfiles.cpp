@@ -1,5 +1,7 @@
 #include "ui/commands/recentfiles.h"
 
+#include "ui/preferences/programsettings.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -9,6 +11,10 @@ namespace {
 
 const QString kFilesKey = QStringLiteral("RecentFiles/files");
 const QString kFolderKey = QStringLiteral("RecentFiles/lastFolder");
+
+QSettings programSettings() {
+    return QSettings(programSettingsPath(), QSettings::IniFormat);
+}
 
 QString normalised(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -25,13 +31,13 @@ QStringList filesIn(const QSettings& settings) {
 } // namespace
 
 QStringList files() {
-    return filesIn(QSettings());
+    return filesIn(programSettings());
 }
 
 // Each change reads and writes the settings once: the file is written when the object goes.
 void add(const QString& path) {
     const QString p = normalised(path);
-    QSettings settings;
+    QSettings settings = programSettings();
     QStringList list = filesIn(settings);
     list.removeAll(p);
     list.prepend(p);
@@ -41,18 +47,18 @@ void add(const QString& path) {
 }
 
 void remove(const QString& path) {
-    QSettings settings;
+    QSettings settings = programSettings();
     QStringList list = filesIn(settings);
     list.removeAll(normalised(path));
     settings.setValue(kFilesKey, list);
 }
 
 void clear() {
-    QSettings().setValue(kFilesKey, QStringList());
+    programSettings().setValue(kFilesKey, QStringList());
 }
 
 QString lastFolder() {
-    const QString folder = QSettings().value(kFolderKey).toString();
+    const QString folder = programSettings().value(kFolderKey).toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 

@@ -67,6 +67,8 @@ RowCommands::DeleteQuestion RowCommands::setDeleteQuestion(DeleteQuestion questi
 
 void RowCommands::addTo(QMenu* menu) {
     for (QAction* a : items_) menu->addAction(a);
+    // Shows the tips of the items that have one (why Insert Row is greyed out).
+    menu->setToolTipsVisible(true);
     connect(menu, &QMenu::aboutToShow, this, [this] { updateEnabling(true); });
     connect(menu, &QMenu::aboutToHide, this, [this] { updateEnabling(false); });
 }
@@ -74,8 +76,16 @@ void RowCommands::addTo(QMenu* menu) {
 void RowCommands::updateEnabling(bool forCurrentRow) {
     const ProjectModel& m = view_.project();
     const int current = view_.currentRow();
-    items_[0]->setEnabled(rowlist::canInsert(m));
-    items_[1]->setEnabled(rowlist::canInsert(m));
+    // At the row limit the two items say why they are greyed out.
+    const bool canInsert = rowlist::canInsert(m);
+    const QString limit =
+        canInsert ? QString()
+                  : qs(AppTexts::kRowLimitReached()).arg(ProjectModel::kMaxRowIndex + 1);
+    for (QAction* a : {items_[0], items_[1]}) {
+        a->setEnabled(canInsert);
+        a->setStatusTip(limit);
+        a->setToolTip(limit);
+    }
     items_[2]->setEnabled(rowlist::canDelete(m));
     items_[3]->setEnabled(forCurrentRow ? rowlist::canMove(m, current, -1) : m.maxIndex > 0);
     items_[4]->setEnabled(forCurrentRow ? rowlist::canMove(m, current, +1) : m.maxIndex > 0);

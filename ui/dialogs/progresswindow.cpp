@@ -21,8 +21,7 @@ ProgressWindow::ProgressWindow(Kind kind, QWidget* parent) : QDialog(parent) {
     setObjectName(load ? QStringLiteral("LoadProgressWindow")
                        : QStringLiteral("SaveProgressWindow"));
     // The titles are the same in every language.
-    setWindowTitle(load ? QStringLiteral("Einen Moment bitte, lade die Datei")
-                        : QStringLiteral("Einen Moment bitte, sichere die Datei"));
+    setWindowTitle(qs(load ? AppTexts::kTitleLoading() : AppTexts::kTitleSaving()));
     setWindowModality(Qt::ApplicationModal);
 
     auto* icon = new QLabel(this);

@@ -118,8 +118,8 @@ void AssetRow::setUpControls() {
         ui.subpicturesBox->addItem(QString::number(s));
 
     // Fixed help texts.
-    ui.lockIcon->setToolTip(qs(SprachModul::helpCanvasSchloss()));
-    ui.lightIcon->setToolTip(qs(SprachModul::helpCanvasGreen()));
+    ui.lockIcon->setToolTip(qs(lockHelp()));
+    ui.lightIcon->setToolTip(qs(lightHelp()));
     ui.minRateWarning->setToolTip(qs(SprachModul::WinCanvasAchtung()));
     ui.subpictureWarning->setToolTip(qs(SprachModul::WinCanvasAchtungSubs()));
     ui.maxRateField->setToolTip(qs(SprachModul::WinEditFieldMaxDataRate()));

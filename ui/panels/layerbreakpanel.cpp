@@ -48,6 +48,7 @@ LayerBreakPanel::LayerBreakPanel(const ProjectModel& project, QWidget* parent)
     labelFont.setPointSizeF(kLayerLabelPoints);
     for (QLabel* l : {ui.layerLabel0, ui.layerLabel1, ui.layerLabel2, ui.layerLabel3})
         l->setFont(labelFont);
+    ui.layerBreakGroup->setTitle(qs(AppTexts::kTabLayerbreak()));
     const QString showText = qs(SprachModul::WinChbShowLayerbreak());
     ui.showBreakBox->setText(showText);
     ui.showBreakBox->setFont(fittedFont(ui.showBreakBox->font(), showText,

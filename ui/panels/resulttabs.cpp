@@ -1,12 +1,14 @@
 #include "ui/panels/resulttabs.h"
 
 #include "engine/projectmodel.h"
+#include "texts/sprachmodul.h"
 #include "ui/controls/fontfit.h"
 #include "ui/panels/layerbreakpanel.h"
 #include "ui/panels/totalspanel.h"
 #include "ui/windowlayout.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QPushButton>
 
 using namespace windowlayout;
@@ -16,12 +18,11 @@ namespace {
 // The widest caption either button shows, and the room a button leaves for its caption.
 constexpr int kTabCaptionPadding = 8;
 
-QPushButton* tab(QWidget* parent, const char* name, const char* text, const QRect& r) {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+QPushButton* tab(QWidget* parent, const char* name, const std::string& text, const QRect& r) {
+    auto* b = new QPushButton(QString::fromStdString(text), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(r);
     b->setCheckable(true);
-    b->setFont(fittedFont(b->font(), QStringLiteral("Layerbreak"), r.width() - kTabCaptionPadding));
     return b;
 }
 
@@ -30,8 +31,18 @@ QPushButton* tab(QWidget* parent, const char* name, const char* text, const QRec
 ResultTabs::ResultTabs(const ProjectModel& project, QWidget* parent) : Panel(project, parent) {
     setObjectName(QStringLiteral("resultTabs"));
     // The buttons come first in the tab order and lie over the groups' top edges.
-    totalsTab_ = tab(this, "totalsTab", "Total", kTotalsTab);
-    layerBreakTab_ = tab(this, "layerBreakTab", "Layerbreak", kLayerBreakTab);
+    totalsTab_ = tab(this, "totalsTab", AppTexts::kTabTotal(), kTotalsTab);
+    layerBreakTab_ = tab(this, "layerBreakTab", AppTexts::kTabLayerbreak(), kLayerBreakTab);
+    // Both captions in one font, the one the wider of them fits in.
+    const QString wider =
+        QFontMetrics(totalsTab_->font()).horizontalAdvance(totalsTab_->text()) >
+                QFontMetrics(totalsTab_->font()).horizontalAdvance(layerBreakTab_->text())
+            ? totalsTab_->text()
+            : layerBreakTab_->text();
+    const QFont captions =
+        fittedFont(totalsTab_->font(), wider, kLayerBreakTab.width() - kTabCaptionPadding);
+    totalsTab_->setFont(captions);
+    layerBreakTab_->setFont(captions);
     layerBreak_ = new LayerBreakPanel(project, this);
     layerBreak_->move(kResultGroup);
     layerBreak_->hide();

@@ -3,6 +3,7 @@
 #include "engine/projectmodel.h"
 #include "presentation/rowpresentation.h"
 #include "texts/sprachmodul.h"
+#include "ui/controls/fontfit.h"
 #include "ui/controls/picturecanvas.h"
 #include "ui/panels/assetrow.h"
 #include "ui/panels/floatingpopups.h"
@@ -62,10 +63,14 @@ void RowArea::buildHeadings() {
     QFont font = headings_->font();
     font.setPointSize(10);
     font.setBold(true);
-    for (const Heading& h : kHeadingTexts) {
-        auto* l = new QLabel(QString::fromLatin1(h.text), headings_);
+    const int count = static_cast<int>(std::size(kHeadingTexts));
+    for (int k = 0; k < count; ++k) {
+        const Heading& h = kHeadingTexts[k];
+        const int end = k + 1 < count ? kHeadingTexts[k + 1].left : kHeadings.right();
+        const QString text = QString::fromStdString(h.text());
+        auto* l = new QLabel(text, headings_);
         l->setObjectName(QString::fromLatin1(h.name));
-        l->setFont(font);
+        l->setFont(fittedFont(font, text, end - kHeadingGap - h.left));
         l->adjustSize();
         l->move(h.left - kHeadings.left(), (kHeadings.height() - l->height()) / 2);
     }

@@ -39,6 +39,15 @@ SettingsPanel::~SettingsPanel() = default;
 
 void SettingsPanel::setUpControls() {
     Ui::SettingsPanel& ui = *ui_;
+    using namespace AppTexts;
+    for (const auto& [group, title] : {std::pair{ui.projectGroup, &kCaptionProjectGroup},
+                                       {ui.discTypeGroup, &kCaptionDiscType},
+                                       {ui.tvStandardGroup, &kCaptionVideoStandard},
+                                       {ui.discHeadroomGroup, &kCaptionDiscHeadroom},
+                                       {ui.dataRateHeadroomGroup, &kCaptionDataRateHeadroom}})
+        group->setTitle(qs(title()));
+    ui.projectCaption->setText(qs(kCaptionProject()));
+    ui.authorCaption->setText(qs(kCaptionAuthor()));
     ui.romDataGroup->setTitle(qs(SprachModul::WinGroupBoxROMData()));
     ui.romData2Group->setTitle(qs(SprachModul::WinGroupBoxROMData2()));
     ui.usableCaption->setText(qs(SprachModul::WinStaticText25()));

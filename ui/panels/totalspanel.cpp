@@ -8,6 +8,8 @@
 #include "ui/controls/fontfit.h"
 #include "ui/controls/widgettext.h"
 
+#include <QFontMetrics>
+
 #include <array>
 
 namespace {
@@ -81,6 +83,17 @@ TotalsPanel::TotalsPanel(QWidget* parent)
     ui_->setupUi(this);
     setObjectName(QStringLiteral("totalsPanel"));
     const Ui::TotalsPanel& ui = *ui_;
+    using namespace AppTexts;
+    ui.totalsGroup->setTitle(qs(kTabTotal()));
+    for (const auto& [title, text] : {std::pair{ui.headroomTitle, &kTotalHeadroom},
+                                      {ui.stillMenuTitle, &kTotalStillMenu},
+                                      {ui.motionMenuTitle, &kTotalMotionMenu},
+                                      {ui.videoTitle, &kTotalVideo},
+                                      {ui.audioTitle, &kTotalAudio},
+                                      {ui.subpictureTitle, &kTotalSubtitles},
+                                      {ui.slideshowTitle, &kTotalSlideshow},
+                                      {ui.romTitle, &kTotalRomData}})
+        title->setText(qs(text()));
     ui.transitionTitle->setText(qs(SprachModul::WinStaticText61()));
     ui.usedTitle->setText(qs(SprachModul::WinStaticText56()));
     ui.freeTitle->setText(qs(SprachModul::WinStaticText60()));
@@ -88,7 +101,12 @@ TotalsPanel::TotalsPanel(QWidget* parent)
     // One font for all titles, chosen so that the longest stays clear of the neighbouring colour
     // square; values keep a clear gap to the next column even at five integer digits.
     const QFont groupFont = ui.totalsGroup->font();
-    const QFont titleFont = fittedFont(groupFont, QStringLiteral("Motion-Menu"), kTitleRoom);
+    QString widestTitle;
+    for (const Column& c : categories(ui))
+        if (QFontMetrics(groupFont).horizontalAdvance(c.title->text()) >
+            QFontMetrics(groupFont).horizontalAdvance(widestTitle))
+            widestTitle = c.title->text();
+    const QFont titleFont = fittedFont(groupFont, widestTitle, kTitleRoom);
     const QFont valueFont = fittedFont(groupFont, QStringLiteral("99999.99 MBit"), kValueRoom);
     for (const Column& c : categories(ui)) {
         c.title->setFont(titleFont);

@@ -85,17 +85,12 @@ const std::array<RateFieldPlace, kFormatRateCount>& rateFieldPlaces() {
 
 namespace {
 
-// A caption: a localized text by key, or a fixed one.
+// A caption: a localized text by key, or none.
 struct Caption {
     const std::string& (*key)() = nullptr;
-    const char* fixed = nullptr;
-    QString text() const { return key ? qs(key()) : QString::fromUtf8(fixed ? fixed : ""); }
-    bool empty() const { return !key && !fixed; }
+    QString text() const { return key ? qs(key()) : QString(); }
+    bool empty() const { return !key; }
 };
-
-Caption fixed(const char* text) {
-    return Caption{nullptr, text};
-}
 
 // What a rate page says: group titles, column headings per group (SD, HD), the row labels of
 // the four anamorphic lines (288i, 576i, 576p, 1080i 16:9) and the subpicture unit.
@@ -109,7 +104,7 @@ struct RatePageTexts {
 const RatePageTexts& ratePageTexts(int page) {
     using namespace SprachModul;
     static const std::array<RatePageTexts, 4> texts{{
-        {{fixed("SD Video Subpicture"), fixed("HD Video Subpicture")},
+        {{Caption{AppTexts::kPrefSdVideoGroup}, Caption{AppTexts::kPrefHdVideoGroup}},
          {},
          {},
          {},
@@ -128,7 +123,7 @@ const RatePageTexts& ratePageTexts(int page) {
          {Caption{WinPrefST73}, Caption{WinPrefST67}},
          {Caption{WinPrefST80}, Caption{WinPrefST76}, Caption{WinPrefST62}, Caption{WinPrefST58}},
          "MBit"},
-        {{fixed("SD Slideshow"), fixed("HD Slideshow")},
+        {{Caption{AppTexts::kPrefSdSlideshowGroup}, Caption{AppTexts::kPrefHdSlideshowGroup}},
          {Caption{WinPrefST83}, Caption{WinPrefST96}},
          {Caption{WinPrefST94}, Caption{WinPrefST19}},
          {},
@@ -245,7 +240,7 @@ LiveSetting liveSetting(QWidget* parent, int y, const char* name) {
     s.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     s.byDefault = button(
         parent, QRect(kLiveDefaultX, y - kLiveDefaultRise, kLiveDefaultWidth, kLiveDefaultHeight),
-        QStringLiteral("Default"), QString::fromLatin1(name) + QStringLiteral("DefaultButton"));
+        qs(AppTexts::kPrefDefault()), QString::fromLatin1(name) + QStringLiteral("DefaultButton"));
     return s;
 }
 
@@ -340,45 +335,34 @@ void PrefsWindow::buildToolbar() {
 }
 
 void PrefsWindow::buildGeneralPage(QWidget* page) {
+    using namespace AppTexts;
     QGroupBox* rows = group(page, kSdGroup, {});
-    paragraph(rows, kRowCountQuestion,
-              QStringLiteral("Mit wieviel Content-Zeilen soll das Programm zukünftig gestartet "
-                             "werden?\nEinstellbare Werte sind minimal 6, maximal 99."));
-    text(rows, kRowCountCaption, QStringLiteral("Content-Zeilen :"),
-         Qt::AlignRight | Qt::AlignVCenter);
+    paragraph(rows, kRowCountQuestion, qs(kPrefRowsQuestion()));
+    text(rows, kRowCountCaption, qs(kPrefRowsCaption()), Qt::AlignRight | Qt::AlignVCenter);
     const LiveSetting count = liveSetting(rows, kRowCountLine, "rowCount");
     parts_->rowCount = count.value;
     connect(count.value, &DragValueField::committed, this, &PrefsWindow::commitContentRows);
     connect(count.value, &DragValueField::stepped, this,
             [this](int direction, bool) { stepContentRows(direction); });
     connect(count.byDefault, &QPushButton::clicked, this, &PrefsWindow::defaultContentRows);
-    text(rows, kRowCountUnit, QStringLiteral("Zeilen"));
+    text(rows, kRowCountUnit, qs(kPrefRowsUnit()));
 
     QGroupBox* disc = group(page, kStartDiscGroup, {});
     disc->setEnabled(false);
-    paragraph(disc, kStartDiscQuestion,
-              QStringLiteral("Mit welchem Discformat soll das Programm zukünftig immer gestartet "
-                             "werden?"));
-    plannedMark(page, kStartDiscPlanned, QStringLiteral("For Future Use"));
+    paragraph(disc, kStartDiscQuestion, qs(kPrefStartDiscQuestion()));
+    plannedMark(page, kStartDiscPlanned, qs(kPrefForFutureUse()));
 }
 
 void PrefsWindow::buildDiscPage(QWidget* page) {
+    using namespace AppTexts;
     QGroupBox* headroom = group(page, kSdGroup, {});
-    paragraph(headroom, kHeadroomText,
-              QStringLiteral("Für Navigationselemente (*.IFO und *.BUP Dateien), sowie für "
-                             "etwaige Ungenauigkeiten bei der Berechnung von Menüs und Subpictures "
-                             "werden normalerweise 4 - 5 Prozent der Disc-Kapazität abgezogen."));
-    text(headroom, kHeadroomNote,
-         QStringLiteral("Der Wert kann zu jeder Zeit im Programm geändert werden."));
-    plannedMark(headroom, kHeadroomPlanned, QStringLiteral("For Future Use"));
+    paragraph(headroom, kHeadroomText, qs(kPrefHeadroomText()));
+    text(headroom, kHeadroomNote, qs(kPrefHeadroomNote()));
+    plannedMark(headroom, kHeadroomPlanned, qs(kPrefForFutureUse()));
 
     QGroupBox* plusR = group(page, kDvdPlusRGroup, {});
-    paragraph(plusR, kDvdPlusRText,
-              QStringLiteral("Wenn die DVD unbedingt auf eine DVD +R gemastert werden muss, sollte "
-                             "die maximale Datenrate für Video nur ca. 80% der maximal zulässigen "
-                             "Videodatenrate betragen."));
-    text(plusR, kDvdPlusRCaption, QStringLiteral("DVD +R Video-Rate :"),
-         Qt::AlignRight | Qt::AlignVCenter);
+    paragraph(plusR, kDvdPlusRText, qs(kPrefDvdPlusRText()));
+    text(plusR, kDvdPlusRCaption, qs(kPrefDvdPlusRCaption()), Qt::AlignRight | Qt::AlignVCenter);
     const LiveSetting percent = liveSetting(plusR, kDvdPlusRLine, "dvdPlusR");
     parts_->dvdPlusR = percent.value;
     connect(percent.value, &DragValueField::committed, this, &PrefsWindow::commitDVDplusR);
@@ -387,15 +371,15 @@ void PrefsWindow::buildDiscPage(QWidget* page) {
     connect(percent.value, &DragValueField::gestureFinished, this,
             [this] { setDVDplusR(draggedDVDplusR_); });
     connect(percent.byDefault, &QPushButton::clicked, this, &PrefsWindow::defaultDVDplusR);
-    text(plusR, kDvdPlusRUnit, QStringLiteral("% von max. zul. Video-Rate"));
+    text(plusR, kDvdPlusRUnit, qs(kPrefDvdPlusRUnit()));
 }
 
 void PrefsWindow::buildAudioPage(QWidget* page) {
-    heading(page, kAudioHeading, QStringLiteral("Liste der voreingestellten Audio-Formate"));
+    using namespace AppTexts;
+    heading(page, kAudioHeading, qs(kPrefAudioHeading()));
     auto* list = place(new QTreeWidget, page, kAudioList, QStringLiteral("audioFormatList"));
     list->setColumnCount(3);
-    list->setHeaderLabels(
-        {QStringLiteral("Nr"), QStringLiteral("Format"), QStringLiteral("KBit/s")});
+    list->setHeaderLabels({qs(kPrefAudioNumber()), qs(kPrefAudioFormat()), qs(kPrefAudioRate())});
     list->setRootIsDecorated(false);
     list->setSortingEnabled(false);
     list->header()->setSectionsClickable(false);
@@ -423,14 +407,15 @@ void PrefsWindow::buildAudioPage(QWidget* page) {
     list->setColumnWidth(1, width * 40 / 100);
     list->setColumnWidth(2, width - width * 20 / 100 - width * 40 / 100);
 
-    plannedMark(page, kAudioPlanned, QStringLiteral("In Planung"));
+    plannedMark(page, kAudioPlanned, qs(kPrefPlanned()));
     struct Planned {
-        const char* text;
+        QString text;
         QRect rect;
     };
-    for (const Planned& b : {Planned{"Standardwerte", kAudioDefaultsButton},
-                             Planned{"-", kAudioRemoveButton}, Planned{"+", kAudioAddButton}})
-        button(page, b.rect, QString::fromUtf8(b.text), {})->setEnabled(false);
+    for (const Planned& b : {Planned{qs(kPrefAudioDefaults()), kAudioDefaultsButton},
+                             Planned{QStringLiteral("-"), kAudioRemoveButton},
+                             Planned{QStringLiteral("+"), kAudioAddButton}})
+        button(page, b.rect, b.text, {})->setEnabled(false);
 }
 
 void PrefsWindow::buildRatePage(QWidget* page, int pageIndex) {
