@@ -215,5 +215,5 @@ void MenuBar1::updateEnabling() {
     for (QAction* a : {fileSaveAs_, filePageSetup_, filePrint_, windowMinimize_, windowRestore_})
         a->setEnabled(true);
     // The title's unsaved-changes placeholder is not part of the window's name.
-    windowRestore_->setText(window_->windowTitle().remove(QStringLiteral("[*]")));
+    windowRestore_->setText(nameOfTitle(window_->windowTitle()));
 }

@@ -5,6 +5,7 @@
 #include "prefs/prefsfile.h"
 #include "print/reportrender.h"
 #include "texts/sprachmodul.h"
+#include "ui/commands/crashrecovery.h"
 #include "ui/commands/opensave.h"
 #include "ui/controls/widgettext.h"
 #include "ui/editcontroller.h"
@@ -52,6 +53,8 @@ Window1::Window1(Options options)
     // Before the menu bar, whose Undo and Redo items follow it.
     editController_ = new EditController(*this, this);
     openSave_ = new OpenSave(*this, this);
+    if (!options_.recoveryFolder.isEmpty())
+        crashRecovery_ = new CrashRecovery(*this, *openSave_, options_.recoveryFolder, this);
     if (options_.makeMenuBar) setMenuBar(options_.makeMenuBar(this));
 
     // The panels do not overlap. The rows come in the tab order after the settings, and the tabs
@@ -83,6 +86,8 @@ Window1::~Window1() {
     // while the project they show is still there.
     clearKeyboardFocus();
     delete std::exchange(content_, nullptr);
+    // The window ends with its changes settled: its recovery copy goes with it.
+    delete std::exchange(crashRecovery_, nullptr);
     // The history's last signals as it is cleared would reach the menus and commands.
     editController_->undoStack()->blockSignals(true);
     delete std::exchange(editController_, nullptr);
@@ -151,8 +156,7 @@ void Window1::showModified(bool modified) {
 
 void Window1::showModifiedMark(bool modified) {
     // The title bar shows the mark where the title carries the placeholder.
-    if (!windowTitle().contains(QLatin1String("[*]")))
-        setWindowTitle(windowTitle() + QLatin1String("[*]"));
+    if (!windowTitle().endsWith(QLatin1String("[*]"))) setWindowTitle(titleWithMark(windowTitle()));
     setWindowModified(modified);
 }
 
