@@ -6,6 +6,7 @@
 #include "ui/commands/opensave.h"
 #include "ui/commands/reportprinting.h"
 #include "ui/commands/rowcommands.h"
+#include "ui/commands/targetexport.h"
 #include "ui/controls/valuefield.h"
 #include "ui/controls/widgettext.h"
 #include "ui/editcontroller.h"
@@ -79,6 +80,9 @@ void MenuBar1::buildFileMenu() {
     fileSave_ = item(fileMenu_, "fileSave", kMenuSave(), QKeySequence(QStringLiteral("Ctrl+S")));
     fileSaveAs_ =
         item(fileMenu_, "fileSaveAs", kMenuSaveAs(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    auto* targets = new TargetExport(*window_, *window_->openSave(), window_);
+    connect(item(fileMenu_, "fileExportTargets", kMenuExportTargets()), &QAction::triggered,
+            targets, &TargetExport::exportTargets);
     fileMenu_->addSeparator();
     filePageSetup_ = item(fileMenu_, "filePageSetup", kMenuPrinterSetup(),
                           QKeySequence(QStringLiteral("Ctrl+Shift+P")));

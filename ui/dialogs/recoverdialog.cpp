@@ -57,7 +57,7 @@ RecoverDialog::RecoverDialog(QWidget* parent, const std::vector<recovery::CopyIn
     layout->addWidget(text);
     layout->addWidget(list_, 1);
     layout->addWidget(buttons);
-    setMinimumWidth(460);
+    setMinimumWidth(540);
     recover->setFocus();
 }
 
