@@ -2,6 +2,7 @@
 
 #include "texts/sprachmodul.h"
 #include "ui/commands/fitcommands.h"
+#include "ui/commands/mediarows.h"
 #include "ui/commands/menuitem.h"
 #include "ui/commands/opensave.h"
 #include "ui/commands/reportprinting.h"
@@ -80,6 +81,7 @@ void MenuBar1::buildFileMenu() {
     fileSave_ = item(fileMenu_, "fileSave", kMenuSave(), QKeySequence(QStringLiteral("Ctrl+S")));
     fileSaveAs_ =
         item(fileMenu_, "fileSaveAs", kMenuSaveAs(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    fileMenu_->addAction((new MediaRowCommands(*window_, window_))->menuItem());
     auto* targets = new TargetExport(*window_, *window_->openSave(), window_);
     connect(item(fileMenu_, "fileExportTargets", kMenuExportTargets()), &QAction::triggered,
             targets, &TargetExport::exportTargets);

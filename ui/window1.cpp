@@ -61,6 +61,7 @@ Window1::Window1(Options options)
     // of the bottom part after the rows.
     settings_ = new SettingsPanel(model_, content_);
     rowArea_ = new RowArea(model_, content_);
+    rowArea_->setRowNotes(rowNotes_);
     results_ = new ResultTabs(model_, content_);
     groupsScrollBar_ = new QScrollBar(Qt::Horizontal, content_);
     groupsScrollBar_->setObjectName(QStringLiteral("groupsScrollBar"));
@@ -152,6 +153,12 @@ void Window1::showEdited(const Edit& edit) {
 void Window1::showModified(bool modified) {
     // A title that never showed the mark needs no placeholder yet.
     if (modified || isWindowModified()) showModifiedMark(modified);
+}
+
+void Window1::setRowNotes(std::function<QString(const Row&)> notes) {
+    // The menus' commands come before the rows are built.
+    rowNotes_ = std::move(notes);
+    if (rowArea_) rowArea_->setRowNotes(rowNotes_);
 }
 
 void Window1::showModifiedMark(bool modified) {

@@ -68,6 +68,7 @@ class Window1 : public QMainWindow, public ProjectView {
     void showChanges(const EditChanges& changes) override;
     void showEdited(const Edit& edit) override;
     void showModified(bool modified) override;
+    void setRowNotes(std::function<QString(const Row&)> notes) override;
 
     // The project's row count; the rows built so far (rows 0 .. builtRowCount() - 1), and
     // building the rows up to row i with row i showing the project.
@@ -128,4 +129,5 @@ class Window1 : public QMainWindow, public ProjectView {
     EditController* editController_ = nullptr;
     OpenSave* openSave_ = nullptr;
     CrashRecovery* crashRecovery_ = nullptr;
+    std::function<QString(const Row&)> rowNotes_;
 };
