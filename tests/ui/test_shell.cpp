@@ -90,8 +90,10 @@ class TestShell : public QObject {
         // The File menu in its order, separators included.
         QStringList file;
         for (QAction* a : m.file->actions()) file << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(file, QStringList({"Quit", "New", "Open...", "Open Recent", "Window Close", "-",
-                                    "Save", "Save As...", "-", "Printer Setup...", "Print..."}));
+        QCOMPARE(file,
+                 QStringList({"Quit", "New", "Open...", "Open Recent", "Window Close", "-", "Save",
+                              "Save As...", "Add Rows from Media Files...",
+                              "Export Encoder Targets...", "-", "Printer Setup...", "Print..."}));
     }
 
     void enablingRulesFollowTheProject() {
