@@ -7,7 +7,9 @@
 #include "common/version.h"
 #include "pictures/pictures.h"
 #include "prefs/prefsfile.h"
+#include "recovery/recoverystore.h"
 #include "texts/sprachmodul.h"
+#include "ui/commands/crashrecovery.h"
 #include "ui/commands/opensave.h"
 #include "ui/commands/userguide.h"
 #include "ui/window1.h"
@@ -47,11 +49,18 @@ bool App::event(QEvent* event) {
     return QApplication::event(event);
 }
 
-void App::openArguments(const QStringList& arguments) {
+bool App::offerRecovery() {
+    if (!window_ || !window_->crashRecovery()) return false;
+    return window_->crashRecovery()->offerOrphanedCopies(window_);
+}
+
+void App::openArguments(const QStringList& arguments, bool windowHoldsWork) {
     for (const QString& a : arguments) {
         if (a.isEmpty() || a.startsWith(QLatin1Char('-'))) continue;
         if (!window_) openWindow();
-        window_->openSave()->openFile(QFileInfo(a).absoluteFilePath(), OpenSave::Unsaved::Replace);
+        window_->openSave()->openFile(QFileInfo(a).absoluteFilePath(),
+                                      windowHoldsWork ? OpenSave::Unsaved::Ask
+                                                      : OpenSave::Unsaved::Replace);
         return;
     }
 }
@@ -82,6 +91,7 @@ Window1* App::openWindow() {
     };
     options.makeMenuBar = [this](Window1* w) { return makeMenuBar(w); };
     options.preferences = preferences_;
+    options.recoveryFolder = recovery::defaultFolder();
     auto* w = new Window1(std::move(options));
     window_ = w;
     w->show();

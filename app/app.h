@@ -25,9 +25,13 @@ class App : public QApplication {
     MenuBar1* makeMenuBar(Window1* window);
     Window1* window() const { return window_; }
 
+    // At start-up: offers the recovery copies that windows which are gone left behind. Returns
+    // whether one was recovered into the window.
+    bool offerRecovery();
     // Opens the project files named on the command line (the first one; a relative path from
-    // the folder the program was started in) into the window, which has nothing to lose yet.
-    void openArguments(const QStringList& arguments);
+    // the folder the program was started in) into the window, which has nothing to lose yet
+    // unless it holds recovered work (then the save-changes question comes first).
+    void openArguments(const QStringList& arguments, bool windowHoldsWork = false);
     // A project file opened from the desktop (the platform's open-document event).
     void openFromDesktop(const QString& path);
 

@@ -2,11 +2,14 @@
 
 #include "texts/sprachmodul.h"
 #include "ui/commands/fitcommands.h"
+#include "ui/commands/mediarows.h"
 #include "ui/commands/menuitem.h"
 #include "ui/commands/notescommand.h"
 #include "ui/commands/opensave.h"
 #include "ui/commands/reportprinting.h"
 #include "ui/commands/rowcommands.h"
+#include "ui/commands/targetexport.h"
+#include "ui/controls/valuefield.h"
 #include "ui/controls/widgettext.h"
 #include "ui/editcontroller.h"
 #include "ui/preferences/prefswindow.h"
@@ -89,6 +92,10 @@ void MenuBar1::buildFileMenu() {
     fileSave_ = item(fileMenu_, "fileSave", kMenuSave(), QKeySequence(QStringLiteral("Ctrl+S")));
     fileSaveAs_ =
         item(fileMenu_, "fileSaveAs", kMenuSaveAs(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    fileMenu_->addAction((new MediaRowCommands(*window_, window_))->menuItem());
+    auto* targets = new TargetExport(*window_, *window_->openSave(), window_);
+    connect(item(fileMenu_, "fileExportTargets", kMenuExportTargets()), &QAction::triggered,
+            targets, &TargetExport::exportTargets);
     fileMenu_->addSeparator();
     filePageSetup_ = item(fileMenu_, "filePageSetup", kMenuPrinterSetup(),
                           QKeySequence(QStringLiteral("Ctrl+Shift+P")));
@@ -247,7 +254,6 @@ void MenuBar1::updateEnabling() {
     for (QAction* a : {fileSaveAs_, filePageSetup_, filePrint_, windowMinimize_, windowRestore_})
         a->setEnabled(true);
     // The title's unsaved-changes placeholder is not part of the window's name.
-    windowRestore_->setText(window_->windowTitle()
-                                .remove(QStringLiteral("[*]"))
-                                .replace(QLatin1Char('&'), QStringLiteral("&&")));
+    windowRestore_->setText(
+        nameOfTitle(window_->windowTitle()).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }

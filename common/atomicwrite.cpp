@@ -248,8 +248,10 @@ std::optional<std::string> writeThrough(const Target& t, std::string_view text,
             ::fchown(fd, t.st.st_uid, t.st.st_gid) != 0)
             return "the file's owner cannot be kept: " + systemReason(errno);
     }
-    // Its permissions too; a new file gets the usual 0666 less the umask.
-    const mode_t mode = t.existed ? (t.st.st_mode & 07777) : (0666 & ~currentUmask());
+    // Its permissions too; a new file gets the usual 0666 (a program 0777) less the umask.
+    mode_t mode =
+        t.existed ? (t.st.st_mode & 07777) : ((options.executable ? 0777 : 0666) & ~currentUmask());
+    if (options.executable) mode |= (mode & 0444) >> 2;
     if (::fchmod(fd, mode) != 0) return systemReason(errno);
     if (options.sync && ::fsync(fd) != 0) return systemReason(errno);
     if (auto failure = temp.name()) return failure;

@@ -43,6 +43,9 @@ struct WriteOptions {
     // An unnamed temporary file where the file system has them. Without, the temporary file is
     // named from the start, as on a file system without O_TMPFILE (the tests cover that path so).
     bool unnamedTemporary = true;
+    // A program (a shell script): the run bit wherever the file has the read bit, so a new file
+    // is 0777 less the umask and a replaced one keeps its permissions plus those run bits.
+    bool executable = false;
 };
 
 // Writes `text` to `path`. A symbolic link is followed to the file it names (a link that points

@@ -207,6 +207,11 @@ void EditController::markSaved() {
     syncModified();
 }
 
+void EditController::markUnsaved() {
+    stack_->resetClean();
+    syncModified();
+}
+
 void EditController::clearHistory() {
     stack_->clear();
     syncModified();

@@ -53,6 +53,9 @@ class EditController : public QObject {
 
     // The project as it is now is the saved one (after opening or saving).
     void markSaved();
+    // The project as it is now is held by no file (a calculation recovered after a crash): it
+    // stays modified whatever is done or undone, until it is saved.
+    void markUnsaved();
     // Forgets every step.
     void clearHistory();
     // The window holds a different project (a new one, or one opened from a file): the history

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class EditController;
 
 class ProjectView {
@@ -36,6 +38,10 @@ class ProjectView {
     virtual void showChanges(const EditChanges& changes) = 0;
     virtual void showEdited(const Edit& edit) = 0;
     virtual void showModified(bool modified) = 0;
+
+    // A note for a row's help text beside what the window says of it (the notes of rows made
+    // from media files); nothing for none.
+    virtual void setRowNotes(std::function<QString(const Row&)> notes) = 0;
 
   protected:
     ~ProjectView() = default;

@@ -5,6 +5,7 @@
 #include "prefs/prefsfile.h"
 #include "print/reportrender.h"
 #include "texts/sprachmodul.h"
+#include "ui/commands/crashrecovery.h"
 #include "ui/commands/opensave.h"
 #include "ui/controls/widgettext.h"
 #include "ui/editcontroller.h"
@@ -52,12 +53,15 @@ Window1::Window1(Options options)
     // Before the menu bar, whose Undo and Redo items follow it.
     editController_ = new EditController(*this, this);
     openSave_ = new OpenSave(*this, this);
+    if (!options_.recoveryFolder.isEmpty())
+        crashRecovery_ = new CrashRecovery(*this, *openSave_, options_.recoveryFolder, this);
     if (options_.makeMenuBar) setMenuBar(options_.makeMenuBar(this));
 
     // The panels do not overlap. The rows come in the tab order after the settings, and the tabs
     // of the bottom part after the rows.
     settings_ = new SettingsPanel(model_, content_);
     rowArea_ = new RowArea(model_, content_);
+    rowArea_->setRowNotes(rowNotes_);
     results_ = new ResultTabs(model_, content_);
     groupsScrollBar_ = new QScrollBar(Qt::Horizontal, content_);
     groupsScrollBar_->setObjectName(QStringLiteral("groupsScrollBar"));
@@ -83,6 +87,8 @@ Window1::~Window1() {
     // while the project they show is still there.
     clearKeyboardFocus();
     delete std::exchange(content_, nullptr);
+    // The window ends with its changes settled: its recovery copy goes with it.
+    delete std::exchange(crashRecovery_, nullptr);
     // The history's last signals as it is cleared would reach the menus and commands.
     editController_->undoStack()->blockSignals(true);
     delete std::exchange(editController_, nullptr);
@@ -149,10 +155,15 @@ void Window1::showModified(bool modified) {
     if (modified || isWindowModified()) showModifiedMark(modified);
 }
 
+void Window1::setRowNotes(std::function<QString(const Row&)> notes) {
+    // The menus' commands come before the rows are built.
+    rowNotes_ = std::move(notes);
+    if (rowArea_) rowArea_->setRowNotes(rowNotes_);
+}
+
 void Window1::showModifiedMark(bool modified) {
     // The title bar shows the mark where the title carries the placeholder.
-    if (!windowTitle().contains(QLatin1String("[*]")))
-        setWindowTitle(windowTitle() + QLatin1String("[*]"));
+    if (!windowTitle().endsWith(QLatin1String("[*]"))) setWindowTitle(titleWithMark(windowTitle()));
     setWindowModified(modified);
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class CrashRecovery;
 class OpenSave;
 class Panel;
 class QMenuBar;
@@ -40,6 +41,9 @@ struct Window1Options {
     // Read (or create) the preferences file into `preferences`; off, the values in effect there
     // are used. Either way the numbers are shown with the locale's decimal separator.
     bool readPreferences = true;
+    // Where recovery copies of the unsaved changes are kept (recovery::defaultFolder() for the
+    // program); empty keeps none.
+    QString recoveryFolder;
 };
 
 class Window1 : public QMainWindow, public ProjectView {
@@ -64,6 +68,7 @@ class Window1 : public QMainWindow, public ProjectView {
     void showChanges(const EditChanges& changes) override;
     void showEdited(const Edit& edit) override;
     void showModified(bool modified) override;
+    void setRowNotes(std::function<QString(const Row&)> notes) override;
 
     // The project's row count; the rows built so far (rows 0 .. builtRowCount() - 1), and
     // building the rows up to row i with row i showing the project.
@@ -89,6 +94,8 @@ class Window1 : public QMainWindow, public ProjectView {
     PrefsState& prefsState() { return *prefsState_; }
     // Opening, saving and closing the project.
     OpenSave* openSave() const { return openSave_; }
+    // The recovery copies of the unsaved changes; none without a recovery folder.
+    CrashRecovery* crashRecovery() const { return crashRecovery_; }
 
   signals:
     // A right click on the panel of row `row` (not on one of its fields).
@@ -121,4 +128,6 @@ class Window1 : public QMainWindow, public ProjectView {
     QScrollBar* groupsScrollBar_ = nullptr;
     EditController* editController_ = nullptr;
     OpenSave* openSave_ = nullptr;
+    CrashRecovery* crashRecovery_ = nullptr;
+    std::function<QString(const Row&)> rowNotes_;
 };

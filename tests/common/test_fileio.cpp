@@ -174,6 +174,21 @@ TEST_F(FileIo, SavingReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(entries(), 1u);
 }
 
+TEST_F(FileIo, ProgramGetsItsRunBitsWhereItCanBeRead) {
+    const fileio::WriteOptions program{.executable = true};
+    const mode_t mask = ::umask(022);
+    ASSERT_FALSE(fileio::writeFileAtomically(at("run.sh"), "#!/bin/sh\n", program));
+    EXPECT_EQ(modeOf(at("run.sh")), 0755u);
+    ::umask(077);
+    ASSERT_FALSE(fileio::writeFileAtomically(at("own.sh"), "#!/bin/sh\n", program));
+    EXPECT_EQ(modeOf(at("own.sh")), 0700u);
+    ::umask(mask);
+    // A replaced file keeps what its owner chose, plus the run bits its read bits allow.
+    fs::permissions(at("run.sh"), fs::perms(0640));
+    ASSERT_FALSE(fileio::writeFileAtomically(at("run.sh"), "#!/bin/sh\n", program));
+    EXPECT_EQ(modeOf(at("run.sh")), 0750u);
+}
+
 TEST_F(FileIo, WriteProtectedTargetIsRefusedAndKeepsItsContent) {
     writeFile(at("f.xml"), "old");
     fs::permissions(at("f.xml"), fs::perms(0444));

@@ -5,6 +5,7 @@
 #include "engine/catalogues.h"
 #include "engine/edit.h"
 #include "texts/sprachmodul.h"
+#include "ui/dialogs/recoverdialog.h"
 #include "ui/editcontroller.h"
 #include "ui/preferences/prefswindow.h"
 #include "ui/window1.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -206,6 +208,27 @@ class TestTextFit : public QObject {
         const QStringList cut = textroom::misfits(prefs);
         prefs->close();
         QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
+    }
+
+    // The dialogs of the window's commands show their texts whole in both languages.
+    void dialogTextsFit_data() { everyTextFitsItsControl_data(); }
+    void dialogTextsFit() {
+        QFETCH(QString, language);
+        const Language lang(language);
+        auto w = editfixture::openWindow();
+        const recovery::CopyInfo copy{
+            QStringLiteral("id"), QStringLiteral("/films/feature-film-dvd9.qvxproj"),
+            QStringLiteral("feature-film-dvd9.qvxproj"), QDateTime::currentDateTimeUtc()};
+        RecoverDialog recover(w.get(), {copy, copy});
+        recover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&recover));
+        const QStringList cut = textroom::misfits(&recover);
+        QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
+        // The list shows each copy's line whole.
+        auto* list = part<QListWidget>(&recover, QStringLiteral("copyList"));
+        QVERIFY2(textroom::textWidth(list->font(), list->item(0)->text()) + 8 <=
+                     list->viewport()->width(),
+                 qPrintable(list->item(0)->text()));
     }
 
     // The open list of a pop-up menu is wide enough for its items.

@@ -5,7 +5,8 @@ if(QUORVEX_GUI)
   foreach(name test_window test_shell test_editing test_undo test_fitcommands test_opensave
                test_savechanges test_layerbreakview test_dragging test_prefswindow test_rowcommands
                test_textfit test_keyboard test_rowfields test_projectnotes test_userguide
-               test_language test_frictions)
+               test_language test_frictions
+               test_crashrecovery test_targetexport)
     add_executable(${name} ui/${name}.cpp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE quorvex_shell quorvex_ui Qt6::Test)
@@ -17,11 +18,29 @@ if(QUORVEX_GUI)
   add_dependencies(test_userguide quorvex_guide)
   # The open and save tests read the examples and fixtures and compare with the report tool.
   foreach(name test_opensave test_savechanges test_rowcommands test_shell test_rowfields
-               test_language test_frictions)
+               test_language test_frictions
+               test_crashrecovery test_targetexport)
     target_compile_definitions(${name} PRIVATE
       QUORVEX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       QUORVEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       QUORVEX_REPORT_PROGRAM="$<TARGET_FILE:quorvex-report>")
     add_dependencies(${name} quorvex-report)
   endforeach()
+endif()
+
+# Rows from the test clips that the media_files fixture makes; the window loads the media probe
+# plugin from beside the test.
+if(QUORVEX_GUI AND TARGET quorvex_mediaprobe)
+  add_executable(test_mediarows ui/test_mediarows.cpp)
+  set_target_properties(test_mediarows PROPERTIES AUTOMOC ON)
+  target_link_libraries(test_mediarows PRIVATE quorvex_shell quorvex_ui Qt6::Test)
+  target_compile_definitions(test_mediarows PRIVATE
+    QUORVEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    QUORVEX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    QUORVEX_TEST_MEDIA="${CMAKE_BINARY_DIR}/testmedia")
+  add_dependencies(test_mediarows quorvex_mediaprobe)
+  add_test(NAME test_mediarows COMMAND test_mediarows)
+  set_tests_properties(test_mediarows PROPERTIES
+    ENVIRONMENT "LANGUAGE=en;LC_ALL=C;QT_QPA_PLATFORM=offscreen"
+    FIXTURES_REQUIRED media_files)
 endif()

@@ -6,6 +6,7 @@
 #include "texts/sprachmodul.h"
 #include "ui/commands/menuitem.h"
 #include "ui/commands/recentfiles.h"
+#include "ui/commands/systemfilename.h"
 #include "ui/controls/widgettext.h"
 #include "ui/dialogs/progresswindow.h"
 #include "ui/editcontroller.h"
@@ -110,7 +111,7 @@ OpenSaveDialogs& currentDialogs() {
 }
 
 std::string fileSystemPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return systemFileName(path).toStdString();
 }
 
 // The first local file of a drag, if it carries one.
@@ -203,6 +204,18 @@ void OpenSave::takeProject(std::unique_ptr<ProjectModel> project, const QString&
     view_.edits().markSaved();
 }
 
+void OpenSave::takeRecovered(ProjectModel project, const QString& originalPath,
+                             const QString& title) {
+    view_.setProject(std::move(project));
+    filePath_ = originalPath;
+    const QString shown = !title.isEmpty()          ? title
+                          : !originalPath.isEmpty() ? QFileInfo(originalPath).fileName()
+                                                    : qs(SprachModul::txtEmptyCalculation());
+    window_->setWindowTitle(titleWithMark(shown));
+    // No file holds these changes.
+    view_.edits().markUnsaved();
+}
+
 // --- Save ----------------------------------------------------------------------------------------
 
 bool OpenSave::save() {
@@ -273,7 +286,7 @@ bool OpenSave::settleForSessionEnd() {
 
 void OpenSave::showFile(const QString& path) {
     filePath_ = path;
-    window_->setWindowTitle(QFileInfo(path).fileName());
+    window_->setWindowTitle(titleWithMark(QFileInfo(path).fileName()));
     RecentFiles::add(path);
 }
 
@@ -291,7 +304,7 @@ void OpenSave::fail(const QString& message) {
 }
 
 QString OpenSave::documentTitle() const {
-    return window_->windowTitle().remove(QStringLiteral("[*]"));
+    return nameOfTitle(window_->windowTitle());
 }
 
 // --- Recent files --------------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 
 #include "ui/dialogs/savechangesdialog.h"
 
+#include "engine/projectmodel.h"
+
 #include <QObject>
 #include <QString>
 
@@ -19,7 +21,6 @@ struct LoadError;
 }
 class QMenu;
 class QWidget;
-struct ProjectModel;
 
 // The dialogs of the workflow. The program shows the platform's; tests answer in their place.
 struct OpenSaveDialogs {
@@ -73,6 +74,15 @@ class OpenSave : public QObject {
     // The message of a file that could not be opened: the message, the file, and why.
     static QString openFailure(const QString& path, const OpenSaveProject::LoadError& error);
 
+    // A calculation recovered after a crash: it shows with `title`, marked modified, and Save
+    // writes to `originalPath` (Save As when that is empty).
+    void takeRecovered(ProjectModel project, const QString& originalPath, const QString& title);
+
+    // The calculation's name in the title bar, without the unsaved-changes mark.
+    QString documentTitle() const;
+    // Tells the user of a failure (a beep and the message).
+    void fail(const QString& message);
+
     // Fills File > Open Recent: one item per file, newest first, then "Clear Menu".
     void fillRecentMenu(QMenu* menu);
 
@@ -88,8 +98,6 @@ class OpenSave : public QObject {
     bool write(const QString& path, bool saveAs);
     void takeProject(std::unique_ptr<ProjectModel> project, const QString& path);
     void showFile(const QString& path);
-    void fail(const QString& message);
-    QString documentTitle() const;
     bool handleDrop(QObject* watched, QEvent* event);
 
     ProjectView& view_;

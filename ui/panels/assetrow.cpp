@@ -279,6 +279,10 @@ void AssetRow::nameKey() {
     emit editRequested(Edit::typed(EditKind::Name, index_, field->text().toStdString()));
 }
 
+void AssetRow::setNotes(const QString& notes) {
+    if (ui_->nameField->toolTip() != notes) ui_->nameField->setToolTip(notes);
+}
+
 void AssetRow::showHelpOnEntry(QWidget* control) {
     const Row& m = project().row(index_);
     if (control == ui_->countField) {

@@ -33,6 +33,8 @@ class AssetRow : public Panel {
 
     // Copies the row's project state into the controls: texts, signs, enabled states, pictures.
     void showRow(const Row& r);
+    // Notes on the row beside what the window says of it: the name field's help text.
+    void setNotes(const QString& notes);
     // The panel's background picture (a row-panel name of the picture library).
     void setBackdrop(const std::string& picture);
     const std::string& backdrop() const { return backdrop_; }

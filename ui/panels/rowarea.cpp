@@ -228,6 +228,7 @@ void RowArea::showRow(int i) {
     if (i < 0 || i >= builtRowCount() || i >= project().rowCount()) return;
     AssetRow* r = rows_[static_cast<std::size_t>(i)];
     r->showRow(project().row(i));
+    r->setNotes(rowNotes_ ? rowNotes_(project().row(i)) : QString());
     r->setBackdrop(rowBackdropName(project().row(i), i, SprachModul::kCurLang(), r->backdrop()));
     staleRows_[static_cast<std::size_t>(i)] = false;
 }
@@ -258,6 +259,10 @@ void RowArea::showChanges(const EditChanges& changes) {
         return row < builtRowCount() &&
                rows_[static_cast<std::size_t>(row)]->popupLabelEnabled(kind, track);
     });
+}
+
+void RowArea::setRowNotes(std::function<QString(const Row&)> notes) {
+    rowNotes_ = std::move(notes);
 }
 
 void RowArea::showAll() {

@@ -10,6 +10,7 @@
 
 #include "ui/panels/panel.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ class RowArea : public Panel {
     void showChanges(const EditChanges& changes);
     void showRow(int i);
     void showAll();
+    // Notes on a row for its help text (shown from the next time the row is shown).
+    void setRowNotes(std::function<QString(const Row&)> notes);
     // A different project: the rows it lacks go, every row shows it (once, as it comes into
     // view), and the area scrolls to its top.
     void showNewProject();
@@ -96,4 +99,5 @@ class RowArea : public Panel {
     std::vector<bool> staleRows_; // per row built: out of view, its display is behind the project
     bool inactive_ = false;       // the window lost the desktop's focus
     int laidOutRowCount_ = 0;     // the row count the scroll range was last set for
+    std::function<QString(const Row&)> rowNotes_;
 };

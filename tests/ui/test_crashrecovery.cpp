@@ -1,0 +1,343 @@
+// Crash recovery in the window: the recovery copy follows the unsaved changes; a window that
+// crashed (a child process killed with SIGKILL) leaves its copy, which the next start offers with
+// Recover, Discard and Later; the recovered calculation is exactly the crashed one. Also the names
+// around it: a title shows a file's name as it is, and a file name that is not UTF-8 opens.
+
+#include "opensavefixture.h"
+
+#include "recovery/recoverystore.h"
+#include "ui/commands/crashrecovery.h"
+#include "ui/commands/systemfilename.h"
+#include "ui/dialogs/recoverdialog.h"
+
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+#include <QWindow>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <dirent.h>
+#include <unistd.h>
+
+using namespace editfixture;
+using namespace opensavefixture;
+
+namespace {
+
+const char* const kCrashChild = "--crash-child";
+// A name the file form must carry as it is.
+const char* const kCrashedName = "Main <Feature> & \xE2\x80\xAE"
+                                 "cut";
+
+Window1::Options recoveringOptions(const QString& folder) {
+    Window1::Options o = fixedOptions(ProjectModel::kDefaultMaxIndex);
+    o.recoveryFolder = folder;
+    return o;
+}
+
+QByteArray projectText(const ProjectModel& m) {
+    return QByteArray::fromStdString(OpenSaveProject::projectFormText(m, "-"));
+}
+
+// A folder's files by their bytes.
+QList<QByteArray> filesIn(const QByteArray& folder) {
+    QList<QByteArray> names;
+    if (DIR* d = ::opendir(folder.constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (e->d_name[0] != '.') names << QByteArray(e->d_name);
+        ::closedir(d);
+    }
+    return names;
+}
+
+QStringList copiesIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.qvxproj")}, QDir::Files);
+}
+
+// The child: opens `path`, changes it, waits for its copy, writes beside `path` what Save would
+// have written, and dies as a crash does.
+int crashChild(const QString& folder, const QString& path) {
+    auto w = windowfixture::makeWindow(recoveringOptions(folder));
+    if (!w->openSave()->openFile(path, OpenSave::Unsaved::Replace)) return 2;
+    w->edits().apply(Edit::typed(EditKind::Name, 0, kCrashedName));
+    w->edits().apply(Edit::typed(EditKind::Count, 1, "4"));
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(w->crashRecovery()->copyPath()) && t.elapsed() < 10000) QTest::qWait(50);
+    if (!writeAll(path + QStringLiteral(".expected"), projectText(w->project()))) return 3;
+    std::fflush(nullptr);
+    std::raise(SIGKILL);
+    return 4;
+}
+
+// Answers the recovery dialog if it shows within 0.3 s: notes what it lists, clicks `button`.
+struct DialogAnswer {
+    QStringList listed;
+    bool shown = false;
+};
+std::shared_ptr<DialogAnswer> answerRecoverDialog(const QString& button) {
+    auto seen = std::make_shared<DialogAnswer>();
+    auto* poll = new QTimer;
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, button, seen] {
+        auto* d = qobject_cast<RecoverDialog*>(QApplication::activeModalWidget());
+        if (d) {
+            seen->shown = true;
+            auto* list = part<QListWidget>(d, QStringLiteral("copyList"));
+            for (int i = 0; i < list->count(); ++i) seen->listed << list->item(i)->text();
+            part<QPushButton>(d, button)->click();
+        }
+        if (d || waited->elapsed() > 300) {
+            poll->stop();
+            poll->deleteLater();
+            delete waited;
+        }
+    });
+    poll->start(10);
+    return seen;
+}
+
+} // namespace
+
+class TestCrashRecovery : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir config_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString folder() const { return dir_->filePath(QStringLiteral("recovery")); }
+    QString planCopy(const char* name = "plan.qvxproj") {
+        return copyInto(dir_->path(), example("feature-film-dvd9.qvxproj"),
+                        QString::fromLatin1(name));
+    }
+
+    // A child window that crashed with unsaved changes to `path`.
+    void crashWith(const QString& path) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kCrashChild), folder(), path});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(copiesIn(folder()).size(), 1);
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", config_.path().toLocal8Bit());
+        useScriptedDialogs();
+    }
+    void init() {
+        script().reset();
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+    void cleanup() { QCOMPARE(script().unscripted, 0); }
+
+    // Written within 5 s of a change, with what Save would write; gone when nothing is unsaved.
+    void copyFollowsTheUnsavedChanges() {
+        auto w = makeWindow(recoveringOptions(folder()));
+        const QString path = planCopy();
+        QVERIFY(w->openSave()->openFile(path, OpenSave::Unsaved::Replace));
+        const QString copy = w->crashRecovery()->copyPath();
+        QVERIFY(!QFile::exists(copy));
+
+        QElapsedTimer since;
+        since.start();
+        changeCount(*w);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 5000);
+        QVERIFY2(since.elapsed() <= 5000, qPrintable(QString::number(since.elapsed())));
+        QCOMPARE(withoutDate(readAll(copy)), withoutDate(projectText(w->project())));
+
+        // Changes keep coming: the copy is not put off for longer than 5 s.
+        const QDateTime written = QFileInfo(copy).lastModified();
+        since.restart();
+        while (since.elapsed() < 6000 && QFileInfo(copy).lastModified() == written) {
+            w->edits().apply(Edit::typed(EditKind::Name, 2, "x" + std::to_string(since.elapsed())));
+            QTest::qWait(200);
+        }
+        QVERIFY2(since.elapsed() <= 5200, qPrintable(QString::number(since.elapsed())));
+
+        // While the window lives, another window of the same folder neither offers nor takes it.
+        {
+            auto second = makeWindow(recoveringOptions(folder()));
+            const auto seen = answerRecoverDialog(QStringLiteral("recoverButton"));
+            QVERIFY(!second->crashRecovery()->offerOrphanedCopies(second.get()));
+            QTest::qWait(400);
+            QVERIFY(!seen->shown);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(QFile::exists(copy));
+
+        // Undone back to the saved state: nothing left to recover.
+        QUndoStack* undo = w->edits().undoStack();
+        undo->setIndex(0);
+        QVERIFY(!w->edits().isModified());
+        QVERIFY(!QFile::exists(copy));
+        undo->redo();
+        w->crashRecovery()->writeNow();
+        QVERIFY(QFile::exists(copy));
+        QVERIFY(w->openSave()->save());
+        QVERIFY(!QFile::exists(copy));
+        QVERIFY(copiesIn(folder()).isEmpty());
+
+        // A window that ends after its changes were settled ("Don't Save") leaves nothing.
+        changeCount(*w, QStringLiteral("5"));
+        w->crashRecovery()->writeNow();
+        QVERIFY(QFile::exists(copy));
+        w.reset();
+        QVERIFY(copiesIn(folder()).isEmpty());
+    }
+
+    void crashedWindowIsOffered_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Recover") << QStringLiteral("recoverButton");
+        QTest::newRow("Discard") << QStringLiteral("discardButton");
+        QTest::newRow("Later") << QStringLiteral("laterButton");
+    }
+    void crashedWindowIsOffered() {
+        QFETCH(QString, button);
+        const QString path = planCopy();
+        const QByteArray original = readAll(path);
+        crashWith(path);
+        if (QTest::currentTestFailed()) return;
+        const QByteArray expected = readAll(path + QStringLiteral(".expected"));
+        QVERIFY(!expected.isEmpty());
+
+        auto w = makeWindow(recoveringOptions(folder()));
+        const ProjectModel fresh = w->project();
+        const auto seen = answerRecoverDialog(button);
+        const bool recovered = w->crashRecovery()->offerOrphanedCopies(w.get());
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->listed.size(), 1);
+        QVERIFY2(seen->listed[0].startsWith(QStringLiteral("plan.qvxproj, last changed ")),
+                 qPrintable(seen->listed[0]));
+        QCOMPARE(recovered, button == QStringLiteral("recoverButton"));
+        QCOMPARE(readAll(path), original); // nothing written to the file yet
+
+        if (button == QStringLiteral("recoverButton")) {
+            QCOMPARE(withoutDate(projectText(w->project())), withoutDate(expected));
+            QVERIFY(w->edits().isModified());
+            QCOMPARE(w->openSave()->documentTitle(), QStringLiteral("plan.qvxproj"));
+            QCOMPARE(w->openSave()->filePath(), path);
+            // Undo has nothing that would make it the saved file again.
+            QVERIFY(!w->edits().undoStack()->canUndo());
+            // Taken by this window: no other start offers it, and Save goes to the file.
+            QVERIFY(recovery::RecoveryStore(folder()).orphanedCopies().empty());
+            QVERIFY(w->openSave()->save());
+            QCOMPARE(withoutDate(readAll(path)), withoutDate(expected));
+            QVERIFY(copiesIn(folder()).isEmpty());
+        } else if (button == QStringLiteral("discardButton")) {
+            QVERIFY(w->project() == fresh);
+            QVERIFY(!w->edits().isModified());
+            QVERIFY(copiesIn(folder()).isEmpty());
+        } else {
+            QVERIFY(w->project() == fresh);
+            QCOMPARE(copiesIn(folder()).size(), 1);
+            // Offered again at the next start.
+            auto next = makeWindow(recoveringOptions(folder()));
+            const auto again = answerRecoverDialog(QStringLiteral("discardButton"));
+            QVERIFY(!next->crashRecovery()->offerOrphanedCopies(next.get()));
+            QCOMPARE(again->listed, seen->listed);
+            QVERIFY(copiesIn(folder()).isEmpty());
+        }
+    }
+
+    // A recovered calculation that was never saved keeps its title, and Save asks for a file.
+    void untitledCalculationIsRecovered() {
+        {
+            recovery::RecoveryCopy copy(folder());
+            ProjectModel m = makeWindow()->project();
+            m.row(0).ContentName = "Extras";
+            QVERIFY(!copy.write(m, QString(), QStringLiteral("Empty Calculation")));
+        } // its window is gone
+        auto w = makeWindow(recoveringOptions(folder()));
+        const auto seen = answerRecoverDialog(QStringLiteral("recoverButton"));
+        QVERIFY(w->crashRecovery()->offerOrphanedCopies(w.get()));
+        QCOMPARE(w->project().row(0).ContentName, std::string("Extras"));
+        QCOMPARE(w->openSave()->filePath(), QString());
+        QCOMPARE(w->openSave()->documentTitle(), QStringLiteral("Empty Calculation"));
+        const QString target = dir_->filePath(QStringLiteral("extras.qvxproj"));
+        script().savePaths << target;
+        QVERIFY(w->openSave()->save());
+        QCOMPARE(script().suggestions.size(), 1);
+        QVERIFY(readAll(target).contains("Extras"));
+        QVERIFY(copiesIn(folder()).isEmpty());
+    }
+
+    // The title bar shows a file's name as it is, with the mark after it only when modified.
+    void titleShowsTheNameAsItIs_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QStringLiteral("plan.qvxproj");
+        QTest::newRow("placeholder") << QStringLiteral("a[*]b.qvxproj");
+        QTest::newRow("two") << QStringLiteral("[*][*]x.qvxproj");
+    }
+    void titleShowsTheNameAsItIs() {
+        QFETCH(QString, name);
+        auto w = showWindow();
+        QCOMPARE(w->windowHandle()->title(), QStringLiteral("Empty Calculation"));
+        changeCount(*w);
+        QCOMPARE(w->windowHandle()->title(), QStringLiteral("Empty Calculation*"));
+        w->edits().markSaved();
+        const QString path = planCopy(name.toUtf8().constData());
+        QVERIFY(w->openSave()->openFile(path, OpenSave::Unsaved::Replace));
+        QCOMPARE(w->windowHandle()->title(), name);
+        QCOMPARE(w->openSave()->documentTitle(), name);
+        changeCount(*w);
+        QCOMPARE(w->windowHandle()->title(), name + QLatin1Char('*'));
+        QCOMPARE(w->openSave()->documentTitle(), name);
+        w->edits().markSaved();
+    }
+
+    // Names as the system gives them: bytes that are not UTF-8 survive the way there and back.
+    void fileNamesKeepTheirBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << QByteArray("plan.qvxproj");
+        QTest::newRow("utf8") << QByteArray("Pl\xC3\xA4n \xE2\x80\xAE.qvxproj");
+        QTest::newRow("latin1") << QByteArray("Pl\xE4n.qvxproj");
+        QTest::newRow("lone byte") << QByteArray("\xFF.qvxproj");
+        QTest::newRow("cut sequence") << QByteArray("a\xE2\x80.qvxproj");
+        QTest::newRow("encoded surrogate") << QByteArray("a\xED\xB2\x80.qvxproj");
+    }
+    void fileNamesKeepTheirBytes() {
+        QFETCH(QByteArray, bytes);
+        const QString name = fileNameFromSystem(bytes);
+        QCOMPARE(systemFileName(name), bytes);
+        if (QString::fromUtf8(bytes).toUtf8() == bytes) QCOMPARE(name, QString::fromUtf8(bytes));
+
+        // Opened from the command line and saved back to the same file.
+        const QByteArray folder = QFile::encodeName(dir_->path()) + '/';
+        QVERIFY(writeAll(QFile::decodeName(folder) + QStringLiteral("source"),
+                         readAll(example("concert-hd30.qvxproj"))));
+        QVERIFY(::rename((folder + "source").constData(), (folder + bytes).constData()) == 0);
+        auto w = makeWindow();
+        QVERIFY(w->openSave()->openFile(fileNameFromSystem(folder + bytes)));
+        changeCount(*w);
+        QVERIFY(w->openSave()->save());
+        // The same file, and no second one under a mangled name (QDir cannot list such names).
+        QCOMPARE(filesIn(folder), QList<QByteArray>({bytes}));
+        const OpenSaveProject::LoadResult saved =
+            OpenSaveProject::readProjectFile((folder + bytes).toStdString());
+        QVERIFY(saved.ok());
+        QCOMPARE(saved.model->row(0).AnzahlVideo, 3);
+        ::unlink((folder + bytes).constData()); // QTemporaryDir cannot remove it
+        QCOMPARE(script().messages, QStringList());
+    }
+};
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == kCrashChild)
+        return crashChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    TestCrashRecovery t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_crashrecovery.moc"
