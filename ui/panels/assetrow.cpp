@@ -9,6 +9,7 @@
 #include "presentation/rowpresentation.h"
 #include "texts/sprachmodul.h"
 #include "ui/controls/fontfit.h"
+#include "ui/controls/toggleicon.h"
 #include "ui/controls/widgettext.h"
 
 #include <QApplication>
@@ -190,7 +191,7 @@ void AssetRow::connectControls() {
         });
     }
     struct Switch {
-        PictureCanvas* icon;
+        ToggleIcon* icon;
         EditKind kind;
     };
     for (const Switch& s :
@@ -198,6 +199,11 @@ void AssetRow::connectControls() {
         connect(s.icon, &PictureCanvas::pressed, this, [this, i, kind = s.kind] {
             emit rowAddressed(i);
             clearKeyboardFocus();
+            emit editRequested(Edit::toggle(kind, i));
+        });
+        // From the keyboard the icon keeps the focus.
+        connect(s.icon, &ToggleIcon::keyToggled, this, [this, i, kind = s.kind] {
+            emit rowAddressed(i);
             emit editRequested(Edit::toggle(kind, i));
         });
     }
@@ -301,19 +307,24 @@ void AssetRow::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
+QList<QWidget*> AssetRow::tabOrder() const {
+    const Ui::AssetRow& ui = *ui_;
+    return {ui.lightIcon,      ui.lockIcon,     ui.countField,
+            ui.nameField,      ui.contentTypeLabel, ui.videoTypeLabel,
+            ui.durationField,  ui.averageRateField, ui.anglesBox,
+            ui.mixedAngleBox,  ui.mixedAngleDurationField, ui.audioLabel1,
+            ui.audioLabel2,    ui.audioLabel3,  ui.audioLabel4,
+            ui.audioLabel5,    ui.audioLabel6,  ui.audioLabel7,
+            ui.audioLabel8,    ui.subpicturesBox, ui.wideBox,
+            ui.letterboxBox,   ui.panScanBox};
+}
+
 void AssetRow::placeInTabOrderAfter(const AssetRow& previous) {
-    placeInTabOrderAfter(previous.ui_->subpicturesBox);
+    placeInTabOrderAfter(previous.tabOrder().back());
 }
 
 void AssetRow::placeInTabOrderAfter(QWidget* previous) {
-    Ui::AssetRow& ui = *ui_;
-    const QList<QWidget*> order = {ui.countField,     ui.nameField,     ui.contentTypeLabel,
-                                   ui.videoTypeLabel, ui.durationField, ui.averageRateField,
-                                   ui.anglesBox,      ui.mixedAngleBox, ui.mixedAngleDurationField,
-                                   ui.audioLabel1,    ui.audioLabel2,   ui.audioLabel3,
-                                   ui.audioLabel4,    ui.audioLabel5,   ui.audioLabel6,
-                                   ui.audioLabel7,    ui.audioLabel8,   ui.subpicturesBox};
-    for (QWidget* w : order) {
+    for (QWidget* w : tabOrder()) {
         QWidget::setTabOrder(previous, w);
         previous = w;
     }
