@@ -6,6 +6,7 @@
 #include "print/reportrender.h"
 #include "texts/sprachmodul.h"
 #include "ui/commands/opensave.h"
+#include "ui/controls/fieldundo.h"
 #include "ui/controls/widgettext.h"
 #include "ui/editcontroller.h"
 #include "ui/panels/resulttabs.h"
@@ -53,6 +54,7 @@ Window1::Window1(Options options)
     editController_ = new EditController(*this, this);
     openSave_ = new OpenSave(*this, this);
     if (options_.makeMenuBar) setMenuBar(options_.makeMenuBar(this));
+    new FieldUndoRouter(this);
 
     // The panels do not overlap. The rows come in the tab order after the settings, and the tabs
     // of the bottom part after the rows.
