@@ -55,6 +55,7 @@ Window1::Window1(Options options)
     openSave_ = new OpenSave(*this, this);
     if (options_.makeMenuBar) setMenuBar(options_.makeMenuBar(this));
     new FieldUndoRouter(this);
+    keepSizeLimits();
 
     // The panels do not overlap. The rows come in the tab order after the settings, and the tabs
     // of the bottom part after the rows.
@@ -206,6 +207,13 @@ QSize Window1::contentSize() const {
     return content_->size();
 }
 
+// The window's own limits are the content's plus the menu bar: dragged or maximized, the window
+// never grows past the content's maximum (which would leave a grey band beside it).
+void Window1::keepSizeLimits() {
+    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    setMaximumSize(kMaxSize.width(), kMaxSize.height() + menu);
+}
+
 void Window1::resizeContent(int width, int height) {
     const QSize size(std::clamp(width, kMinSize.width(), kMaxSize.width()),
                      std::clamp(height, kMinSize.height(), kMaxSize.height()));
@@ -305,8 +313,8 @@ void Window1::bringIntoView(const QWidget* w) {
         g += at.left();
     else if (at.right() >= content_->width())
         g += at.right() - content_->width() + 1;
-    groupsScrollBar_->setValue(std::clamp(g, groupsScrollBar_->minimum(),
-                                          groupsScrollBar_->maximum()));
+    groupsScrollBar_->setValue(
+        std::clamp(g, groupsScrollBar_->minimum(), groupsScrollBar_->maximum()));
 }
 
 bool Window1::inView(const QWidget* w) const {

@@ -107,6 +107,7 @@ class Window1 : public QMainWindow, public ProjectView {
     void stepValue(const ValueStep& step);
     void layOut();
     void fitToScreen();
+    void keepSizeLimits();
     void scrollGroupsSideways(int g);
     void clearKeyboardFocus();
     // The keyboard's walk: whether a control takes its turn, bringing it into view, and whether

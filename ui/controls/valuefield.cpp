@@ -3,8 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -71,8 +71,8 @@ bool addsAllowedCharacter(const QKeyEvent& e, ValueKind kind) {
 } // namespace
 
 KeyVerdict valueKey(const QKeyEvent& e, ValueKind kind) {
-    if (isDigit(e) || movesOrSelects(e) || isEditingKey(e.key()) ||
-        addsAllowedCharacter(e, kind) || isHistoryOrClipboard(e))
+    if (isDigit(e) || movesOrSelects(e) || isEditingKey(e.key()) || addsAllowedCharacter(e, kind) ||
+        isHistoryOrClipboard(e))
         return KeyVerdict::Pass;
     if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return KeyVerdict::Commit;
     return KeyVerdict::Swallow;

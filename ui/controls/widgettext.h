@@ -14,3 +14,9 @@ template <typename T> void setTextIfChanged(T* w, const std::string& text) {
     const QString t = qs(text);
     if (w->text() != t) w->setText(t);
 }
+
+// A text longer than its field shows its start ("Summer at the La", not "ummer at the Lake"),
+// except while the user works in the field.
+template <typename T> void showStartUnlessTyping(T* field) {
+    if (!field->hasFocus() && field->cursorPosition() != 0) field->setCursorPosition(0);
+}

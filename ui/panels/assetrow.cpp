@@ -262,8 +262,12 @@ bool AssetRow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == ui_->nameField) {
         if (type == QEvent::KeyPress) nameKey();
-        // Leaving takes the whole text; an emptied field leaves as the title.
-        if (type == QEvent::FocusOut) nameKey();
+        // Leaving takes the whole text; an emptied field leaves as the title. A long name then
+        // shows its start again.
+        if (type == QEvent::FocusOut) {
+            nameKey();
+            ui_->nameField->setCursorPosition(0);
+        }
     } else if (watched == ui_->countField && type == QEvent::Enter) {
         showHelpOnEntry(ui_->countField);
     } else if (watched == ui_->maxRateField && type == QEvent::MouseButtonPress) {
@@ -309,14 +313,29 @@ void AssetRow::wheelEvent(QWheelEvent* event) {
 
 QList<QWidget*> AssetRow::tabOrder() const {
     const Ui::AssetRow& ui = *ui_;
-    return {ui.lightIcon,      ui.lockIcon,     ui.countField,
-            ui.nameField,      ui.contentTypeLabel, ui.videoTypeLabel,
-            ui.durationField,  ui.averageRateField, ui.anglesBox,
-            ui.mixedAngleBox,  ui.mixedAngleDurationField, ui.audioLabel1,
-            ui.audioLabel2,    ui.audioLabel3,  ui.audioLabel4,
-            ui.audioLabel5,    ui.audioLabel6,  ui.audioLabel7,
-            ui.audioLabel8,    ui.subpicturesBox, ui.wideBox,
-            ui.letterboxBox,   ui.panScanBox};
+    return {ui.lightIcon,
+            ui.lockIcon,
+            ui.countField,
+            ui.nameField,
+            ui.contentTypeLabel,
+            ui.videoTypeLabel,
+            ui.durationField,
+            ui.averageRateField,
+            ui.anglesBox,
+            ui.mixedAngleBox,
+            ui.mixedAngleDurationField,
+            ui.audioLabel1,
+            ui.audioLabel2,
+            ui.audioLabel3,
+            ui.audioLabel4,
+            ui.audioLabel5,
+            ui.audioLabel6,
+            ui.audioLabel7,
+            ui.audioLabel8,
+            ui.subpicturesBox,
+            ui.wideBox,
+            ui.letterboxBox,
+            ui.panScanBox};
 }
 
 void AssetRow::placeInTabOrderAfter(const AssetRow& previous) {
@@ -405,6 +424,7 @@ void AssetRow::showRow(const Row& r) {
 
     setTextIfChanged(ui.countField, r.EditFieldAnzahl);
     setTextIfChanged(ui.nameField, r.EditFieldName);
+    showStartUnlessTyping(ui.nameField);
     setTextIfChanged(ui.contentTypeLabel, r.ContentTypeBez());
     setTextIfChanged(ui.videoTypeLabel, r.VideoTypeBez);
     ui.durationField->setText(qs(r.SekundeVideoString));

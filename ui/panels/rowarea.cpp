@@ -402,8 +402,8 @@ void RowArea::bringIntoView(const QWidget* w) {
         h -= view.left() - at.left();
     else if (at.right() > view.right())
         h += at.right() - view.right();
-    sidewaysScrollBar_->setValue(std::clamp(h, sidewaysScrollBar_->minimum(),
-                                            sidewaysScrollBar_->maximum()));
+    sidewaysScrollBar_->setValue(
+        std::clamp(h, sidewaysScrollBar_->minimum(), sidewaysScrollBar_->maximum()));
 }
 
 bool RowArea::inView(const QWidget* w) const {
