@@ -152,21 +152,8 @@ std::string discSection(const ProjectModel& m) {
     return s;
 }
 
-namespace {
-
-// The free space of an overfull disc carries its minus sign.
-SummaryLabels signedFreeLabels(const UsageSummary& u, char sep) {
-    constexpr const char* kSigned = "-########.00";
-    return {numfmt::format(u.free, kSigned, sep) + " MBit",
-            numfmt::format(catalog::megabytes(u.free), kSigned, sep) + " MB",
-            numfmt::format(catalog::gigabytes(u.free), kSigned, sep) + " GB"};
-}
-
-} // namespace
-
 std::string totalsSection(const ProjectModel& m) {
     const UsageSummary& u = m.summary;
-    const SummaryLabels freeLabels = signedFreeLabels(u, m.decimalSeparator);
     std::vector<std::string> mbit, mb, gb;
     std::size_t nameWidth = widest({kUsed(), kFree(), kUtilisation()});
     for (int c = 0; c < kSummaryCategoryCount; ++c)
@@ -178,7 +165,7 @@ std::string totalsSection(const ProjectModel& m) {
     };
     for (const SummaryLabels& l : u.labels) collect(l);
     collect(u.usedLabels);
-    collect(freeLabels);
+    collect(u.freeLabels);
     mbit.push_back(number(u.utilisationText));
     const TotalsColumns c{nameWidth + 2, numberColumn(14, "MBit", mbit), numberColumn(14, "MB", mb),
                           numberColumn(10, "GB", gb)};
@@ -188,7 +175,7 @@ std::string totalsSection(const ProjectModel& m) {
     for (int k = 0; k < kSummaryCategoryCount; ++k)
         s += totalsLine(c, kCategoryNames[k](), u.labels[k]);
     s += totalsLine(c, kUsed(), u.usedLabels);
-    s += totalsLine(c, kFree(), freeLabels);
+    s += totalsLine(c, kFree(), u.freeLabels);
     s += "  " + padRight(kUtilisation(), c.name) + padLeft(number(u.utilisationText), c.mbit) +
          " %  " + (u.fits ? kFitsOnTheDisc() : kDoesNotFit()) + "\n";
     return s;

@@ -152,8 +152,6 @@ void showDiscCapacity(ProjectModel& m, Run run) {
     m.DiscTypeID = id;
     m.maxDiscSpaceMbit = disc.capacityMbit;
     m.AnzahlLayer = disc.layers;
-    // A disc without a break to choose has none to show (DVD-14, not analysed, keeps the box).
-    if (disc.layerBreak == LayerBreakChoice::None) c.ChbShowLayerbreakChecked = false;
 
     if (disc.dvdPlusR) {
         c.ChbDVDPlusREnabled = true;

@@ -59,13 +59,6 @@ bool secondRomSideEnabled(const ProjectModel& m, const Edit&) {
     return m.controls.GroupBoxROMData2Enabled;
 }
 
-// The box is enabled on discs with a break to choose.
-bool showLayerbreakApplies(const ProjectModel& m, const Edit&) {
-    const int id = m.controls.DiscTypePopUp;
-    return catalog::isDiscTypeID(id) &&
-           catalog::discType(id).layerBreak == catalog::LayerBreakChoice::Choosable;
-}
-
 // --- How an edit is applied ---
 
 template <AspectFlag flag> void toggleAspect(ProjectModel& m, const Edit& e) {
@@ -159,18 +152,12 @@ constexpr EditKindInfo kEditKinds[] = {
      kStepDataRateHeadroom},
     {RomSlider, false, kGesture, always, slider<ROMSliderChange>, kStepRomData},
     {RomSlider2, false, kGesture, secondRomSideEnabled, slider<ROMSliderChange2>, kStepRomData},
-    {ShowLayerbreak, false, kGesture, showLayerbreakApplies,
-     [](ProjectModel& m, const Edit& e) {
-         m.controls.ChbShowLayerbreakChecked = e.on;
-         berechneContent(m);
-     },
-     kStepShowLayerbreak},
 };
 
 constexpr bool tableFollowsTheEnum() {
     for (std::size_t i = 0; i < std::size(kEditKinds); ++i)
         if (static_cast<std::size_t>(kEditKinds[i].kind) != i) return false;
-    return std::size(kEditKinds) == static_cast<std::size_t>(ShowLayerbreak) + 1;
+    return std::size(kEditKinds) == static_cast<std::size_t>(RomSlider2) + 1;
 }
 static_assert(tableFollowsTheEnum(), "one line per edit kind, in the order of EditKind");
 

@@ -41,7 +41,6 @@ enum class EditKind {
     DataRateHeadroomSlider,
     RomSlider,
     RomSlider2,
-    ShowLayerbreak, // on: the layer-break view shows the break range
 };
 
 struct Edit {

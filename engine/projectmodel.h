@@ -135,9 +135,6 @@ struct DiscControls {
     bool ChbDVDPlusRChecked = false;
     bool ChbDVDPlusREnabled = true;
     bool GroupBoxROMData2Enabled = false; // also the active look of the side-2 slider
-    // The layer-break view's "Show Layerbreak" box. The analysis reads it; it is not saved with
-    // the project.
-    bool ChbShowLayerbreakChecked = false;
 
     std::string STMaxMbit;
     std::string STMaxGigabyte;

@@ -11,11 +11,14 @@ using namespace catalog;
 namespace {
 
 constexpr numfmt::Pattern kPattern{"########.00"};
+// The free space of an overfull disc is shown with its minus sign, wherever it is shown.
+constexpr numfmt::Pattern kSignedPattern{"-########.00"};
 
-void writeLabels(SummaryLabels& l, double mbit, char sep) {
-    numfmt::formatInto(l.mbit, mbit, kPattern, sep, " MBit");
-    numfmt::formatInto(l.mb, megabytes(mbit), kPattern, sep, " MB");
-    numfmt::formatInto(l.gb, gigabytes(mbit), kPattern, sep, " GB");
+void writeLabels(SummaryLabels& l, double mbit, char sep,
+                 const numfmt::Pattern& pattern = kPattern) {
+    numfmt::formatInto(l.mbit, mbit, pattern, sep, " MBit");
+    numfmt::formatInto(l.mb, megabytes(mbit), pattern, sep, " MB");
+    numfmt::formatInto(l.gb, gigabytes(mbit), pattern, sep, " GB");
 }
 
 int roundPixels(double x) {
@@ -97,7 +100,7 @@ void computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g, UsageS
     s.fits = fitsOnDisc(s.used, capacity);
     s.utilisation = capacity > 0 ? s.used / capacity * 100 : 0.0;
     writeLabels(s.usedLabels, s.used, sep);
-    writeLabels(s.freeLabels, s.free, sep);
+    writeLabels(s.freeLabels, s.free, sep, kSignedPattern);
     numfmt::formatInto(s.utilisationText, s.utilisation, kPattern, sep, " % ");
 }
 

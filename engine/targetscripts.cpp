@@ -14,8 +14,8 @@ namespace {
 
 // How each codec family is encoded. The buffer is the decoder's video buffer the peaks must
 // fit: DVD-Video's 224 KiB (written as ffmpeg's 1835k, a little below it), MPEG-1's 40 KiB,
-// MPEG-2 Main Profile at High-1440 (also within High Level), and the 30000 kbit that H.264 disc
-// encodes use at level 4.1.
+// MPEG-2 Main Profile at High-1440 for frames up to 1440 wide (at High Level, for wider
+// frames, see bufferBits), and the 30000 kbit that H.264 disc encodes use at level 4.1.
 struct CodecCommands {
     CodecFamily codec;
     std::string_view ffmpegEncoder; // empty: ffmpeg has no encoder for it
@@ -26,6 +26,9 @@ struct CodecCommands {
 };
 
 constexpr long long kDvdBufferBits = 1'835'000;
+// MPEG-2 Main Profile at High Level: the decoder a frame wider than High-1440's 1440 needs.
+constexpr long long kMpeg2HighLevelBufferBits = 9'781'248;
+constexpr int kHigh1440Width = 1440;
 
 constexpr std::array<CodecCommands, 3> kCodecs{{
     {CodecFamily::Mpeg1, "mpeg1video", "mpeg1video", "m1v", 327'680, ""},
@@ -46,7 +49,10 @@ bool isDvdVideo(const EncoderTarget& e) {
 }
 
 long long bufferBits(const EncoderTarget& e, const CodecCommands& c) {
-    return isDvdVideo(e) ? kDvdBufferBits : c.bufferBits;
+    if (isDvdVideo(e)) return kDvdBufferBits;
+    if (e.codec == CodecFamily::Mpeg2 && e.frame.width > kHigh1440Width)
+        return kMpeg2HighLevelBufferBits;
+    return c.bufferBits;
 }
 
 // ffmpeg reads "k" as 1000.

@@ -289,7 +289,7 @@ TEST(BluRayDisc, ChoosingTheNewDiscs) {
     struct Case {
         int id;
         const char* maxMbit;
-        bool showLayerbreak; // the box takes a check
+        bool breakToChoose; // the layer-break view's "Show Layerbreak" takes a check
     };
     const Case cases[] = {{kBD25, "max: 200202 MBit", false},
                           {kBD50, "max: 400404 MBit", true},
@@ -298,16 +298,15 @@ TEST(BluRayDisc, ChoosingTheNewDiscs) {
         ProjectModel m = testutil::newProject();
         applyEdit(m, Edit::discType(kDVD9));
         applyEdit(m, Edit::check(EditKind::DVDPlusR, -1, true));
-        applyEdit(m, Edit::check(EditKind::ShowLayerbreak, -1, true));
         applyEdit(m, Edit::discType(c.id));
         EXPECT_EQ(m.controls.STMaxMbit, c.maxMbit) << c.id;
         EXPECT_FALSE(m.controls.ChbDVDPlusREnabled) << c.id;
         EXPECT_FALSE(m.myDVDplusR) << c.id;
         EXPECT_FALSE(m.controls.GroupBoxROMData2Enabled) << c.id;
         EXPECT_DOUBLE_EQ(m.myROMMaxMBit, m.maxDiscSpaceMbit) << c.id;
-        EXPECT_EQ(m.controls.ChbShowLayerbreakChecked, c.showLayerbreak) << c.id;
-        applyEdit(m, Edit::check(EditKind::ShowLayerbreak, -1, true));
-        EXPECT_EQ(m.controls.ChbShowLayerbreakChecked, c.showLayerbreak) << c.id;
+        EXPECT_EQ(catalog::discType(c.id).layerBreak == catalog::LayerBreakChoice::Choosable,
+                  c.breakToChoose)
+            << c.id;
     }
 }
 

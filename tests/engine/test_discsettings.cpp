@@ -229,30 +229,4 @@ TEST(DiscSettings, ReadSettingsAreNotCalculated) {
     EXPECT_DOUBLE_EQ(m.summary.used, 6832);
 }
 
-// The show-layer-break box takes a change only on discs with a layer break to show, and a
-// single-layer disc clears it.
-TEST(DiscSettings, ShowLayerbreakByDiscType) {
-    // Layers per disc type: 1 = single-layer, 3 = DVD-14, whose break is not analysed.
-    for (int id = 0; id < catalog::kDiscTypeCount; ++id) {
-        ProjectModel m = testutil::newProject();
-        applyEdit(m, Edit::discType(id));
-        applyEdit(m, Edit::check(EditKind::ShowLayerbreak, -1, true));
-        const int layers = catalog::discType(id).layers;
-        EXPECT_EQ(m.controls.ChbShowLayerbreakChecked, layers == 2 || layers == 4) << id;
-    }
-    ProjectModel m = testutil::newProject();
-    applyEdit(m, Edit::discType(8)); // DVD-18
-    applyEdit(m, Edit::check(EditKind::ShowLayerbreak, -1, true));
-    applyEdit(m, Edit::discType(7)); // DVD-14 keeps the state
-    EXPECT_TRUE(m.controls.ChbShowLayerbreakChecked);
-    applyEdit(m, Edit::discType(9)); // HD-15 clears it
-    EXPECT_FALSE(m.controls.ChbShowLayerbreakChecked);
-    applyEdit(m, Edit::discType(12)); // BD-50 has a break to show
-    applyEdit(m, Edit::check(EditKind::ShowLayerbreak, -1, true));
-    EXPECT_TRUE(m.controls.ChbShowLayerbreakChecked);
-    applyEdit(m, Edit::discType(13)); // BD-100 fills its layers in order: no break, box cleared
-    EXPECT_FALSE(m.controls.ChbShowLayerbreakChecked);
-    EXPECT_EQ(editName(EditKind::ShowLayerbreak), "Show Layerbreak");
-}
-
 } // namespace

@@ -372,13 +372,20 @@ TEST(EncoderTargets, ScriptsCarryTheRatesForEachCodec) {
     add(CodecFamily::H264, 4, {1280, 720}, "Avc");
     add(CodecFamily::Mpeg1, 0, {320, 240}, "Vcd");
     add(CodecFamily::Vc1, 12, {1920, 1080}, "Wmv");
+    add(CodecFamily::Mpeg2, 7, {1440, 1080}, "Hd1440");
+    add(CodecFamily::Mpeg2, 6, {1280, 720}, "Hd720");
+    add(CodecFamily::Mpeg2, 10, {1920, 1080}, "BdMpeg2");
 
     const std::string ff = ffmpegScript(t);
     for (const char* part :
          {"-target pal-dvd -b:v 5000k -maxrate:v 9000k -bufsize:v 1835k -pass 1",
           "-c:v mpeg2video -s 1920x1080 -pix_fmt yuv420p -b:v 5001k -maxrate:v 9001k "
-          "-bufsize:v 7340032 -pass 2 -passlogfile 'HdMpeg2-passlog' -f mpeg2video "
+          "-bufsize:v 9781248 -pass 2 -passlogfile 'HdMpeg2-passlog' -f mpeg2video "
           "'HdMpeg2.m2v'",
+          // MPEG-2 at High-1440 up to 1440 wide, at High Level beyond.
+          "-s 1440x1080 -pix_fmt yuv420p -b:v 5005k -maxrate:v 9005k -bufsize:v 7340032 ",
+          "-s 1280x720 -pix_fmt yuv420p -b:v 5006k -maxrate:v 9006k -bufsize:v 7340032 ",
+          "-s 1920x1080 -pix_fmt yuv420p -b:v 5007k -maxrate:v 9007k -bufsize:v 9781248 ",
           "-c:v libx264 -s 1280x720 -pix_fmt yuv420p -b:v 5002k -maxrate:v 9002k "
           "-bufsize:v 30000k -pass 1 -passlogfile 'Avc-passlog' -f h264 /dev/null",
           "-f h264 'Avc.264'",
@@ -393,7 +400,9 @@ TEST(EncoderTargets, ScriptsCarryTheRatesForEachCodec) {
     for (const char* part :
          {"HandBrakeCLI -i \"$INPUT_Dvd\" -o 'Dvd.mkv' -f av_mkv -e mpeg2 --vb 5000 "
           "--multi-pass --encopts 'maxrate=9000000:bufsize=1835000' -a none",
-          "-e mpeg2 --vb 5001 --multi-pass --encopts 'maxrate=9001000:bufsize=7340032'",
+          "-e mpeg2 --vb 5001 --multi-pass --encopts 'maxrate=9001000:bufsize=9781248'",
+          "-e mpeg2 --vb 5005 --multi-pass --encopts 'maxrate=9005000:bufsize=7340032'",
+          "-e mpeg2 --vb 5007 --multi-pass --encopts 'maxrate=9007000:bufsize=9781248'",
           "-e x264 --vb 5002 --multi-pass --encopts 'vbv-maxrate=9002:vbv-bufsize=30000'",
           "#   HandBrakeCLI has no encoder for MPEG-1", "#   HandBrakeCLI has no encoder for VC-1"})
         EXPECT_NE(hb.find(part), std::string::npos) << part;

@@ -29,7 +29,7 @@ TEST(Summary, EmptyDvdFive) {
     EXPECT_EQ(s.linieLast, 74);
 }
 
-// 40000 megabits used on a DVD-5: red, 106.38 %, free shown without a sign.
+// 40000 megabits used on a DVD-5: red, 106.38 %, free shown with its minus sign.
 TEST(Summary, OverfullDisc) {
     ProjectModel m = testutil::newProject();
     m.controls.DiscHeadroomProzent = "0";
@@ -42,7 +42,9 @@ TEST(Summary, OverfullDisc) {
     ROMFieldChange(m);
     const UsageSummary& u = m.summary;
     EXPECT_DOUBLE_EQ(u.used, 40000);
-    EXPECT_EQ(u.freeLabels.mbit, "2400.00 MBit");
+    EXPECT_EQ(u.freeLabels.mbit, "-2400.00 MBit");
+    EXPECT_EQ(u.freeLabels.mb, "-300.00 MB");
+    EXPECT_EQ(u.freeLabels.gb, "-.28 GB"); // 2^30 bytes
     EXPECT_FALSE(u.fits);
     EXPECT_EQ(u.utilisationText, "106.38 % ");
 

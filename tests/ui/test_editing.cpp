@@ -205,17 +205,24 @@ void TestEditing::countRule() {
     QVERIFY(r.totalTrack->text() != oneCopy);
     QCOMPARE(w->currentRow(), 0);
 
-    // Deleting the last digit shows "1" at once.
+    // Deleting the last digit leaves the field empty while it is typed in; its commit makes it
+    // "1".
     typeInto(f, QStringLiteral("5"));
     QTest::keyClick(f, Qt::Key_Backspace);
+    QCOMPARE(f->text(), QString());
+    QCOMPARE(w->model().row(0).AnzahlVideo, 5);
+    QTest::keyClick(f, Qt::Key_Return);
     QCOMPARE(f->text(), QStringLiteral("1"));
     QCOMPARE(w->model().row(0).AnzahlVideo, 1);
     QCOMPARE(r.totalTrack->text(), oneCopy);
 
-    // "0" typed in front of "5" gives "05", which becomes "1".
+    // "0" typed in front of "5" gives "05", which becomes "1" when committed.
     typeInto(f, QStringLiteral("5"));
     QTest::keyClick(f, Qt::Key_Left);
     QTest::keyClick(f, Qt::Key_0);
+    QCOMPARE(f->text(), QStringLiteral("05"));
+    QCOMPARE(w->model().row(0).AnzahlVideo, 5);
+    QTest::keyClick(f, Qt::Key_Tab);
     QCOMPARE(f->text(), QStringLiteral("1"));
     QCOMPARE(w->model().row(0).AnzahlVideo, 1);
 

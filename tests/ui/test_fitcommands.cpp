@@ -288,9 +288,10 @@ void TestFitCommands::comparisonShowsAndMarksEveryDisc() {
     const int current = rowOfDisc(t, kDVD5);
     QCOMPARE(cell(t, current, DiscComparisonModel::Used) + QStringLiteral(" MBit"),
              totalsLabel(*w, "usedMbitLabel")->text());
-    // The totals show an overfilled disc's free space in red, the table with its sign.
+    // An overfilled disc's free space carries its minus sign in the table and the totals.
     QCOMPARE(cell(t, current, DiscComparisonModel::Free) + QStringLiteral(" MBit"),
-             QStringLiteral("-") + totalsLabel(*w, "freeMbitLabel")->text());
+             totalsLabel(*w, "freeMbitLabel")->text());
+    QVERIFY(totalsLabel(*w, "freeMbitLabel")->text().startsWith(u'-'));
     // Choosing it again would change nothing.
     QVERIFY(!useButton(d)->isEnabled());
     d->close();

@@ -29,7 +29,8 @@ using namespace editfixture;
 
 namespace {
 
-constexpr int kDVD5 = 4, kDVD9 = 5, kDVD10 = 6, kDVD14 = 7, kDVD18 = 8, kHD30 = 10;
+constexpr int kDVD5 = 4, kDVD9 = 5, kDVD10 = 6, kDVD14 = 7, kDVD18 = 8, kHD15 = 9, kHD30 = 10,
+              kBD50 = 12, kBD100 = 13;
 
 // A project made through the window's own edits: a disc type, ROM data per side and one
 // duration per row ("" leaves the row empty); rows listed in `excluded` have their light off.
@@ -52,7 +53,11 @@ void build(Window1& w, const Recipe& r) {
     c->apply(Edit::setting(EditKind::RomData, r.rom1));
     if (w.model().controls.GroupBoxROMData2Enabled)
         c->apply(Edit::setting(EditKind::RomData2, r.rom2));
-    if (r.show) c->apply(Edit::check(EditKind::ShowLayerbreak, -1, true));
+    if (r.show) {
+        // The box is the view's: it is ticked on the shown view.
+        click(windowParts(w).layerBreakTab);
+        clickIndicator(part<QCheckBox>(&w, QStringLiteral("showBreakBox")));
+    }
 }
 
 // The layer-break group's parts by their names.
@@ -96,9 +101,10 @@ BreakParts breakParts(const Window1& w) {
 // What the library makes of the window's project now, for the disc bar where the panel has it.
 LayerBreakGeometry expected(const Window1& w) {
     const ProjectModel& m = w.project();
-    const QRect d = breakParts(w).panel->discBar();
-    return layerBreakGeometry(CheckForLayerBreak(m, m.controls.ChbShowLayerbreakChecked), m,
-                              d.left(), d.top(), d.width());
+    const LayerBreakPanel* panel = breakParts(w).panel;
+    const QRect d = panel->discBar();
+    return layerBreakGeometry(CheckForLayerBreak(m, panel->showsBreakRange()), m, d.left(), d.top(),
+                              d.width());
 }
 
 // Whether a bar of the panel stands where the library put it; says what differs.
@@ -330,43 +336,62 @@ class TestLayerBreakView : public QObject {
         QVERIFY(everyBarPlaced(p, expected(*w)));
     }
 
-    void showBoxIsOneUndoStepAndFollowsTheDiscType() {
+    // "Show Layerbreak" changes what the view shows, not the project: no undo step, no unsaved
+    // mark. A disc type without a break to choose clears it; DVD-14 keeps it.
+    void showBoxIsAViewOptionThatFollowsTheDiscType() {
         auto w = openWindow(2);
         build(*w, {"dvd9", kDVD9, {"01:00:00", "00:20:00"}, {}, "0", "0", false});
+        w->edits().clearHistory();
+        w->edits().markSaved();
         click(windowParts(*w).layerBreakTab);
         const BreakParts p = breakParts(*w);
         QUndoStack* undo = w->edits().undoStack();
         QVERIFY(p.showBreak->isEnabled());
         QVERIFY(!p.side1Range->isVisible());
+        const ProjectModel before = w->model();
 
-        const int steps = undo->count();
         clickIndicator(p.showBreak);
-        QVERIFY(w->model().controls.ChbShowLayerbreakChecked);
+        QVERIFY(p.panel->showsBreakRange());
         QVERIFY(p.side1Range->isVisible());
         QVERIFY(everyBarPlaced(p, expected(*w)));
-        QCOMPARE(undo->count(), steps + 1);
-        QCOMPARE(undo->undoText(), QStringLiteral("Show Layerbreak"));
-        undo->undo();
-        QVERIFY(!p.showBreak->isChecked());
+        QCOMPARE(undo->count(), 0);
+        QVERIFY(!w->isWindowModified());
+        QVERIFY(w->model() == before);
+        clickIndicator(p.showBreak);
         QVERIFY(!p.side1Range->isVisible());
-        undo->redo();
-        QVERIFY(p.showBreak->isChecked());
-        QVERIFY(p.side1Range->isVisible());
+        QCOMPARE(undo->count(), 0);
+        clickIndicator(p.showBreak);
 
-        // A single-layer disc clears and disables the box; it stays cleared on the way back.
-        w->edits().apply(Edit::discType(kDVD5));
+        struct Step {
+            int disc;
+            bool checked, enabled;
+        };
+        // Each disc chosen in turn, the box as it then stands; ticking it where it is enabled.
+        const Step steps[] = {
+            {kDVD14, true, false},  // not analysed: keeps the tick
+            {kDVD18, true, true},   // still ticked
+            {kHD15, false, false},  // single layer: cleared
+            {kDVD9, false, true},   // and stays cleared on the way back
+            {kBD50, false, true},   // ticked again below
+            {kBD100, false, false}, // three layers filled in order: no break to choose
+            {kDVD5, false, false},
+        };
+        for (const Step& s : steps) {
+            w->edits().apply(Edit::discType(s.disc));
+            QCOMPARE(p.showBreak->isChecked(), s.checked);
+            QCOMPARE(p.showBreak->isEnabled(), s.enabled);
+            QCOMPARE(p.panel->showsBreakRange(), s.checked);
+            if (s.disc == kBD50) {
+                clickIndicator(p.showBreak);
+                QVERIFY(p.showBreak->isChecked());
+                QVERIFY(everyBarPlaced(p, expected(*w)));
+            }
+        }
+        // Undoing the disc types does not bring back a tick they cleared.
+        while (undo->canUndo()) undo->undo();
+        QCOMPARE(w->model().controls.DiscTypePopUp, kDVD9);
         QVERIFY(!p.showBreak->isChecked());
-        QVERIFY(!p.showBreak->isEnabled());
-        QVERIFY(!p.side1Range->isVisible());
-        QVERIFY(everyBarPlaced(p, expected(*w)));
-        w->edits().apply(Edit::discType(kDVD9));
-        QVERIFY(!p.showBreak->isChecked());
-        QVERIFY(p.showBreak->isEnabled());
-        // The disc-type step brings the box back with it.
-        undo->undo();
-        undo->undo();
-        QVERIFY(p.showBreak->isChecked());
-        QVERIFY(p.side1Range->isVisible());
+        QVERIFY(!w->isWindowModified());
     }
 
     void hiddenViewKeepsItsBarsUntilChosenAgain() {
@@ -415,6 +440,35 @@ class TestLayerBreakView : public QObject {
         QCOMPARE(p.assetBars[0]->toolTip(),
                  QString::fromStdString("Video: " + w->model().row(0).ContentName));
         SprachModul::setLanguage("default");
+    }
+
+    // A BD-100 fills its three layers in order: each strip tells where its data lie, in
+    // megabits and sectors; a disc with a break to choose has no such tips.
+    void bd100StripsTellWhereTheirLayersDataLie() {
+        auto w = openWindow(2);
+        // Two rows of 10 h at 9.8 MBit/s fill layers 0 and 1 and reach into layer 2.
+        build(*w, {"bd100", kBD100, {"10:00:00", "10:00:00", "00:30:00"}, {}, "0", "0", false});
+        click(windowParts(*w).layerBreakTab);
+        const BreakParts p = breakParts(*w);
+        const ProjectModel& m = w->model();
+        const LayerBreakAnalysis a = CheckForLayerBreak(m, false);
+        QCOMPARE(a.family, LayerBreakFamily::ThreeLayer);
+        for (std::size_t k = 0; k < 3; ++k) {
+            QVERIFY(p.strips[k]->isVisible());
+            QVERIFY2(a.layerData[k].length > 0, "every layer holds data");
+            const QString tip = p.strips[k]->toolTip();
+            QCOMPARE(tip, QString::fromStdString(layerDataHelp(p.labels[k]->text().toStdString(),
+                                                               a.layerData[k], '.')));
+            QVERIFY2(tip.startsWith(p.labels[k]->text() + QStringLiteral(": data from ")),
+                     qPrintable(tip));
+            QVERIFY(tip.contains(QStringLiteral("sectors of 2048 bytes")));
+        }
+        QVERIFY(!p.strips[3]->isVisible());
+        // The last layer holds what is left: less than a whole layer.
+        QVERIFY(a.layerData[2].length < a.layerData[1].length);
+
+        w->edits().apply(Edit::discType(kDVD9));
+        for (QWidget* strip : p.strips) QCOMPARE(strip->toolTip(), QString());
     }
 
     void rangeAndHeadroomToolTipsGiveTheirSize() {

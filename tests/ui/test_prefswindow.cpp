@@ -166,7 +166,8 @@ class TestPrefsWindow : public QObject {
     void commitsKeepTheirRanges();
     void visitingAFieldChangesNothing();
     void defaultButtonThenCancelLeavesTheRate();
-    void restoreDefaultsThenCancelLeavesTheBuiltInRates();
+    void restoreDefaultsChangesOnlyTheWorkingCopies();
+    void saveAllAsDefaultMarksOnlyAChangedCalculation();
     void applyRecalculatesAsOneUndoStep();
     void cancelDropsTheWorkingCopies();
     void dvdPlusRCommits_data();
@@ -389,29 +390,75 @@ void TestPrefsWindow::defaultButtonThenCancelLeavesTheRate() {
     QCOMPARE(w->model().prf.prfSubMenu288i, 0.0025);
 }
 
-void TestPrefsWindow::restoreDefaultsThenCancelLeavesTheBuiltInRates() {
+// Restore Defaults fills the working copies only: Cancel after it leaves the calculation as it
+// was, Apply takes the built-in rates as one step.
+void TestPrefsWindow::restoreDefaultsChangesOnlyTheWorkingCopies() {
     auto w = openWindow();
+    EditController* edits = &w->edits();
+    edits->apply(Edit::choice(EditKind::ContentType, 0, catalog::kStillMenu));
     PrefsWindow* p = openPrefs(*w);
-    const int k = rateIndex("prfSubVideo1080i16zu9");
-    typeAndCommit(*p, rateField(p, k), QStringLiteral("1.5"), Qt::Key_Return);
+    // 15 still menus of 1 MBit each.
+    typeAndCommit(*p, rateField(p, rateIndex("prfMenuBildMBit")), QStringLiteral("1"),
+                  Qt::Key_Return);
     click(prefsParts(p).apply);
-    QCOMPARE(w->model().prf.prfSubVideo1080i16zu9, 1.5);
+    edits->apply(Edit::typed(EditKind::Count, 0, "15"));
+    edits->endTyping();
+    const ProjectModel before = w->model();
+    QCOMPARE(before.row(0).myContentMBitVideo, 15.0);
+    QCOMPARE(rowParts(*w, 0).videoTrack->text(), QStringLiteral("15.00 MBit"));
+    const int steps = edits->undoStack()->count();
 
     p = openPrefs(*w);
     const int other = rateIndex("prfSlideBildMBit");
     typeAndCommit(*p, rateField(p, other), QStringLiteral("9"), Qt::Key_Return);
     click(prefsParts(p).restoreDefaults);
     QCOMPARE(p->workingRates(), FormatRates{});
-    QCOMPARE(rateField(p, k)->text(), QStringLiteral(".05"));
+    QCOMPARE(rateField(p, rateIndex("prfSubVideo1080i16zu9"))->text(), QStringLiteral(".05"));
+    QCOMPARE(rateField(p, rateIndex("prfMenuBildMBit"))->text(), QStringLiteral("2.34"));
     QCOMPARE(rateKilobytes(p, other)->text(), QStringLiteral("200"));
-    QCOMPARE(w->model().prf, FormatRates{}); // at once
+    QVERIFY(w->model() == before); // not yet
+    QPointer<PrefsWindow> closing(p);
     click(prefsParts(p).cancel);
-    QCOMPARE(w->model().prf, FormatRates{});
+    QTRY_VERIFY(closing.isNull());
+    QVERIFY(w->model() == before);
+    QCOMPARE(rowParts(*w, 0).videoTrack->text(), QStringLiteral("15.00 MBit"));
+    QCOMPARE(edits->undoStack()->count(), steps);
+    QCOMPARE(openPrefs(*w)->workingRates().prfMenuBildMBit, 1.0);
 
-    QUndoStack* undo = w->edits().undoStack();
-    QCOMPARE(undo->undoText(), QStringLiteral("Default Rates"));
-    undo->undo();
-    QCOMPARE(w->model().prf.prfSubVideo1080i16zu9, 1.5);
+    p = w->findChild<PrefsWindow*>();
+    click(prefsParts(p).restoreDefaults);
+    click(prefsParts(p).apply);
+    QCOMPARE(w->model().prf, FormatRates{});
+    QCOMPARE(w->model().row(0).myContentMBitVideo, 15 * FormatRates{}.prfMenuBildMBit);
+    QCOMPARE(edits->undoStack()->count(), steps + 1);
+    QCOMPARE(edits->undoStack()->undoText(), QStringLiteral("Preferences"));
+    edits->undoStack()->undo();
+    QVERIFY(w->model() == before);
+}
+
+// Save All As Default writes the file; the calculation is marked changed only when the rates
+// taken changed it.
+void TestPrefsWindow::saveAllAsDefaultMarksOnlyAChangedCalculation() {
+    auto w = openReadingWindow();
+    QVERIFY(!w->isWindowModified());
+    QPointer<PrefsWindow> closing(openPrefs(*w));
+    click(prefsParts(closing).saveAsDefault);
+    QTRY_VERIFY(closing.isNull());
+    QVERIFY(!w->isWindowModified());
+    QCOMPARE(w->edits().undoStack()->count(), 0);
+    QVERIFY(!w->edits().isModified());
+
+    PrefsWindow* p = openPrefs(*w);
+    typeAndCommit(*p, rateField(p, rateIndex("prfSubVideo4zu3")), QStringLiteral("0.5"),
+                  Qt::Key_Return);
+    click(prefsParts(p).saveAsDefault);
+    QCOMPARE(w->model().prf.prfSubVideo4zu3, 0.5);
+    QVERIFY(w->isWindowModified());
+    QCOMPARE(w->edits().undoStack()->count(), 1);
+    // The built-in rates back, for the tests after this one.
+    p = openPrefs(*w);
+    click(prefsParts(p).restoreDefaults);
+    click(prefsParts(p).saveAsDefault);
 }
 
 void TestPrefsWindow::applyRecalculatesAsOneUndoStep() {

@@ -5,6 +5,7 @@
 #include "opensavefixture.h"
 
 #include "engine/rowlist.h"
+#include "projectfile/projectreader.h"
 #include "ui/commands/rowcommands.h"
 
 #include <QContextMenuEvent>
@@ -61,6 +62,13 @@ QStringList modelNames(const ProjectModel& m) {
     QStringList names;
     for (int i = 0; i <= m.maxIndex; ++i) names << QString::fromStdString(m.row(i).ContentName);
     return names;
+}
+
+// A row without the names its unused audio tracks are stored with ("Not set" once saved): the
+// window shows the catalogue's entry, nothing for an unused track.
+Row withoutTrackNames(Row r) {
+    for (int k = 1; k <= catalog::kAudioTracks; ++k) r.audio(k).Bez.clear();
+    return r;
 }
 
 // A right click on an empty spot of a row's panel.
@@ -161,6 +169,42 @@ class TestRowCommands : public QObject {
         QCOMPARE(saveAs(*w, "undone-again.qvxproj"), saved);
         QCOMPARE(totalsLabel(*w, "usedMbitLabel")->text(),
                  QString::fromStdString(before.summary.usedLabels.mbit));
+    }
+
+    // With DVD+R ticked and a data-rate headroom, a row inserted or appended is the row its saved
+    // file opens with, and the totals are the file's.
+    void newRowsAreWhatTheSavedFileOpensWith() {
+        auto w = openWindow(2);
+        clickIndicator(windowParts(*w).dvdPlusR);
+        QVERIFY(w->model().myDVDplusR);
+        typeInto(windowParts(*w).dataRateHeadroom, QStringLiteral("0.5"));
+        QTest::keyClick(windowParts(*w).dataRateHeadroom, Qt::Key_Return);
+        typeInto(rowParts(*w, 1).durationEdit, QStringLiteral("01:00:00"));
+        QTest::keyClick(rowParts(*w, 1).durationEdit, Qt::Key_Return);
+        focusField(rowParts(*w, 1).name);
+        itemFor(*w, Op::Insert)->trigger(); // before row 1
+        itemFor(*w, Op::Append)->trigger();
+        QCOMPARE(w->model().rowCount(), 5);
+        const QByteArray saved = saveAs(*w, "new-rows.qvxproj");
+        QVERIFY(!saved.isEmpty());
+
+        const OpenSaveProject::LoadResult opened =
+            OpenSaveProject::readProjectFile(at("new-rows.qvxproj").toStdString());
+        QVERIFY2(opened.ok(), opened.error.oneLine().c_str());
+        const ProjectModel& file = *opened.model;
+        for (int i : {1, 4}) {
+            QVERIFY2(withoutTrackNames(w->model().row(i)) == withoutTrackNames(file.row(i)),
+                     qPrintable(QStringLiteral("row %1").arg(i)));
+            // 9.8 taken to DVD+R's 81.63 %, less the headroom.
+            QCOMPARE(rowParts(*w, i).maxRate->text(), QStringLiteral("7.50"));
+            QCOMPARE(rowParts(*w, i).maxRate->text(),
+                     QString::fromStdString(file.row(i).display.EditFieldMaxDataRate));
+        }
+        for (const char* name : {"usedMbitLabel", "freeMbitLabel"})
+            QCOMPARE(totalsLabel(*w, name)->text(),
+                     QString::fromStdString(std::string(name) == "usedMbitLabel"
+                                                ? file.summary.usedLabels.mbit
+                                                : file.summary.freeLabels.mbit));
     }
 
     void movedRowKeepsEveryValue() {

@@ -371,6 +371,12 @@ class TestWindow : public QObject {
         for (const char* name : {"usedMbitLabel", "freeMbitLabel", "freeGbLabel"})
             QCOMPARE(windowPart(*w, name)->palette().color(QPalette::WindowText),
                      QColor(0xD3, 0x00, 0x14));
+        // Free below zero carries its minus sign, as the reports show it.
+        QVERIFY(m.summary.free < -1);
+        QCOMPARE(text(*w, "freeMbitLabel"),
+                 QStringLiteral("-%1.00 MBit").arg(-m.summary.free, 0, 'f', 0));
+        QVERIFY(text(*w, "freeMbitLabel").startsWith(u'-'));
+        QVERIFY(text(*w, "freeGbLabel").startsWith(u'-'));
         QCOMPARE(text(part(row(*w, 0), "durationField")), QStringLiteral("10:00:00"));
     }
 

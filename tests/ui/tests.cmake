@@ -4,7 +4,7 @@ if(QUORVEX_GUI)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   foreach(name test_window test_shell test_editing test_undo test_fitcommands test_opensave
                test_savechanges test_layerbreakview test_dragging test_prefswindow test_rowcommands
-               test_textfit test_keyboard test_tabwalk
+               test_textfit test_keyboard test_rowfields test_tabwalk
                test_fieldkeys test_windowfinish)
     add_executable(${name} ui/${name}.cpp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
@@ -14,7 +14,7 @@ if(QUORVEX_GUI)
       ENVIRONMENT "LANGUAGE=en;LC_ALL=C;QT_QPA_PLATFORM=offscreen")
   endforeach()
   # The open and save tests read the examples and fixtures and compare with the report tool.
-  foreach(name test_opensave test_savechanges test_rowcommands test_shell)
+  foreach(name test_opensave test_savechanges test_rowcommands test_shell test_rowfields)
     target_compile_definitions(${name} PRIVATE
       QUORVEX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       QUORVEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

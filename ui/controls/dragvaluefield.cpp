@@ -11,10 +11,14 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace {
 
 // The typing look of the row's value.
 const QColor kTypingBackground(0x7D, 0xAC, 0xD8);
+// A value held at a limit it does not itself lie within, as the maximum-rate field shows it.
+const QColor kWarningText(0xD3, 0x00, 0x14);
 
 // One wheel notch, in eighths of a degree.
 constexpr int kWheelNotch = 120;
@@ -130,6 +134,7 @@ void DragValueField::setLook(Look look) {
         edit_->hide();
     }
     showTypingLook(false);
+    showValueColour();
     layOut();
 }
 
@@ -171,6 +176,24 @@ void DragValueField::setHelpText(const QString& text) {
 
 QString DragValueField::helpText() const {
     return edit_->toolTip();
+}
+
+void DragValueField::setWarning(bool warning) {
+    if (warning == warning_) return;
+    warning_ = warning;
+    showValueColour();
+}
+
+void DragValueField::showValueColour() {
+    const std::pair<QWidget*, QPalette::ColorRole> values[] = {{edit_, QPalette::Text},
+                                                               {label_, QPalette::WindowText}};
+    for (const auto& [w, role] : values) {
+        if (!w) continue;
+        QPalette pal = w->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setColor(g, role, warning_ ? kWarningText : palette().color(g, role));
+        w->setPalette(pal);
+    }
 }
 
 void DragValueField::layOut() {

@@ -67,6 +67,9 @@ class DragValueField : public QWidget {
     void setSteppable(bool steppable) { steppable_ = steppable; }
     void setHelpText(const QString& text);
     QString helpText() const;
+    // The value in the warning colour (enabled or not), or in the field's own.
+    void setWarning(bool warning);
+    bool warning() const { return warning_; }
 
     // Opens the value for typing, as a double click does.
     void openForTyping();
@@ -122,10 +125,12 @@ class DragValueField : public QWidget {
     int arrowAt(const QPoint& pos) const; // 0 left, 1 right, -1 none
     void repeatHeldArrow();
     void showArrows();
+    void showValueColour();
 
     Look look_ = Look::Arrows;
     EntryFocus entryFocus_ = EntryFocus::Keep;
     bool steppable_ = true;
+    bool warning_ = false;
     ValueField* edit_;
     QLabel* label_ = nullptr; // the label look's value
     ValueArea* area_;

@@ -123,7 +123,6 @@ void AssetRow::setUpControls() {
     ui.lightIcon->setToolTip(qs(SprachModul::helpCanvasGreen()));
     ui.minRateWarning->setToolTip(qs(SprachModul::WinCanvasAchtung()));
     ui.subpictureWarning->setToolTip(qs(SprachModul::WinCanvasAchtungSubs()));
-    ui.averageRateField->setHelpText(qs(SprachModul::WinEditFieldAvarage()));
     ui.maxRateField->setToolTip(qs(SprachModul::WinEditFieldMaxDataRate()));
     ui.menuLimit4x3Sign->setToolTip(stopHelp());
     ui.menuLimit16x9Sign->setToolTip(stopHelp());
@@ -146,8 +145,13 @@ void AssetRow::setUpControls() {
 void AssetRow::connectControls() {
     Ui::AssetRow& ui = *ui_;
     const int i = index_;
+    // A typed count is taken key by key only while it stands for itself: an emptied field, or
+    // one starting with "0", becomes "1" only when committed, so that the next key replaces the
+    // text rather than being added to a "1" put there under it.
     connect(ui.countField, &QLineEdit::textEdited, this, [this, i](const QString& t) {
-        emit editRequested(Edit::typed(EditKind::Count, i, t.toStdString()));
+        const std::string text = t.toStdString();
+        if (normalizedCountText(text) == text)
+            emit editRequested(Edit::typed(EditKind::Count, i, text));
     });
     connect(ui.countField, &ValueField::committed, this, [this, i](const QString& t) {
         emit editRequested(Edit::typed(EditKind::Count, i, t.toStdString()));
@@ -429,14 +433,24 @@ void AssetRow::showRow(const Row& r) {
     setTextIfChanged(ui.videoTypeLabel, r.VideoTypeBez);
     ui.durationField->setText(qs(r.SekundeVideoString));
     ui.averageRateField->setText(qs(r.EditFieldAvarage));
+    // A locked row whose kept rate lies above its maximum shows the maximum in the warning
+    // colour, and its help says why.
+    ui.averageRateField->setWarning(d.averageHeldAtMaximum);
+    ui.averageRateField->setHelpText(qs(averageFieldHelp(r, project().decimalSeparator)));
     ui.mixedAngleDurationField->setText(qs(r.SekundeMixedAngleString2()));
     setTextIfChanged(ui.maxRateField, d.EditFieldMaxDataRate);
     setTextIfChanged(ui.dvdPlusRMaxLabel, d.STMaxDataRate);
     setTextIfChanged(ui.minRateLabel, d.STMinDataRate);
     const auto audio = audioLabels();
-    // The Blu-ray formats are the longest names: they take the condensed cut where they must.
-    for (int k = 1; k <= catalog::kAudioTracks; ++k)
-        setFittedText(audio[static_cast<std::size_t>(k - 1)], qs(r.audio(k).Bez));
+    // A label shows the catalogue's entry, not the track's stored name: an unused track (stored
+    // as "Not set") shows nothing. The Blu-ray formats are the longest names: they take the
+    // condensed cut where they must.
+    for (int k = 1; k <= catalog::kAudioTracks; ++k) {
+        const int entry = r.audio(k).Index;
+        setFittedText(audio[static_cast<std::size_t>(k - 1)],
+                      catalog::isAudioFormatIndex(entry) ? qs(catalog::audioDisplayText(entry))
+                                                         : QString());
+    }
     setFittedText(ui.videoTrackLabel, qs(d.StaticTextVideoTrackValue));
     setFittedText(ui.audioTrackLabel, qs(d.StaticTextAudioTrackValue));
     setFittedText(ui.subsTrackLabel, qs(d.StaticTextSubsTrackValue));

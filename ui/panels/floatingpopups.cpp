@@ -1,12 +1,14 @@
 #include "ui/panels/floatingpopups.h"
 
 #include "engine/catalogues.h"
+#include "engine/rowcontrols.h"
 #include "ui/controls/fontfit.h"
 #include "ui/controls/popupbox.h"
 #include "ui/controls/widgettext.h"
 #include "ui/windowlayout.h"
 
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -91,6 +93,14 @@ void FloatingPopups::park() {
 void FloatingPopups::parkMenu(std::size_t k) {
     menus_[k]->move(windowlayout::kPopupParked);
     served_[k].row = -1;
+}
+
+void FloatingPopups::enableAudioEntries(const Row& row) {
+    PopupBox* audio = menus_[static_cast<std::size_t>(PopupKind::Audio)];
+    auto* entries = qobject_cast<QStandardItemModel*>(audio->model());
+    if (!entries) return;
+    for (int k = 0; k < entries->rowCount(); ++k)
+        if (QStandardItem* item = entries->item(k)) item->setEnabled(audioEntryEnabled(row, k));
 }
 
 void FloatingPopups::nameVideoTypes(bool pal) {

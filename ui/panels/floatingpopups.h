@@ -13,6 +13,7 @@
 
 class PopupBox;
 class QWidget;
+struct Row;
 
 class FloatingPopups : public QObject {
     Q_OBJECT
@@ -24,6 +25,9 @@ class FloatingPopups : public QObject {
     // showing `current`; opens it when `open`.
     void serve(PopupKind kind, int row, int track, const QRect& label, int current, bool open);
     void park();
+    // The audio menu's entries enabled as `row` takes them: the Blu-ray formats stay listed for
+    // every row but are chosen only on a row of a Blu-ray video type.
+    void enableAudioEntries(const Row& row);
     // The video types named for the TV standard.
     void nameVideoTypes(bool pal);
     // Parks every menu whose label no longer takes it (a locked row, a menu's second track) or

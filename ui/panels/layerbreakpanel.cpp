@@ -2,6 +2,7 @@
 
 #include "ui_layerbreakpanel.h"
 
+#include "engine/catalogues.h"
 #include "layerbreak/layerbreakhelp.h"
 #include "texts/sprachmodul.h"
 #include "ui/controls/fontfit.h"
@@ -52,10 +53,11 @@ LayerBreakPanel::LayerBreakPanel(const ProjectModel& project, QWidget* parent)
     ui.showBreakBox->setFont(fittedFont(ui.showBreakBox->font(), showText,
                                         ui.showBreakBox->width() - kCheckBoxIndicator));
     ui.dvd14Note->setText(qs(SprachModul::WinSTSorryDVD14()));
-    // The box changes what the analysis shows; the edit recalculates, which shows the panel
-    // again (also when it changed nothing).
-    connect(ui.showBreakBox, &QCheckBox::clicked, this,
-            [this](bool on) { emit editRequested(Edit::check(EditKind::ShowLayerbreak, -1, on)); });
+    // The box changes only what the view shows: the project and its undo history stay.
+    connect(ui.showBreakBox, &QCheckBox::clicked, this, [this](bool on) {
+        showBreakRange_ = on;
+        if (!isHidden()) runAnalysis();
+    });
     ensureAssetBars(project.rowCount());
 }
 
@@ -105,6 +107,11 @@ void LayerBreakPanel::layOutStrips(const StripLayout& layout) {
 }
 
 void LayerBreakPanel::showProject() {
+    // A disc without a break to choose has none to show (DVD-14, not analysed, keeps the box).
+    const int discType = project().controls.DiscTypePopUp;
+    if (catalog::isDiscTypeID(discType) &&
+        catalog::discType(discType).layerBreak == catalog::LayerBreakChoice::None)
+        showBreakRange_ = false;
     // The group repeats the utilisation under its own bar, shown or not.
     setFittedText(ui_->breakUtilisationLabel, qs(project().summary.utilisationText));
     const QRect disc = discBar();
@@ -116,7 +123,7 @@ void LayerBreakPanel::runAnalysis() {
     const ProjectModel& m = project();
     const Ui::LayerBreakPanel& ui = *ui_;
     const QRect disc = discBar();
-    analysis_ = CheckForLayerBreak(m, m.controls.ChbShowLayerbreakChecked);
+    analysis_ = CheckForLayerBreak(m, showBreakRange_);
     geometry_ = layerBreakGeometry(analysis_, m, disc.left(), disc.top(), disc.width());
     const LayerBreakGeometry& g = geometry_;
 
@@ -159,6 +166,19 @@ void LayerBreakPanel::runAnalysis() {
     }};
     for (const auto& [marker, range] : markers)
         if (*range) marker->setToolTip(qs(breakRangeHelp(**range, sep)));
+
+    // A disc whose layers fill in order has no break to show: each layer's strip tells where its
+    // data lie instead.
+    const std::array<PictureCanvas*, 4> strips = {ui.layerStrip0, ui.layerStrip1, ui.layerStrip2,
+                                                  ui.layerStrip3};
+    const std::array<QLabel*, 4> labels = {ui.layerLabel0, ui.layerLabel1, ui.layerLabel2,
+                                           ui.layerLabel3};
+    const bool layersInOrder = analysis_.family == LayerBreakFamily::ThreeLayer;
+    for (std::size_t k = 0; k < strips.size(); ++k)
+        strips[k]->setToolTip(
+            layersInOrder && k < analysis_.layerData.size()
+                ? qs(layerDataHelp(labels[k]->text().toStdString(), analysis_.layerData[k], sep))
+                : QString());
 
     ui.dvd14Note->setVisible(g.STSorryDVD14Visible);
     ui.showBreakBox->setEnabled(g.ChbShowLayerbreakEnabled);

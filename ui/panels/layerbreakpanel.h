@@ -26,6 +26,9 @@ class LayerBreakPanel : public Panel {
     // The disc bar the library lays the bars out on, and the last geometry placed.
     QRect discBar() const;
     const LayerBreakGeometry& geometry() const { return geometry_; }
+    // Whether the view shows the break range ("Show Layerbreak"): a view option of the window,
+    // neither an edit nor saved; a disc type without a break to choose clears it.
+    bool showsBreakRange() const { return showBreakRange_; }
 
   private:
     struct AssetBars;
@@ -38,4 +41,5 @@ class LayerBreakPanel : public Panel {
     std::unique_ptr<AssetBars> assetBars_;
     LayerBreakGeometry geometry_;
     LayerBreakAnalysis analysis_;
+    bool showBreakRange_ = false;
 };

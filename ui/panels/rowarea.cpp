@@ -346,6 +346,7 @@ void RowArea::serveLabel(int i, PopupKind kind, int track, bool open) {
                         : kind == PopupKind::VideoType ? m.VideoTypeIndex
                                                        : m.audio(track).Index;
     if (kind == PopupKind::VideoType) nameVideoTypes(project().PAL);
+    if (kind == PopupKind::Audio) popups_->enableAudioEntries(m);
     const QRect label = r->popupLabelRect(kind, track).translated(r->pos());
     popups_->serve(kind, i, track, label, current, open);
 }

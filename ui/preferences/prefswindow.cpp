@@ -139,13 +139,10 @@ void PrefsWindow::takeRates() {
                               });
 }
 
-// The built-in rates go into the calculation at once; Cancel does not take them back.
+// The built-in rates become the working copies: Apply or Save All As Default takes them, Cancel
+// drops them with every other change of this visit.
 void PrefsWindow::restoreDefaults() {
     workingRates_ = FormatRates{};
-    view_.edits().applyChange(AppTexts::kStepDefaultRates(), [](ProjectModel& m) {
-        m.prf = FormatRates{};
-        berechneContent(m);
-    });
     for (int k = 0; k < kFormatRateCount; ++k) showRate(k);
 }
 

@@ -3,10 +3,11 @@
 // DVD+R percentage and the row count of new calculations, with the list of audio formats.
 //
 // The rates are edited as working copies; "Apply" and "Save All As Default" hand them to the
-// calculation as one undo step, "Restore Defaults" puts the built-in rates into it at once,
-// "Cancel" drops the copies. The DVD+R percentage changes the open calculation as soon as it is
-// committed; the row count is the one new calculations of this run start with. "Save All As
-// Default" also writes the rates, the row count and the percentage to the preferences file.
+// calculation as one undo step (none when they change nothing), "Restore Defaults" puts the
+// built-in rates into the copies, "Cancel" drops the copies. The DVD+R percentage changes the open
+// calculation as soon as it is committed; the row count is the one new calculations of this run
+// start with. "Save All As Default" also writes the rates, the row count and the percentage to the
+// preferences file.
 //
 // Its controls are named for what they are: "pages", "pageItem1" .. "pageItem7", "applyButton",
 // "dvdPlusRField", "rowCountField", and per rate its field, its "X" button and, for pictures,
