@@ -290,7 +290,8 @@ class TestRowCommands : public QObject {
             emit menus(*w).edit->aboutToHide();
             // Out of the menu the keys stay on, for whatever row is current when pressed.
             QVERIFY(itemFor(*w, Op::MoveUp)->isEnabled());
-            QTest::keyClick(rowParts(*w, 0).name, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+            QTest::keyClick(rowParts(*w, 0).name, Qt::Key_Up,
+                            Qt::ControlModifier | Qt::ShiftModifier);
             QCOMPARE(w->edits().undoStack()->count(), 0);
         }
     }
