@@ -8,13 +8,13 @@
 #include "prefs/prefsfile.h"
 #include "texts/sprachmodul.h"
 #include "ui/commands/opensave.h"
+#include "ui/commands/userguide.h"
 #include "ui/window1.h"
 
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFont>
 #include <QIcon>
-#include <QMessageBox>
 #include <QSessionManager>
 #include <QStyleFactory>
 
@@ -68,10 +68,6 @@ void App::applyLook(QApplication& app) {
     QApplication::setFont(f);
 }
 
-QString App::helpMessage() {
-    return QStringLiteral("Sorry\n\n") + QString::fromStdString(AppTexts::kMenuNoHelp());
-}
-
 Window1* App::openWindow() {
     auto* splash = new SplashScreen;
     splash->show();
@@ -121,7 +117,7 @@ void App::quitApplication() {
 }
 
 void App::showHelp(QWidget* parent) {
-    QMessageBox::information(parent, QStringLiteral("Quorvex"), helpMessage());
+    openUserGuide(parent);
 }
 
 void App::showAbout() {

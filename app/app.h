@@ -18,8 +18,6 @@ class App : public QApplication {
 
     // Sets the look (Fusion, 9 pt) shared by every window.
     static void applyLook(QApplication& app);
-    // The message of Help > Help.
-    static QString helpMessage();
 
     // Shows the splash, builds the calculation window, closes the splash and shows the window.
     Window1* openWindow();
@@ -38,6 +36,7 @@ class App : public QApplication {
     void newWindow();
     // File > Quit: closes the window and ends the program.
     void quitApplication();
+    // Help > Quorvex Help: the user guide.
     void showHelp(QWidget* parent);
     void showAbout();
 

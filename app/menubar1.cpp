@@ -3,6 +3,7 @@
 #include "texts/sprachmodul.h"
 #include "ui/commands/fitcommands.h"
 #include "ui/commands/menuitem.h"
+#include "ui/commands/notescommand.h"
 #include "ui/commands/opensave.h"
 #include "ui/commands/reportprinting.h"
 #include "ui/commands/rowcommands.h"
@@ -126,6 +127,8 @@ void MenuBar1::buildEditMenu() {
     connect(window_, &Window1::rowMenuRequested, rows, &RowCommands::showRowMenu);
     editMenu_->addSeparator();
     (new FitCommands(*window_, window_))->addTo(editMenu_);
+    editMenu_->addSeparator();
+    editMenu_->addAction((new NotesCommand(*window_, window_))->action());
 
     // Undo and Redo follow the window's history; the text items act on the focused field.
     QUndoStack* stack = window_->edits().undoStack();

@@ -127,6 +127,9 @@ constexpr EditKindInfo kEditKinds[] = {
      [](ProjectModel& m, const Edit& e) { m.NameEFProjet = e.text; }, kStepProjectName},
     {AuthorName, false, kVisit, always,
      [](ProjectModel& m, const Edit& e) { m.NameEFAuthor = e.text; }, kStepAuthorName},
+    // One step per accepted notes dialog: each acceptance is a change of its own.
+    {ProjectNotes, false, kGesture, always,
+     [](ProjectModel& m, const Edit& e) { m.NameEFBeschreibung = e.text; }, kStepProjectNotes},
     {DiscType, false, kGesture, validDiscType,
      [](ProjectModel& m, const Edit& e) { DiscTypePopUpChanged(m, e.number); }, kStepDiscType},
     {DVDPlusR, false, kGesture, dvdPlusRBoxEnabled,

@@ -29,6 +29,7 @@ enum class EditKind {
     // Project and disc settings
     ProjectName,         // text
     AuthorName,          // text
+    ProjectNotes,        // text, lines as the notes dialog gives them
     DiscType,            // number: disc type ID
     DVDPlusR,            // on
     TVStandard,          // on: PAL

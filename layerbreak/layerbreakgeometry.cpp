@@ -241,3 +241,20 @@ LayerBreakGeometry layerBreakGeometry(const LayerBreakAnalysis& a, const Project
             marker(*a.range2, layout.strips[2].left, x2 + g.rom2.width, layout.stripRight(2));
     return g;
 }
+
+void keepInsideFrame(LayerBreakGeometry& g, int frameRight) {
+    const auto cut = [frameRight](Bar& b) {
+        if (!b.visible || b.left + b.width <= frameRight) return;
+        if (b.left >= frameRight) {
+            b.visible = false;
+            return;
+        }
+        b.width = frameRight - b.left;
+    };
+    for (int i = 0; i < g.rowCount; ++i) cut(g.assetBars[static_cast<std::size_t>(i)]);
+    for (Bar& h : g.headroom) cut(h);
+    for (Bar* b : {&g.rom1, &g.rom2, &g.LinieLB5, &g.LinieLB6, &g.LinieLB7, &g.LinieLB8,
+                   &g.LinieLB9, &g.LinieLB11, &g.LinieLB12, &g.LinieLBLastLinie1,
+                   &g.LinieLBLastLinie2, &g.CanvasLayerBreak0, &g.CanvasLayerBreak2})
+        cut(*b);
+}

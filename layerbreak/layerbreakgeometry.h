@@ -88,3 +88,8 @@ std::optional<std::string> assetBarToolTip(const Row& r);
 
 LayerBreakGeometry layerBreakGeometry(const LayerBreakAnalysis& a, const ProjectModel& m, int L,
                                       int T, int W);
+
+// Cuts what an overfull disc runs past the right end of the frame the bars are drawn in (the disc
+// bar and the overflow zone after it): a bar that crosses it ends there, one that starts at or past
+// it is hidden. Everything left of the frame's end stays as it is.
+void keepInsideFrame(LayerBreakGeometry& g, int frameRight);

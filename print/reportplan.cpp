@@ -131,6 +131,12 @@ void drawSummary(ReportWriter& w, const ProjectModel& m) {
 
 } // namespace
 
+double pageZoom(double printableWidth, double printableHeight) {
+    constexpr double kReportWidth = kLeft + kFrameWidth + kLeft;
+    if (printableWidth <= printableHeight || printableWidth <= kReportWidth) return 1;
+    return printableWidth / kReportWidth;
+}
+
 ReportPlan buildReportPlan(const ProjectModel& m, int printableHeight, const std::string& dateText,
                            const TextMeasure& measure) {
     ReportPlan plan;

@@ -16,6 +16,12 @@ namespace report {
 ReportPlan buildReportPlan(const ProjectModel& m, int printableHeight, const std::string& dateText,
                            const TextMeasure& measure);
 
+// The report is laid out for a portrait page: its tables with the same margin on both sides of
+// them (kLeft + kFrameWidth + kLeft units). A page wider than it is high (landscape) gets the
+// report enlarged by this factor so that it fills the page's width; any other page gets it as
+// laid out (1). Sizes in report units.
+double pageZoom(double printableWidth, double printableHeight);
+
 // The height F of the asset block of row i (the rows it draws times the row height), whether the
 // row is printed or not.
 double assetBlockHeight(const ProjectModel& m, int i);

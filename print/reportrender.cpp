@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTransform>
 
 #include <cmath>
 #include <optional>
@@ -65,6 +66,10 @@ TextMeasure textMeasureFor(const QPaintDevice& device) {
 
 int printableHeightOf(const QPaintDevice& device) {
     return static_cast<int>(device.height() / (device.logicalDpiY() / 72.0));
+}
+
+int printableWidthOf(const QPaintDevice& device) {
+    return static_cast<int>(device.width() / (device.logicalDpiX() / 72.0));
 }
 
 std::string reportDateText() {
@@ -138,13 +143,17 @@ int printReport(QPagedPaintDevice& device, const ProjectModel& m, const std::str
         localised.emplace(m);
         localised->decimalSeparator = sep;
     }
-    const ReportPlan plan = buildReportPlan(localised ? *localised : m, printableHeightOf(device),
+    // Enlarged, a page holds fewer report units down: the plan breaks its pages for that height.
+    const double zoom = pageZoom(printableWidthOf(device), printableHeightOf(device));
+    const ReportPlan plan = buildReportPlan(localised ? *localised : m,
+                                            static_cast<int>(printableHeightOf(device) / zoom),
                                             dateText, textMeasureFor(device));
     QPainter painter;
     if (!painter.begin(&device)) return 0;
     int drawn = 0;
     for (const ReportPage& page : plan.pages) {
         if (drawn > 0 && !device.newPage()) break;
+        painter.setWorldTransform(QTransform::fromScale(zoom, zoom));
         renderPage(painter, page, pictures);
         ++drawn;
     }

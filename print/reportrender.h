@@ -27,8 +27,9 @@ QImage defaultPicture(const std::string& name);
 QFont reportFont(bool bold);
 // Text widths in report units on the given device.
 TextMeasure textMeasureFor(const QPaintDevice& device);
-// The printable height of the device in report units.
+// The printable height and width of the device in report units.
 int printableHeightOf(const QPaintDevice& device);
+int printableWidthOf(const QPaintDevice& device);
 
 // The date text of the header: the user's short date, " - ", the long time.
 std::string reportDateText();
@@ -40,7 +41,8 @@ char localeDecimalSeparator();
 // Draws one page of a plan; `painter` is active on a device whose origin is the printable area.
 void renderPage(QPainter& painter, const ReportPage& page, const PictureSource& pictures);
 
-// Plans the report for the device and draws every page, its numbers with the locale's decimal
+// Plans the report for the device and draws every page (enlarged to the width of a landscape
+// page, pageZoom), its numbers with the locale's decimal
 // separator whatever `m` carries. Returns the number of pages drawn, or 0 when the painter could
 // not start on the device.
 int printReport(QPagedPaintDevice& device, const ProjectModel& m, const std::string& dateText,

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
 #include <optional>
 
 namespace windowlayout {
@@ -53,18 +54,24 @@ inline constexpr QRect kRowScrollBar{1107, 220, 16, 300};
 inline constexpr QRect kSidewaysScrollBar{19, 521, 1060, 16};
 inline constexpr int kSidewaysScrollStep = 2;
 
-// The row area for a content height: the rows in view, the covers', the scroll bar's and the edge
-// lines' heights, the bottom line's and the sideways scroll bar's tops. Below the lowest height
-// there is none: the row area stays as it was.
+// The row area for a content height: the whole rows in view, the covers', the scroll bar's and
+// the edge lines' heights, the bottom line's and the sideways scroll bar's tops. The area follows
+// the height pixel by pixel, so that the totals below it never leave a band between; a row cut by
+// the bottom line shows its upper part. Below the lowest height there is none: the row area stays
+// as it was; above the highest it stays at the highest's.
 struct RowAreaFit {
     int rows, cover, scrollBar, edgeLine, bottomLine, sidewaysScrollBar;
 };
+inline constexpr int kRowAreaMinHeight = 550;
+inline constexpr int kRowAreaMaxHeight = 850;
 inline std::optional<RowAreaFit> rowAreaForHeight(int height) {
-    if (height >= 850) return RowAreaFit{4, 418, 401, 417, 620, 621};
-    if (height >= 750) return RowAreaFit{3, 318, 301, 317, 520, 521};
-    if (height >= 650) return RowAreaFit{2, 218, 201, 217, 420, 421};
-    if (height >= 550) return RowAreaFit{1, 118, 101, 117, 320, 321};
-    return std::nullopt;
+    if (height < kRowAreaMinHeight) return std::nullopt;
+    // At the design height 750 the slots hold three rows, 300 pixels; each pixel more or less
+    // moves the bottom of the area with it.
+    const int extra = std::min(height, kRowAreaMaxHeight) - kDesignSize.height();
+    const int slotHeight = 300 + extra;
+    return RowAreaFit{
+        slotHeight / kRowPitch, 318 + extra, 301 + extra, 317 + extra, 520 + extra, 521 + extra};
 }
 
 // Anchored to the right edge at content width W: the right cover at W - 36, the row scroll bar

@@ -202,6 +202,30 @@ TEST(LayerBreakGeometry, OverfullDiscRunsPastTheEnd) {
     EXPECT_GT(g.LinieLBLastLinie1.left, L + W);
 }
 
+// The window draws in a frame 1000 px wide from the disc bar's left: what runs past its end is
+// cut there, and what starts past it is hidden; the rest stays where it was.
+TEST(LayerBreakGeometry, OverfullDiscKeptInsideTheFrame) {
+    LayerBreakGeometry g = geometryOf({kDVD5, 4, std::nullopt, 2000, 0, {30000, 30000}, {}});
+    const LayerBreakGeometry before = g;
+    const int frameRight = L + 1000;
+    keepInsideFrame(g, frameRight);
+    expectBar(g.assetBars[0], 75, 702, "first, inside");
+    expectBar(g.assetBars[1], 777, frameRight - 777, "second, cut at the frame");
+    EXPECT_FALSE(g.rom1.visible);
+    EXPECT_FALSE(g.LinieLBLastLinie1.visible);
+    expectBar(g.headroom[0], before.headroom[0].left, before.headroom[0].width, "headroom");
+    EXPECT_EQ(g.LinieLB6.left, before.LinieLB6.left);
+
+    // Two-sided: side 2's data and the ROM bar crossing the end.
+    LayerBreakGeometry t = geometryOf({kDVD18, 4, std::nullopt, 0, 3000, {100, 70000, 60000}, {}});
+    keepInsideFrame(t, frameRight);
+    for (const Bar* b : {&t.assetBars[0], &t.assetBars[1], &t.assetBars[2], &t.rom2,
+                         &t.LinieLBLastLinie2, &t.headroom[3]})
+        if (b->visible) {
+            EXPECT_LE(b->left + b->width, frameRight);
+        }
+}
+
 TEST(LayerBreakGeometry, SingleLayerParksTheOtherHeadroomBars) {
     const LayerBreakGeometry g = geometryOf({kDVD5, 4, std::nullopt, 0, 0, {1000}, {}});
     expectBar(g.headroom[0], 40, 35, "headroom 0");

@@ -871,3 +871,17 @@ TEST(ReportPlan, EveryTextFitsItsColumn) {
         for (const TextOp& t : cut) EXPECT_EQ(t.text.find("\xC3\u2026"), std::string::npos);
     }
 }
+
+// A landscape page is filled to its width; a portrait page, or one narrower than the report,
+// keeps the report as laid out.
+TEST(ReportPlan, PageZoomFillsALandscapePage) {
+    struct Case {
+        double width, height, zoom;
+    };
+    for (const Case c : {Case{595, 842, 1},           // A4 portrait, no margins
+                         Case{559, 770, 1},           // A4 portrait less a printer's margins
+                         Case{842, 595, 842.0 / 594}, // A4 landscape
+                         Case{770, 559, 770.0 / 594}, // ... less the margins
+                         Case{1190, 842, 1190.0 / 594}, Case{500, 400, 1}, Case{594, 500, 1}})
+        EXPECT_DOUBLE_EQ(pageZoom(c.width, c.height), c.zoom) << c.width << " x " << c.height;
+}

@@ -2,11 +2,14 @@
 #include "print/pdfreport.h"
 #include "print/reportrender.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -154,6 +157,40 @@ TEST(ReportPdf, NumbersFollowTheLocale) {
     }
     QLocale::setDefault(QLocale::system());
     std::filesystem::remove(path);
+}
+
+// Landscape: the report is enlarged to the page's width, so each page holds fewer units down and
+// the plan is broken into pages for that height.
+TEST(ReportPdf, LandscapePageIsFilledToItsWidth) {
+    writeReportPdf(testutil::newProject(), tempPath("quorvex-warmup.pdf").string()); // Qt up
+    std::filesystem::remove(tempPath("quorvex-warmup.pdf"));
+    const ProjectModel m = longProject();
+    const auto planned = [&m](double height) {
+        return static_cast<int>(
+            buildReportPlan(m, static_cast<int>(height), "date", [](const std::string&, bool) {
+                return 0.0;
+            }).pages.size());
+    };
+    struct Printed {
+        int pages, width, height;
+    };
+    const auto printOn = [&m](QPageLayout::Orientation orientation) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
+                                         QMarginsF(0, 36, 0, 36), QPageLayout::Point));
+        return Printed{printReport(writer, m, "date"), printableWidthOf(writer),
+                       printableHeightOf(writer)};
+    };
+    const Printed landscape = printOn(QPageLayout::Landscape);
+    const Printed portrait = printOn(QPageLayout::Portrait);
+    // A4 landscape less the margins: 841 x 523 units, the report enlarged by 841 / 594.
+    EXPECT_NEAR(landscape.width, 841, 1);
+    EXPECT_NEAR(landscape.height, 523, 1);
+    EXPECT_EQ(landscape.pages, planned(landscape.height / (landscape.width / 594.0)));
+    EXPECT_EQ(portrait.pages, planned(portrait.height));
+    EXPECT_GT(landscape.pages, portrait.pages);
 }
 
 // Drawn on an image at 144 dpi: two device pixels per report unit.

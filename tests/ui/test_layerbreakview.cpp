@@ -103,8 +103,10 @@ LayerBreakGeometry expected(const Window1& w) {
     const ProjectModel& m = w.project();
     const LayerBreakPanel* panel = breakParts(w).panel;
     const QRect d = panel->discBar();
-    return layerBreakGeometry(CheckForLayerBreak(m, panel->showsBreakRange()), m, d.left(), d.top(),
-                              d.width());
+    LayerBreakGeometry g = layerBreakGeometry(CheckForLayerBreak(m, panel->showsBreakRange()), m,
+                                              d.left(), d.top(), d.width());
+    keepInsideFrame(g, part(panel, QStringLiteral("breakOverfullArea"))->geometry().right() + 1);
+    return g;
 }
 
 // Whether a bar of the panel stands where the library put it; says what differs.
@@ -246,11 +248,18 @@ class TestLayerBreakView : public QObject {
             QVERIFY(g.rom1.width > 0);
             QVERIFY(g.CanvasLayerBreak0.visible && g.CanvasLayerBreak0.width > 0);
             break;
-        case 1:
-            // Over the overflow zone.
+        case 1: {
+            // Over the overflow zone, and never past its end.
             QVERIFY(g.assetBars[1].left + g.assetBars[1].width > disc.right() + 1);
             QVERIFY(!p.side1Range->isVisibleTo(p.panel));
+            const QRect frame = part(p.panel, QStringLiteral("breakOverfullArea"))->geometry();
+            for (QWidget* bar : part(p.panel, QStringLiteral("layerBreakGroup"))
+                                    ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (bar->isVisibleTo(p.panel) && bar->y() == frame.y())
+                    QVERIFY2(bar->geometry().right() <= frame.right(),
+                             qPrintable(bar->objectName()));
             break;
+        } break;
         case 2:
             QVERIFY(g.assetBars[1].left >= middle && g.assetBars[2].left > g.assetBars[1].left);
             QVERIFY(g.CanvasLayerBreak0.visible && g.CanvasLayerBreak2.visible);

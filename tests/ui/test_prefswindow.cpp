@@ -8,12 +8,14 @@
 #include "engine/catalogues.h"
 #include "engine/edit.h"
 #include "prefs/prefsfile.h"
+#include "texts/sprachmodul.h"
 #include "ui/editcontroller.h"
 #include "ui/preferences/prefslayout.h"
 #include "ui/preferences/prefswindow.h"
 #include "ui/preferences/windowpreferences.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -159,6 +161,8 @@ class TestPrefsWindow : public QObject {
     void opensOnTheVideoPageWithEveryValueShown();
     void toolbarItemsShowTheirPages();
     void everyRateHasItsControlsOnItsPage();
+    void xButtonsSayWhatTheyDo();
+    void ratePagesKeepOneMargin();
     void audioListShowsTheCatalogue();
     void keyFilter_data();
     void keyFilter();
@@ -235,6 +239,73 @@ void TestPrefsWindow::everyRateHasItsControlsOnItsPage() {
         QCOMPARE(field->mapTo(page, QPoint(0, 0)).y(), prefslayout::kLineY[k % 6]);
     }
     p->close();
+}
+
+// Every "X" says that it restores its value's default, in English and in German.
+void TestPrefsWindow::xButtonsSayWhatTheyDo() {
+    for (const char* language : {"default", "de"}) {
+        SprachModul::setLanguage(language);
+        auto w = openWindow();
+        PrefsWindow* p = openPrefs(*w);
+        const QString tip = QString::fromUtf8(std::string(language) == "de"
+                                                  ? "Diesen Wert auf seinen Standard zurücksetzen"
+                                                  : "Restore this value's default");
+        int buttons = 0;
+        for (const QPushButton* b : p->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("X")) {
+                QCOMPARE(b->toolTip(), tip);
+                ++buttons;
+            }
+        QCOMPARE(buttons, kFormatRateCount);
+        p->close();
+        SprachModul::setLanguage("default");
+    }
+}
+
+// The rate pages have the same groups, and nothing in a group comes nearer to its right edge than
+// the "X" buttons do: no page has narrower margins than the others.
+void TestPrefsWindow::ratePagesKeepOneMargin() {
+    for (const char* language : {"default", "de"}) {
+        SprachModul::setLanguage(language);
+        auto w = openWindow();
+        PrefsWindow* p = openPrefs(*w);
+        const PrefsParts c = prefsParts(p);
+        std::vector<QRect> groupsOfFirstPage;
+        int margin = -1; // right of the video page's "X" buttons
+        for (int page = 3; page < 7; ++page) {
+            const auto groups =
+                c.pages->widget(page)->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
+            QCOMPARE(groups.size(), 2);
+            std::vector<QRect> rects;
+            for (const QGroupBox* g : groups) {
+                rects.push_back(g->geometry());
+                if (margin < 0) {
+                    int xRight = 0;
+                    for (const QPushButton* b : g->findChildren<QPushButton*>())
+                        if (b->text() == QStringLiteral("X"))
+                            xRight = std::max(xRight, b->geometry().right());
+                    margin = g->width() - 1 - xRight;
+                    QVERIFY(margin >= 3 && margin < 40);
+                }
+                for (const QWidget* child : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    const auto* label = qobject_cast<const QLabel*>(child);
+                    QVERIFY2(child->geometry().right() <= g->width() - 1 - margin &&
+                                 child->x() >= 10,
+                             qPrintable(QStringLiteral("page %1: \"%2\" at %3..%4")
+                                            .arg(page)
+                                            .arg(label ? label->text() : child->objectName())
+                                            .arg(child->x())
+                                            .arg(child->geometry().right())));
+                }
+            }
+            if (groupsOfFirstPage.empty())
+                groupsOfFirstPage = rects;
+            else
+                QVERIFY(rects == groupsOfFirstPage);
+        }
+        p->close();
+        SprachModul::setLanguage("default");
+    }
 }
 
 void TestPrefsWindow::audioListShowsTheCatalogue() {

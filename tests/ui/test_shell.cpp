@@ -1,4 +1,4 @@
-// The application shell: menu texts, shortcuts and enabling, Help > Help, the About window,
+// The application shell: menu texts, shortcuts and enabling, the About window,
 // File > New.
 
 #include "windowfixture.h"
@@ -72,7 +72,7 @@ class TestShell : public QObject {
             {m.editDelete, "Delete", QKeySequence()},
             {m.editSelectAll, "Select All", QKeySequence(QStringLiteral("Ctrl+A"))},
             {m.windowMinimize, "Move To Dock", QKeySequence(QStringLiteral("Ctrl+M"))},
-            {m.helpHelp, "Help", QKeySequence(QStringLiteral("Ctrl+?"))},
+            {m.helpHelp, "Quorvex Help", QKeySequence(QStringLiteral("Ctrl+?"))},
             {m.helpAbout, "About Quorvex", QKeySequence(QStringLiteral("Ctrl+1"))},
             {m.helpPreferences, "Preferences", QKeySequence(QStringLiteral("Ctrl+,"))},
         };
@@ -113,18 +113,6 @@ class TestShell : public QObject {
         emit m.window->aboutToShow();
         QVERIFY(m.fileSave->isEnabled());
         QCOMPARE(m.windowRestore->text(), QStringLiteral("slideshow-dvd5.xml"));
-    }
-
-    void helpSaysThereIsNone() {
-        QCOMPARE(App::helpMessage(), QStringLiteral("Sorry\n\nNo Help"));
-        // The message box opens over the window and closes with Return.
-        QTimer::singleShot(0, [] {
-            QWidget* box = QApplication::activeModalWidget();
-            QVERIFY(box);
-            QVERIFY(box->findChild<QLabel*>() != nullptr);
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        menus().helpHelp->trigger();
     }
 
     void aboutWindowOpensTheWebPageAndClosesOnAnyClick() {

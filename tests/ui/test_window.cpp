@@ -233,8 +233,8 @@ class TestWindow : public QObject {
         };
         auto w = makeWindow();
         for (const Case c :
-             {Case{849, 3, 520, 521, 301, 318, 18}, Case{850, 4, 620, 621, 401, 418, 17},
-              Case{650, 2, 420, 421, 201, 218, 19}, Case{649, 1, 320, 321, 101, 118, 20}}) {
+             {Case{849, 4, 619, 620, 400, 417, 18}, Case{850, 4, 620, 621, 401, 418, 17},
+              Case{650, 2, 420, 421, 201, 218, 19}, Case{649, 2, 419, 420, 200, 217, 20}}) {
             w->resizeContent(1142, c.height);
             QCOMPARE(w->contentSize().height(), c.height);
             QCOMPARE(inContent(*w, windowPart(*w, "bottomLine")).top(), c.bottomLine);
@@ -253,6 +253,41 @@ class TestWindow : public QObject {
         }
         QVERIFY(!windowlayout::rowAreaForHeight(549).has_value());
         QCOMPARE(windowlayout::rowAreaForHeight(550)->rows, 1);
+    }
+
+    // At every height the rows reach down to the bottom line, whose distance to the tabs of the
+    // totals stays the design's: no empty band opens between them. The row the bottom line cuts
+    // shows its upper part only, and scrolling still ends with the last row whole.
+    void noBandBetweenTheRowsAndTheTotalsAtAnyHeight() {
+        auto w = makeWindow();
+        const int designGap = 750 - 203 - 520;
+        for (int h = windowlayout::kMinSize.height(); h <= windowlayout::kMaxSize.height();
+             h += 10) {
+            w->resizeContent(1142, h);
+            QCOMPARE(w->contentSize().height(), h);
+            const int bottomLine = inContent(*w, windowPart(*w, "bottomLine")).top();
+            const int tabs = inContent(*w, windowPart(*w, "totalsTab")).top();
+            QCOMPARE(tabs - bottomLine, designGap);
+            int lowest = 0;
+            for (int i = 0; i < w->builtRowCount(); ++i) {
+                const AssetRow* r = row(*w, i);
+                if (r->isHidden()) continue;
+                const QRect shown = r->mask().isEmpty() ? r->rect() : r->mask().boundingRect();
+                lowest = std::max(lowest, inContent(*w, r).top() + shown.height());
+            }
+            QVERIFY2(lowest == bottomLine, qPrintable(QStringLiteral("height %1: rows end at %2, "
+                                                                     "the bottom line is at %3")
+                                                          .arg(h)
+                                                          .arg(lowest)
+                                                          .arg(bottomLine)));
+        }
+        // Scrolled to its end at an in-between height, the last row stands whole.
+        w->resizeContent(1142, 700);
+        rowScrollBar(*w)->setValue(rowScrollBar(*w)->maximum());
+        const AssetRow* last = row(*w, w->rowCount() - 1);
+        QVERIFY(!last->isHidden());
+        QVERIFY(last->mask().isEmpty());
+        QVERIFY(inContent(*w, last).bottom() < inContent(*w, windowPart(*w, "bottomLine")).top());
     }
 
     void aSingleRowStandsAtTheTopWhateverTheHeight() {

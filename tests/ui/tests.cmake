@@ -4,8 +4,8 @@ if(QUORVEX_GUI)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   foreach(name test_window test_shell test_editing test_undo test_fitcommands test_opensave
                test_savechanges test_layerbreakview test_dragging test_prefswindow test_rowcommands
-               test_textfit test_keyboard test_rowfields test_tabwalk
-               test_fieldkeys test_windowfinish)
+               test_textfit test_keyboard test_rowfields test_projectnotes test_userguide
+               test_tabwalk test_fieldkeys test_windowfinish)
     add_executable(${name} ui/${name}.cpp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE quorvex_shell quorvex_ui Qt6::Test)
@@ -13,6 +13,8 @@ if(QUORVEX_GUI)
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "LANGUAGE=en;LC_ALL=C;QT_QPA_PLATFORM=offscreen")
   endforeach()
+  # The guide the build makes is what the help test opens.
+  add_dependencies(test_userguide quorvex_guide)
   # The open and save tests read the examples and fixtures and compare with the report tool.
   foreach(name test_opensave test_savechanges test_rowcommands test_shell test_rowfields)
     target_compile_definitions(${name} PRIVATE

@@ -125,6 +125,8 @@ void LayerBreakPanel::runAnalysis() {
     const QRect disc = discBar();
     analysis_ = CheckForLayerBreak(m, showBreakRange_);
     geometry_ = layerBreakGeometry(analysis_, m, disc.left(), disc.top(), disc.width());
+    // An overfull disc's data runs on over the overflow zone, and no further than its end.
+    keepInsideFrame(geometry_, ui.breakOverfullArea->geometry().right() + 1);
     const LayerBreakGeometry& g = geometry_;
 
     ensureAssetBars(g.rowCount);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -283,17 +284,25 @@ int RowArea::rowTop(int i) const {
 
 int RowArea::lastRowInView() const {
     const int v = std::max(1, scrollBar_->value());
-    return v - 2 + (bottomLine_->y() - areaY(kRowsTop)) / kRowPitch;
+    // The row cut by the bottom line counts: its upper part is in view.
+    const int slotHeight = bottomLine_->y() - areaY(kRowsTop);
+    return v - 2 + (slotHeight + kRowPitch - 1) / kRowPitch;
 }
 
-// A row is shown only while it lies wholly inside the slots.
+// A row is shown while its top lies inside the slots; the one that reaches past the bottom line
+// shows only what lies above it.
 void RowArea::applyRowVisibility(AssetRow* r) const {
     const int top = r->y();
-    const bool shown = top >= areaY(kRowsTop) && top <= bottomLine_->y() - kRowPitch;
+    const int bottom = bottomLine_->y();
+    const bool shown = top >= areaY(kRowsTop) && top < bottom;
     // A row that goes out of view takes its focus with it, before Qt would pass it on.
     if (!shown && !r->isHidden())
         if (QWidget* f = QApplication::focusWidget(); f && r->isAncestorOf(f)) f->clearFocus();
     r->setVisible(shown);
+    if (top + r->height() > bottom && top < bottom)
+        r->setMask(QRegion(0, 0, r->width(), bottom - top));
+    else if (!r->mask().isEmpty())
+        r->clearMask();
 }
 
 void RowArea::placeRows() {

@@ -478,6 +478,7 @@ void PrefsWindow::buildRatePage(QWidget* page, int pageIndex) {
         QPushButton* byDefault =
             button(g, QRect(buttonX, y, kDefaultButtonSize, kDefaultButtonSize),
                    QStringLiteral("X"), name + QStringLiteral("Default"));
+        byDefault->setToolTip(qs(AppTexts::kTipRestoreDefault()));
         connect(byDefault, &QPushButton::clicked, this, [this, k] { defaultRate(k); });
         if (picture) {
             c.kilobytes =
