@@ -50,6 +50,15 @@ QList<QKeySequence> closeKeys() {
     return keys;
 }
 
+// Redo as the desktops name it, Ctrl+Shift+Z, first; the platform's other Redo keys still work.
+QList<QKeySequence> redoKeys() {
+    const QKeySequence ctrlShiftZ(QStringLiteral("Ctrl+Shift+Z"));
+    QList<QKeySequence> keys{ctrlShiftZ};
+    for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (k != ctrlShiftZ) keys.append(k);
+    return keys;
+}
+
 } // namespace
 
 MenuBar1::MenuBar1(Window1* window) : QMenuBar(window), window_(window) {
@@ -121,7 +130,8 @@ void MenuBar1::buildEditMenu() {
     using namespace AppTexts;
     editMenu_ = menu(this, "editMenu", kMenuEdit());
     editUndo_ = item(editMenu_, "editUndo", kMenuUndo(), QKeySequence::Undo);
-    editRedo_ = item(editMenu_, "editRedo", kMenuRedo(), QKeySequence::Redo);
+    editRedo_ = item(editMenu_, "editRedo", kMenuRedo());
+    editRedo_->setShortcuts(redoKeys());
     editMenu_->addSeparator();
     editCut_ = item(editMenu_, "editCut", kMenuCut(), QKeySequence(QStringLiteral("Ctrl+X")));
     editCopy_ = item(editMenu_, "editCopy", kMenuCopy(), QKeySequence(QStringLiteral("Ctrl+C")));

@@ -1,10 +1,17 @@
 #include "print/printcommands.h"
 
+#include "common/displaytext.h"
+#include "common/fileio.h"
+#include "engine/projectmodel.h"
+
+#include <QBuffer>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrintDialog>
 
 namespace {
@@ -71,6 +78,42 @@ void DruckerEinrichten(QWidget* parent, PrintSetup& setup) {
     recordPageFields(setup);
 }
 
+PrintResult printReportTo(QPrinter& printer, const ProjectModel& m, const std::string& dateText,
+                          const report::PictureSource& pictures) {
+    PrintResult result;
+    // The PDF's title, as the command line's PDF has it; a print job's name.
+    printer.setDocName(
+        QString::fromStdString(textutil::displayable(m.NameEFProjet, textutil::ShownIn::Pdf)));
+    const std::string path = printer.outputFileName().toStdString();
+    if (printer.outputFormat() != QPrinter::PdfFormat || path.empty()) {
+        result.pages = report::printReport(printer, m, dateText, pictures);
+        return result;
+    }
+    // A PDF file is drawn into memory and written as every file of the program is: the old file
+    // stays whole until the new one is.
+    if (const auto reason = fileio::checkWritableTarget(path)) {
+        result.error = "Cannot write " + path + ": " + *reason;
+        return result;
+    }
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        result.pages = report::printReport(writer, m, dateText, pictures);
+    }
+    if (result.pages == 0) return result;
+    const QByteArray& bytes = pdf.data();
+    if (const auto reason = fileio::writeFileAtomically(
+            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        result.error = "Cannot write " + path + ": " + *reason;
+        result.pages = 0;
+    }
+    return result;
+}
+
 bool Drucken(QWidget* parent, PrintSetup& setup, const ProjectModel& m,
              const report::PictureSource& pictures) {
     // The date is taken when the command starts, as the report's moment.
@@ -78,5 +121,8 @@ bool Drucken(QWidget* parent, PrintSetup& setup, const ProjectModel& m,
     QPrinter& printer = keptPrinter(setup);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
-    return report::printReport(printer, m, dateText, pictures) > 0;
+    const PrintResult result = printReportTo(printer, m, dateText, pictures);
+    if (!result.error.empty())
+        QMessageBox::warning(parent, QString(), QString::fromStdString(result.error));
+    return result.pages > 0;
 }

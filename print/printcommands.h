@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include <memory>
+#include <string>
 
 class QWidget;
 struct ProjectModel;
@@ -28,6 +29,16 @@ void recordPageFields(PrintSetup& setup);
 // Page setup: creates the kept printer settings if needed, shows the page setup dialog on them
 // and records the page fields (whatever the dialog's answer).
 void DruckerEinrichten(QWidget* parent, PrintSetup& setup);
+
+// Prints the report of `m` on `printer`, titled with the project's name. A printer that writes a
+// PDF file gets it through the program's one output path (fileio::writeFileAtomically); `error`
+// then says why a file could not be written.
+struct PrintResult {
+    int pages = 0;
+    std::string error;
+};
+PrintResult printReportTo(QPrinter& printer, const ProjectModel& m, const std::string& dateText,
+                          const report::PictureSource& pictures = report::defaultPicture);
 
 // Shows the print dialog on the kept settings (created with defaults before the first page
 // setup) and prints the report of `m`. A cancelled dialog prints nothing; returns whether the

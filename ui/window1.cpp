@@ -7,6 +7,7 @@
 #include "texts/sprachmodul.h"
 #include "ui/commands/crashrecovery.h"
 #include "ui/commands/opensave.h"
+#include "ui/controls/fieldundo.h"
 #include "ui/controls/widgettext.h"
 #include "ui/editcontroller.h"
 #include "ui/panels/resulttabs.h"
@@ -56,6 +57,8 @@ Window1::Window1(Options options)
     if (!options_.recoveryFolder.isEmpty())
         crashRecovery_ = new CrashRecovery(*this, *openSave_, options_.recoveryFolder, this);
     if (options_.makeMenuBar) setMenuBar(options_.makeMenuBar(this));
+    new FieldUndoRouter(this);
+    keepSizeLimits();
 
     // The panels do not overlap. The rows come in the tab order after the settings, and the tabs
     // of the bottom part after the rows.
@@ -215,6 +218,13 @@ QSize Window1::contentSize() const {
     return content_->size();
 }
 
+// The window's own limits are the content's plus the menu bar: dragged or maximized, the window
+// never grows past the content's maximum (which would leave a grey band beside it).
+void Window1::keepSizeLimits() {
+    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    setMaximumSize(kMaxSize.width(), kMaxSize.height() + menu);
+}
+
 void Window1::resizeContent(int width, int height) {
     const QSize size(std::clamp(width, kMinSize.width(), kMaxSize.width()),
                      std::clamp(height, kMinSize.height(), kMaxSize.height()));
@@ -237,6 +247,9 @@ void Window1::layOut() {
     groupsScrollBar_->setMinimum(0);
     groupsScrollBar_->setMaximum(std::max(0, kDesignSize.width() - size.width()));
     groupsScrollBar_->setVisible(size.width() < kDesignSize.width());
+    // A control that the new size put out of view must not keep taking keys.
+    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f) && !inView(f))
+        f->clearFocus();
     content_->update();
 }
 
@@ -263,6 +276,62 @@ void Window1::scrollGroupsSideways(int g) {
 
 void Window1::clearKeyboardFocus() {
     if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) f->clearFocus();
+}
+
+// --- The keyboard's walk
+// ---------------------------------------------------------------------------
+
+bool Window1::focusNextPrevChild(bool next) {
+    QWidget* from = QApplication::focusWidget();
+    if (!from || !isAncestorOf(from)) return QMainWindow::focusNextPrevChild(next);
+    // Qt asks for the next control too when the focused one is being hidden or disabled: the
+    // focus then goes, rather than to a control that a change in mid-course may move away.
+    if (!from->isVisible() || !from->isEnabled()) {
+        from->clearFocus();
+        return true;
+    }
+    rowArea_->prepareTabWalk(from, next);
+    QWidget* w = from;
+    do {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w != from && takesTabTurn(w)) {
+            bringIntoView(w);
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (w && w != from);
+    return true;
+}
+
+bool Window1::takesTabTurn(const QWidget* w) const {
+    if (!w || w->isWindow() || !isAncestorOf(w)) return false;
+    // A control with a proxy is reached through the proxy, which has its own place.
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isEnabled()) return false;
+    if (rowArea_->holdsRowControl(w)) return rowArea_->rowControlTakesTurn(w);
+    return w->isVisibleTo(this);
+}
+
+void Window1::bringIntoView(const QWidget* w) {
+    if (rowArea_->holdsRowControl(w)) {
+        rowArea_->bringIntoView(w);
+        return;
+    }
+    if (!settings_->isAncestorOf(w) && !results_->isAncestorOf(w)) return;
+    // The settings and the bottom part scroll sideways together.
+    const QRect at(w->mapTo(content_, QPoint(0, 0)), w->size());
+    int g = groupsScrollBar_->value();
+    if (at.left() < 0)
+        g += at.left();
+    else if (at.right() >= content_->width())
+        g += at.right() - content_->width() + 1;
+    groupsScrollBar_->setValue(
+        std::clamp(g, groupsScrollBar_->minimum(), groupsScrollBar_->maximum()));
+}
+
+bool Window1::inView(const QWidget* w) const {
+    if (rowArea_->holdsRowControl(w)) return rowArea_->inView(w);
+    return w->isVisible() &&
+           content_->rect().contains(QRect(w->mapTo(content_, QPoint(0, 0)), w->size()));
 }
 
 // --- Events

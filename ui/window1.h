@@ -104,6 +104,9 @@ class Window1 : public QMainWindow, public ProjectView {
   protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab walk every control of the window in order, every row included, each
+    // brought into view before it takes the focus; the walk wraps at either end.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     ProjectDefaults loadPreferences();
@@ -111,8 +114,14 @@ class Window1 : public QMainWindow, public ProjectView {
     void stepValue(const ValueStep& step);
     void layOut();
     void fitToScreen();
+    void keepSizeLimits();
     void scrollGroupsSideways(int g);
     void clearKeyboardFocus();
+    // The keyboard's walk: whether a control takes its turn, bringing it into view, and whether
+    // the control holding the focus is still in view.
+    bool takesTabTurn(const QWidget* w) const;
+    void bringIntoView(const QWidget* w);
+    bool inView(const QWidget* w) const;
     // Shows the unsaved-changes mark in the title bar.
     void showModifiedMark(bool modified);
 

@@ -106,7 +106,8 @@ void TestEditing::keyFilterTable_data() {
              Case{"end in count", count, Qt::Key_End, 0, "", pass},
              Case{"ctrl+a in time", time, Qt::Key_A, int(Qt::ControlModifier), "\x01", pass},
              Case{"shift+end in setting", setting, Qt::Key_End, int(Qt::ShiftModifier), "", pass},
-             Case{"ctrl+v in count", count, Qt::Key_V, int(Qt::ControlModifier), "\x16", swallow},
+             // A paste reaches the field, which takes it only whole and only where it fits.
+             Case{"ctrl+v in count", count, Qt::Key_V, int(Qt::ControlModifier), "\x16", pass},
          })
         QTest::newRow(c.name) << c.field << c.key << c.modifiers << QString::fromLatin1(c.text)
                               << c.verdict;
@@ -420,8 +421,8 @@ void TestEditing::aspectBoxesCoupleOnRelease() {
     QVERIFY(!r.wideBox->isChecked());
     QVERIFY(!r.letterboxBox->isChecked() && !r.panScanBox->isChecked());
 
-    // The keyboard cannot toggle them.
-    QCOMPARE(r.wideBox->focusPolicy(), Qt::NoFocus);
+    // The keyboard reaches them in the tab order (Space toggles them as a click does).
+    QCOMPARE(r.wideBox->focusPolicy(), Qt::TabFocus);
 }
 
 void TestEditing::menuSubpicturesFollowAspects() {

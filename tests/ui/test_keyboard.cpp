@@ -203,23 +203,33 @@ class TestKeyboard : public QObject {
         QTRY_COMPARE(QApplication::focusWidget(), start);
     }
 
-    // Tab leads from the settings into the rows in view, through them in their order, and on to
-    // the tabs below; rows built late, after scrolling, take their places in that order too.
-    void tabWalksTheRowsInViewInTheirOrder() {
+    // Tab leads from the settings into the first row, from each row's last control to the next
+    // row's first, and from the last row on to the tabs below; rows built late, after
+    // scrolling, take their places in that order too.
+    void tabWalksTheRowsInTheirOrder() {
         auto w = openWindow(99);
         for (int top : {0, 40, 97}) {
             windowParts(*w).rowScrollBar->setValue(top + 1);
             const RowParts rows[3] = {rowParts(*w, top), rowParts(*w, top + 1),
                                       rowParts(*w, top + 2)};
             const WindowParts p = windowParts(*w);
-            const QList<QWidget*> stops = {
-                p.romData,           rows[0].count, rows[0].subpictures, rows[1].count,
-                rows[1].subpictures, rows[2].count, rows[2].subpictures, p.totalsTab};
-            for (qsizetype k = 0; k + 1 < stops.size(); k += 2) {
-                stops[k]->setFocus(Qt::TabFocusReason);
-                QTRY_COMPARE(QApplication::focusWidget(), stops[k]);
-                QTest::keyClick(stops[k], Qt::Key_Tab);
-                QTRY_COMPARE(QApplication::focusWidget(), stops[k + 1]);
+            QWidget* afterLast = top + 3 < w->rowCount()
+                                     ? static_cast<QWidget*>(rowParts(*w, top + 3).light)
+                                     : p.totalsTab;
+            struct Step {
+                int row; // the row to bring into view first
+                QWidget *from, *to;
+            };
+            for (const Step& step : {Step{top, rows[0].panScanBox, rows[1].light},
+                                     Step{top + 1, rows[1].panScanBox, rows[2].light},
+                                     Step{top + 2, rows[2].panScanBox, afterLast},
+                                     Step{0, p.romData, rowParts(*w, 0).light}}) {
+                QWidget *from = step.from, *to = step.to;
+                w->revealRow(step.row);
+                from->setFocus(Qt::TabFocusReason);
+                QTRY_COMPARE(QApplication::focusWidget(), from);
+                QTest::keyClick(from, Qt::Key_Tab);
+                QTRY_COMPARE(QApplication::focusWidget(), to);
             }
         }
     }

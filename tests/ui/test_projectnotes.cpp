@@ -4,6 +4,7 @@
 #include "windowfixture.h"
 
 #include "app/app.h"
+#include "ui/commands/menuitem.h"
 #include "ui/editcontroller.h"
 #include "ui/window1.h"
 
@@ -62,7 +63,7 @@ class TestProjectNotes : public QObject {
     void theItemIsInTheEditMenu() {
         const Menus m = menus(*window_);
         QVERIFY(m.edit->actions().contains(notesItem()));
-        QCOMPARE(notesItem()->text(), QStringLiteral("Project Notes..."));
+        QCOMPARE(withoutMnemonic(notesItem()->text()), QStringLiteral("Project Notes..."));
     }
 
     void theFieldShowsTheNotesWithTheirLines() {

@@ -290,7 +290,8 @@ class TestRowCommands : public QObject {
             emit menus(*w).edit->aboutToHide();
             // Out of the menu the keys stay on, for whatever row is current when pressed.
             QVERIFY(itemFor(*w, Op::MoveUp)->isEnabled());
-            QTest::keyClick(rowParts(*w, 0).name, Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier);
+            QTest::keyClick(rowParts(*w, 0).name, Qt::Key_Up,
+                            Qt::ControlModifier | Qt::ShiftModifier);
             QCOMPARE(w->edits().undoStack()->count(), 0);
         }
     }
@@ -310,7 +311,7 @@ class TestRowCommands : public QObject {
         QCOMPARE(shownNames(*w)[3], QStringLiteral("Name 3"));
         // Moved down with the keys, it takes the focus along.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down,
-                        Qt::AltModifier | Qt::ShiftModifier);
+                        Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w->model().row(3).ContentName, std::string("Interview"));
         // Undo takes back the move, the name and the new row, one step each.
         QUndoStack* stack = w->edits().undoStack();

@@ -185,7 +185,9 @@ void TestUndo::menuNamesTheStep() {
         const Menus m = menus(*w);
         QVERIFY(!m.editUndo->isEnabled());
         QCOMPARE(m.editUndo->shortcut(), QKeySequence(QKeySequence::Undo));
-        QCOMPARE(m.editRedo->shortcut(), QKeySequence(QKeySequence::Redo));
+        // Redo shows the desktops' Ctrl+Shift+Z and keeps the platform's own keys.
+        QCOMPARE(m.editRedo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+        QVERIFY(m.editRedo->shortcuts().contains(QKeySequence(QKeySequence::Redo)));
         typeDuration(*w, 0, QStringLiteral("100"), Qt::Key_Return);
         choose(windowParts(*w).discType, kDVD9);
         m.editUndo->trigger();

@@ -5,8 +5,8 @@ if(QUORVEX_GUI)
   foreach(name test_window test_shell test_editing test_undo test_fitcommands test_opensave
                test_savechanges test_layerbreakview test_dragging test_prefswindow test_rowcommands
                test_textfit test_keyboard test_rowfields test_projectnotes test_userguide
-               test_language test_frictions
-               test_crashrecovery test_targetexport)
+               test_language test_frictions test_crashrecovery test_targetexport
+               test_tabwalk test_fieldkeys test_windowfinish)
     add_executable(${name} ui/${name}.cpp)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE quorvex_shell quorvex_ui Qt6::Test)

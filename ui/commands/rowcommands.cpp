@@ -43,8 +43,8 @@ RowCommands::RowCommands(ProjectView& view, QWidget* window)
         makeMenuItem(this, "editInsertRow", kMenuInsertRow(), QKeySequence("Ctrl+Shift+I")),
         makeMenuItem(this, "editAppendRow", kMenuAppendRow(), QKeySequence("Ctrl+Shift+A")),
         makeMenuItem(this, "editDeleteRow", kMenuDeleteRow(), QKeySequence("Ctrl+Shift+Del")),
-        makeMenuItem(this, "editMoveRowUp", kMenuMoveRowUp(), QKeySequence("Alt+Shift+Up")),
-        makeMenuItem(this, "editMoveRowDown", kMenuMoveRowDown(), QKeySequence("Alt+Shift+Down")),
+        makeMenuItem(this, "editMoveRowUp", kMenuMoveRowUp(), QKeySequence("Ctrl+Shift+Up")),
+        makeMenuItem(this, "editMoveRowDown", kMenuMoveRowDown(), QKeySequence("Ctrl+Shift+Down")),
     };
     // The keys work wherever the focus is in the window, also in its fields.
     for (QAction* a : items_) {

@@ -47,6 +47,13 @@ class DragValueField::ValueArea : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
+        if (field_->look_ == Look::Label && hasFocus()) {
+            // The label's value waits for typing: framed in the selection colour.
+            QPainter p(this);
+            p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            p.drawRect(rect().adjusted(1, 1, -1, -1));
+            return;
+        }
         if (!field_->dragging_ || field_->look_ != Look::Arrows) return;
         QPainter p(this);
         p.drawPixmap(0, 0, Pictures::get("DragField76SelectAll"));
@@ -75,6 +82,14 @@ class DragValueField::ValueArea : public QWidget {
     void keyPressEvent(QKeyEvent* e) override {
         if (!field_->valueKey(e)) QWidget::keyPressEvent(e);
     }
+    void focusInEvent(QFocusEvent* e) override {
+        update();
+        QWidget::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        update();
+        QWidget::focusOutEvent(e);
+    }
 
   private:
     static QPoint pos(const QMouseEvent* e) { return e->position().toPoint(); }
@@ -102,6 +117,10 @@ void DragValueField::setLook(Look look) {
         // A bare field gives its 2 px side margins back: its text is as wide as the field.
         edit_->setTextMargins(-2, 0, -2, 0);
     } else {
+        // The edit shows only while typing: until then the value itself takes the focus, from
+        // a click or the tab order, and a key typed there opens it.
+        setFocusProxy(area_);
+        area_->setFocusPolicy(Qt::StrongFocus);
         label_ = new QLabel(this);
         label_->setObjectName(QStringLiteral("valueLabel"));
         label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -243,13 +262,32 @@ void DragValueField::valueReleased() {
         emit gestureFinished();
     }
     // A drag is no click: its release does not count towards a double click.
-    if (click && doubleClick_.wasDoubleClick() && reacts()) openForTyping();
+    if (click && doubleClick_.wasDoubleClick() && reacts()) {
+        openForTyping();
+        return;
+    }
+    if (click && look_ == Look::Label && reacts()) area_->setFocus(Qt::MouseFocusReason);
 }
 
 bool DragValueField::valueKey(QKeyEvent* event) {
+    if (look_ == Look::Label) return labelKey(event);
     if (look_ != Look::Arrows) return false;
     if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) return false;
     if (reacts()) step(event->key() == Qt::Key_Up ? +1 : -1, shiftIn(event));
+    return true;
+}
+
+// The label's value with the focus: a key that types into a field of its kind opens it and
+// replaces the whole value; Return, Enter and F2 open it as they are.
+bool DragValueField::labelKey(QKeyEvent* event) {
+    if (!reacts()) return false;
+    const bool opens = event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return ||
+                       event->key() == Qt::Key_Enter;
+    const bool types = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                       ::valueKey(*event, edit_->kind()) == KeyVerdict::Pass;
+    if (!opens && !types) return false;
+    openForTyping();
+    if (types) QApplication::sendEvent(edit_, event);
     return true;
 }
 

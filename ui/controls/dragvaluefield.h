@@ -7,7 +7,9 @@
 // every kRepeatMs while held; the wheel steps it a notch at a time, and Up and Down while the
 // pointer has given it the focus. A press starts a gesture and its release ends it. A double
 // click by the program's own rule (a release that ends a drag is no click) opens the value for
-// typing with its whole text selected; Return or leaving the field commits the typed text.
+// typing with its whole text selected; Return or leaving the field commits the typed text. The
+// label look also opens from the keyboard: a click (or Tab) gives the value the focus, and a
+// digit typed then replaces it.
 //
 // The field only reports: its owner turns a step or a commit into a change and shows the value
 // that the project then holds with setText().
@@ -113,6 +115,7 @@ class DragValueField : public QWidget {
     void valueDragged(const QPoint& windowPos, bool large);
     void valueReleased();
     bool valueKey(QKeyEvent* event);
+    bool labelKey(QKeyEvent* event);
 
     void showDraggingLook(bool dragging);
     void showTypingLook(bool typing);

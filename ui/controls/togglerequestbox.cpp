@@ -1,9 +1,18 @@
 #include "ui/controls/togglerequestbox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace {
+
+bool isBareSpace(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Space && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
 ToggleRequestBox::ToggleRequestBox(QWidget* parent) : QCheckBox(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ToggleRequestBox::mousePressEvent(QMouseEvent* event) {
@@ -26,4 +35,22 @@ void ToggleRequestBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !held_) return;
     held_ = false;
     emit toggleRequested();
+}
+
+// The box's own Space would check it on the release; here the press asks, once per press.
+void ToggleRequestBox::keyPressEvent(QKeyEvent* event) {
+    if (!isBareSpace(event)) {
+        QCheckBox::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat() && isEnabled()) emit toggleRequested();
+}
+
+void ToggleRequestBox::keyReleaseEvent(QKeyEvent* event) {
+    if (isBareSpace(event)) {
+        event->accept();
+        return;
+    }
+    QCheckBox::keyReleaseEvent(event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A check box that does not toggle itself: a left press on it and the release that follows,
-// wherever the pointer then is, ask for the toggle, and its owner sets the checked state from what
-// the toggle made of it. The keyboard does not reach it.
+// wherever the pointer then is, ask for the toggle, and so does Space while it has the focus (it
+// stands in the tab order); its owner sets the checked state from what the toggle made of it.
 
 #include <QCheckBox>
 
@@ -11,6 +11,7 @@ class ToggleRequestBox : public QCheckBox {
     explicit ToggleRequestBox(QWidget* parent = nullptr);
 
   signals:
+    // A press of the pointer (not of a key).
     void pressed();
     void toggleRequested();
 
@@ -19,6 +20,8 @@ class ToggleRequestBox : public QCheckBox {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     bool held_ = false;

@@ -1,7 +1,10 @@
 #include "ui/controls/valuefield.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -39,6 +42,15 @@ bool movesOrSelects(const QKeyEvent& e) {
     return e.key() == Qt::Key_Home || e.key() == Qt::Key_End;
 }
 
+// The field's own history and the clipboard: what a paste brings is checked as a whole (see
+// pasteFiltered), what an undo brings back was typed.
+bool isHistoryOrClipboard(const QKeyEvent& e) {
+    for (QKeySequence::StandardKey k : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy,
+                                        QKeySequence::Cut, QKeySequence::Paste})
+        if (e.matches(k)) return true;
+    return false;
+}
+
 // The characters a key may add to a field of each kind. Decimal numbers take either separator
 // (a typed comma reads as a point); a duration takes the main keyboard's period, which reads as
 // a colon.
@@ -59,7 +71,8 @@ bool addsAllowedCharacter(const QKeyEvent& e, ValueKind kind) {
 } // namespace
 
 KeyVerdict valueKey(const QKeyEvent& e, ValueKind kind) {
-    if (isDigit(e) || movesOrSelects(e) || isEditingKey(e.key()) || addsAllowedCharacter(e, kind))
+    if (isDigit(e) || movesOrSelects(e) || isEditingKey(e.key()) || addsAllowedCharacter(e, kind) ||
+        isHistoryOrClipboard(e))
         return KeyVerdict::Pass;
     if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return KeyVerdict::Commit;
     return KeyVerdict::Swallow;
@@ -91,12 +104,25 @@ void ValueField::setKind(ValueKind kind) {
     setValidator(makeValueValidator(kind, this));
 }
 
+void ValueField::pasteFiltered() {
+    if (isReadOnly()) return;
+    // The spaces around a copied number are no part of it; anything else the field cannot hold
+    // leaves the field as it was (the validator refuses the paste whole).
+    const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+    if (!pasted.isEmpty()) insert(pasted);
+}
+
 void ValueField::keyPressEvent(QKeyEvent* event) {
     switch (valueKey(*event, kind_)) {
     case KeyVerdict::Swallow:
         event->accept();
         return;
     case KeyVerdict::Pass:
+        if (event->matches(QKeySequence::Paste)) {
+            pasteFiltered();
+            event->accept();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     case KeyVerdict::Commit:
@@ -114,6 +140,16 @@ void ValueField::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
+}
+
+// A value is one word: a double click takes all of it, not the part between its separators.
+void ValueField::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    selectAll();
 }
 
 void ValueField::focusOutEvent(QFocusEvent* event) {

@@ -16,8 +16,9 @@ enum class ValueKind {
 };
 
 // What a field does with a key: pass it to the field, commit the field (Return or keypad Enter),
-// or swallow it. Digits and the keys that move, select and delete always pass; keys that would
-// change the text otherwise (a letter, a paste) are swallowed.
+// or swallow it. Digits and the keys that move, select and delete always pass, and so do the
+// field's undo and redo and the clipboard's keys; keys that would change the text otherwise (a
+// letter) are swallowed.
 enum class KeyVerdict { Pass, Commit, Swallow };
 KeyVerdict valueKey(const QKeyEvent& event, ValueKind kind);
 
@@ -36,6 +37,8 @@ class ValueField : public QLineEdit {
     // On Return the field commits and keeps the focus with its text selected (as a settings
     // field does), or commits and gives the focus up (as a drag field's value does).
     void setLeavesOnReturn(bool leaves) { leavesOnReturn_ = leaves; }
+    // Pastes the clipboard's text without the spaces around it, when the field can hold it all.
+    void pasteFiltered();
 
   signals:
     // Return was pressed, or the field lost the focus.
@@ -43,6 +46,7 @@ class ValueField : public QLineEdit {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:

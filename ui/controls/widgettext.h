@@ -25,3 +25,11 @@ template <typename T> void setTextIfChanged(T* w, const std::string& text) {
     const QString t = qs(text);
     if (w->text() != t) w->setText(t);
 }
+
+// A text longer than its field shows its start ("Summer at the La", not "ummer at the Lake"),
+// except while the user works in the field.
+template <typename T> void showStartUnlessTyping(T* field) {
+    // The window's focus, which an inactive window keeps for when it is active again.
+    if (field->window()->focusWidget() != field && field->cursorPosition() != 0)
+        field->setCursorPosition(0);
+}

@@ -9,6 +9,7 @@
 #include "presentation/rowpresentation.h"
 #include "texts/sprachmodul.h"
 #include "ui/controls/fontfit.h"
+#include "ui/controls/toggleicon.h"
 #include "ui/controls/widgettext.h"
 
 #include <QApplication>
@@ -194,7 +195,7 @@ void AssetRow::connectControls() {
         });
     }
     struct Switch {
-        PictureCanvas* icon;
+        ToggleIcon* icon;
         EditKind kind;
     };
     for (const Switch& s :
@@ -202,6 +203,11 @@ void AssetRow::connectControls() {
         connect(s.icon, &PictureCanvas::pressed, this, [this, i, kind = s.kind] {
             emit rowAddressed(i);
             clearKeyboardFocus();
+            emit editRequested(Edit::toggle(kind, i));
+        });
+        // From the keyboard the icon keeps the focus.
+        connect(s.icon, &ToggleIcon::keyToggled, this, [this, i, kind = s.kind] {
+            emit rowAddressed(i);
             emit editRequested(Edit::toggle(kind, i));
         });
     }
@@ -260,8 +266,12 @@ bool AssetRow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == ui_->nameField) {
         if (type == QEvent::KeyPress) nameKey();
-        // Leaving takes the whole text; an emptied field leaves as the title.
-        if (type == QEvent::FocusOut) nameKey();
+        // Leaving takes the whole text; an emptied field leaves as the title. A long name then
+        // shows its start again.
+        if (type == QEvent::FocusOut) {
+            nameKey();
+            ui_->nameField->setCursorPosition(0);
+        }
     } else if (watched == ui_->countField && type == QEvent::Enter) {
         showHelpOnEntry(ui_->countField);
     } else if (watched == ui_->maxRateField && type == QEvent::MouseButtonPress) {
@@ -309,19 +319,39 @@ void AssetRow::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
+QList<QWidget*> AssetRow::tabOrder() const {
+    const Ui::AssetRow& ui = *ui_;
+    return {ui.lightIcon,
+            ui.lockIcon,
+            ui.countField,
+            ui.nameField,
+            ui.contentTypeLabel,
+            ui.videoTypeLabel,
+            ui.durationField,
+            ui.averageRateField,
+            ui.anglesBox,
+            ui.mixedAngleBox,
+            ui.mixedAngleDurationField,
+            ui.audioLabel1,
+            ui.audioLabel2,
+            ui.audioLabel3,
+            ui.audioLabel4,
+            ui.audioLabel5,
+            ui.audioLabel6,
+            ui.audioLabel7,
+            ui.audioLabel8,
+            ui.subpicturesBox,
+            ui.wideBox,
+            ui.letterboxBox,
+            ui.panScanBox};
+}
+
 void AssetRow::placeInTabOrderAfter(const AssetRow& previous) {
-    placeInTabOrderAfter(previous.ui_->subpicturesBox);
+    placeInTabOrderAfter(previous.tabOrder().back());
 }
 
 void AssetRow::placeInTabOrderAfter(QWidget* previous) {
-    Ui::AssetRow& ui = *ui_;
-    const QList<QWidget*> order = {ui.countField,     ui.nameField,     ui.contentTypeLabel,
-                                   ui.videoTypeLabel, ui.durationField, ui.averageRateField,
-                                   ui.anglesBox,      ui.mixedAngleBox, ui.mixedAngleDurationField,
-                                   ui.audioLabel1,    ui.audioLabel2,   ui.audioLabel3,
-                                   ui.audioLabel4,    ui.audioLabel5,   ui.audioLabel6,
-                                   ui.audioLabel7,    ui.audioLabel8,   ui.subpicturesBox};
-    for (QWidget* w : order) {
+    for (QWidget* w : tabOrder()) {
         QWidget::setTabOrder(previous, w);
         previous = w;
     }
@@ -402,6 +432,7 @@ void AssetRow::showRow(const Row& r) {
 
     setTextIfChanged(ui.countField, r.EditFieldAnzahl);
     setTextIfChanged(ui.nameField, r.EditFieldName);
+    showStartUnlessTyping(ui.nameField);
     setTextIfChanged(ui.contentTypeLabel, r.ContentTypeBez());
     setTextIfChanged(ui.videoTypeLabel, r.VideoTypeBez);
     ui.durationField->setText(qs(r.SekundeVideoString));

@@ -47,9 +47,11 @@ class AssetRow : public Panel {
     // The wheel over the row's panel, labels and pop-up menus goes to `target` (the rows' scroll
     // bar); its values keep theirs.
     void setWheelTarget(QWidget* target);
-    // Puts the row's controls into the tab order after `previous` (or after the previous row),
-    // in the order of its columns: count, name, content and video type, duration, rate, angles,
-    // audio, subtitles.
+    // The row's controls in the tab order, in the order of its columns: include light, lock,
+    // count, name, content and video type, duration, rate, angles, audio, subtitles, the aspect
+    // boxes.
+    QList<QWidget*> tabOrder() const;
+    // Puts the row's controls into the tab order after `previous` (or after the previous row).
     void placeInTabOrderAfter(QWidget* previous);
     void placeInTabOrderAfter(const AssetRow& previous);
     // The control that holds the keyboard focus, by name (empty when none of the row does), and

@@ -41,6 +41,8 @@ FloatingPopups::FloatingPopups(QWidget* area, QWidget* wheelTarget) : QObject(ar
         served_[k].kind = m.kind;
         connect(box, &QComboBox::currentIndexChanged, this,
                 [this, kind = m.kind](int index) { choose(kind, index); });
+        // It lies over its label: the pointer leaving it leaves the label.
+        connect(box, &PopupBox::pointerLeft, this, [this, k] { parkMenu(k); });
     }
 
     PopupBox* content = menus_[static_cast<std::size_t>(PopupKind::ContentType)];
@@ -85,10 +87,12 @@ void FloatingPopups::serve(PopupKind kind, int row, int track, const QRect& labe
 }
 
 void FloatingPopups::park() {
-    for (std::size_t k = 0; k < menus_.size(); ++k) {
-        menus_[k]->move(windowlayout::kPopupParked);
-        served_[k].row = -1;
-    }
+    for (std::size_t k = 0; k < menus_.size(); ++k) parkMenu(k);
+}
+
+void FloatingPopups::parkMenu(std::size_t k) {
+    menus_[k]->move(windowlayout::kPopupParked);
+    served_[k].row = -1;
 }
 
 void FloatingPopups::enableAudioEntries(const Row& row) {

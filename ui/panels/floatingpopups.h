@@ -50,6 +50,7 @@ class FloatingPopups : public QObject {
         int track = 1;
     };
     void choose(PopupKind kind, int index);
+    void parkMenu(std::size_t k);
 
     std::array<PopupBox*, 3> menus_{};
     std::array<Served, 3> served_{};

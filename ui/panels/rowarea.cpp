@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 using namespace windowlayout;
 
 namespace {
@@ -302,7 +304,11 @@ int RowArea::lastRowInView() const {
 void RowArea::applyRowVisibility(AssetRow* r) const {
     const int top = r->y();
     const int bottom = bottomLine_->y();
-    r->setVisible(top >= areaY(kRowsTop) && top < bottom);
+    const bool shown = top >= areaY(kRowsTop) && top < bottom;
+    // A row that goes out of view takes its focus with it, before Qt would pass it on.
+    if (!shown && !r->isHidden())
+        if (QWidget* f = QApplication::focusWidget(); f && r->isAncestorOf(f)) f->clearFocus();
+    r->setVisible(shown);
     if (top + r->height() > bottom && top < bottom)
         r->setMask(QRegion(0, 0, r->width(), bottom - top));
     else if (!r->mask().isEmpty())
@@ -366,6 +372,64 @@ void RowArea::serveLabel(int i, PopupKind kind, int track, bool open) {
 
 void RowArea::parkPopups() {
     popups_->park();
+}
+
+// --- The keyboard's walk ------------------------------------------------------------------------
+
+AssetRow* RowArea::rowOf(const QWidget* w) const {
+    while (w && w->parentWidget() != this) w = w->parentWidget();
+    auto* r = qobject_cast<AssetRow*>(const_cast<QWidget*>(w));
+    // A row on its way out is no longer one of the area's.
+    if (!r || r->index() >= builtRowCount() || rows_[static_cast<std::size_t>(r->index())] != r)
+        return nullptr;
+    return r;
+}
+
+QRect RowArea::viewRect() const {
+    const int left = leftCover_->geometry().right() + 1;
+    return QRect(QPoint(left, areaY(kRowsTop)), QPoint(rightCover_->x() - 1, bottomLine_->y() - 1));
+}
+
+void RowArea::prepareTabWalk(const QWidget* from, bool forward) {
+    if (builtRowCount() >= project().rowCount()) return;
+    const AssetRow* r = rowOf(from);
+    // Forward the next row follows the one left; backward from below the rows the walk comes
+    // into the last one.
+    if (forward && r)
+        buildRowsUpTo(r->index() + 1);
+    else if (!forward && !r)
+        buildRowsUpTo(project().rowCount() - 1);
+}
+
+bool RowArea::holdsRowControl(const QWidget* w) const {
+    return rowOf(w) != nullptr;
+}
+
+bool RowArea::rowControlTakesTurn(const QWidget* w) const {
+    const AssetRow* r = rowOf(w);
+    return r && r->index() < project().rowCount() && w->isVisibleTo(r) && w->isEnabled();
+}
+
+void RowArea::bringIntoView(const QWidget* w) {
+    const AssetRow* r = rowOf(w);
+    if (!r) return;
+    prepareRow(r->index());
+    revealRow(r->index());
+    const QRect view = viewRect();
+    const QRect at(w->mapTo(this, QPoint(0, 0)), w->size());
+    int h = sidewaysScrollBar_->value();
+    if (at.left() < view.left())
+        h -= view.left() - at.left();
+    else if (at.right() > view.right())
+        h += at.right() - view.right();
+    sidewaysScrollBar_->setValue(
+        std::clamp(h, sidewaysScrollBar_->minimum(), sidewaysScrollBar_->maximum()));
+}
+
+bool RowArea::inView(const QWidget* w) const {
+    const AssetRow* r = rowOf(w);
+    if (!r) return w->isVisible();
+    return w->isVisible() && viewRect().contains(QRect(w->mapTo(this, QPoint(0, 0)), w->size()));
 }
 
 // --- Focus and backdrops -------------------------------------------------------------------------

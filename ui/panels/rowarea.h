@@ -57,6 +57,18 @@ class RowArea : public Panel {
     void focusRowControl(int row, const QString& name);
     void focusRowName(int row);
 
+    // The keyboard's walk through the rows (the window's Tab and Shift+Tab). Before a step from
+    // `from` the rows it may reach are built; a control of a row takes its turn wherever its row
+    // stands, and is brought into view (the rows scrolled up, down or sideways) before it takes
+    // the focus.
+    void prepareTabWalk(const QWidget* from, bool forward);
+    bool holdsRowControl(const QWidget* w) const;
+    bool rowControlTakesTurn(const QWidget* w) const;
+    void bringIntoView(const QWidget* w);
+    // Whether a control of a row lies wholly in view: its row shown, the control between the
+    // covers.
+    bool inView(const QWidget* w) const;
+
     // The rows' panels when the window is inactive, and when it is active again.
     void setInactive(bool inactive);
     void showBackdrops();
@@ -86,6 +98,10 @@ class RowArea : public Panel {
     int lastRowInView() const;
     void applyRowVisibility(AssetRow* r) const;
     void clearKeyboardFocus();
+    // The row (of this area) that `w` is part of.
+    AssetRow* rowOf(const QWidget* w) const;
+    // The part of the area where the rows are seen, between the covers and above the bottom line.
+    QRect viewRect() const;
     // The content's y of a point of the area.
     static int areaY(int contentY);
 

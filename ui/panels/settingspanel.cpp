@@ -68,6 +68,12 @@ void SettingsPanel::setUpControls() {
     for (ValueField* f :
          {ui.discHeadroomMbitField, ui.dataRateHeadroomField, ui.romDataField, ui.romData2Field})
         fitFont(f, QStringLiteral("99999.99"), kFramedFieldPadding);
+    // The disc headroom's two fields stand side by side: one font, the one that fits both.
+    QLineEdit* const headroom[] = {ui.discHeadroomPercentField, ui.discHeadroomMbitField};
+    const QFont smaller = headroom[0]->font().pointSizeF() <= headroom[1]->font().pointSizeF()
+                              ? headroom[0]->font()
+                              : headroom[1]->font();
+    for (QLineEdit* f : headroom) f->setFont(smaller);
 }
 
 void SettingsPanel::connectControls() {
@@ -82,6 +88,8 @@ void SettingsPanel::connectControls() {
             emit editRequested(Edit::setting(kind, t.toStdString()));
         });
         connect(f.field, &QLineEdit::editingFinished, this, &Panel::typingFinished);
+        connect(f.field, &QLineEdit::editingFinished, this,
+                [field = f.field] { showStartUnlessTyping(field); });
     }
     connect(ui.discTypeBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         clearKeyboardFocus();
@@ -139,6 +147,8 @@ void SettingsPanel::showProject() {
     const DiscControls& c = m.controls;
     setTextIfChanged(ui.projectNameField, m.NameEFProjet);
     setTextIfChanged(ui.authorField, m.NameEFAuthor);
+    showStartUnlessTyping(ui.projectNameField);
+    showStartUnlessTyping(ui.authorField);
     {
         const QSignalBlocker b1(ui.discTypeBox), b2(ui.dvdPlusRBox), b3(ui.palBox), b4(ui.ntscBox);
         ui.discTypeBox->setCurrentIndex(c.DiscTypePopUp);
@@ -153,7 +163,8 @@ void SettingsPanel::showProject() {
     setTextIfChanged(ui.discHeadroomMbitField, c.DiscHeadroomMbit);
     setTextIfChanged(ui.dataRateHeadroomField, c.HeadroomDataRateMbit);
     setTextIfChanged(ui.romDataField, c.RomDataValue);
-    setTextIfChanged(ui.romData2Field, c.RomDataValue2);
+    // A disc with one side shows side 2 the same way however it came there.
+    setTextIfChanged(ui.romData2Field, c.GroupBoxROMData2Enabled ? c.RomDataValue2 : "0");
     setTextIfChanged(ui.usableMbitLabel, c.STnutzbarMbit);
     setTextIfChanged(ui.usableMbLabel, c.STnutzbarMB);
     setTextIfChanged(ui.usableGbLabel, c.STNutzbarGB);
@@ -166,7 +177,8 @@ void SettingsPanel::showProject() {
     for (const Knob& k :
          {Knob{ui.discHeadroomSlider, c.KnobHeadroomDisc},
           Knob{ui.dataRateHeadroomSlider, c.KnobHeadroomDataRate},
-          Knob{ui.romDataSlider, c.KnobRomData}, Knob{ui.romData2Slider, c.KnobRomData2}}) {
+          Knob{ui.romDataSlider, c.KnobRomData},
+          Knob{ui.romData2Slider, c.GroupBoxROMData2Enabled ? c.KnobRomData2 : 0.0}}) {
         const QSignalBlocker block(k.slider);
         k.slider->setValue(knobLeftForPercent(0, k.percent));
     }
