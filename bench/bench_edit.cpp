@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -28,9 +29,11 @@ class BenchEdit : public QObject {
 namespace {
 
 // A shown window of 100 rows with a duration on every row, so that every row has megabits to
-// recompute and show.
+// recompute and show. It keeps recovery copies as the program's windows do, so the cycle includes
+// what an edit costs the crash recovery.
 std::unique_ptr<Window1> openHundredRows() {
-    auto w = windowfixture::showWindow(99);
+    static QTemporaryDir recoveryFolder;
+    auto w = windowfixture::showWindow(99, recoveryFolder.path());
     for (int i = 0; i < w->rowCount(); ++i)
         w->edits().apply(Edit::typed(EditKind::Duration, i, "3000"));
     return w;

@@ -56,8 +56,10 @@ inline std::unique_ptr<Window1> makeWindow(int maxIndex = ProjectModel::kDefault
     return makeWindow(fixedOptions(maxIndex));
 }
 
-inline std::unique_ptr<Window1> showWindow(int maxIndex = ProjectModel::kDefaultMaxIndex) {
+inline std::unique_ptr<Window1> showWindow(int maxIndex = ProjectModel::kDefaultMaxIndex,
+                                           const QString& recoveryFolder = {}) {
     Window1::Options o = fixedOptions(maxIndex);
+    o.recoveryFolder = recoveryFolder;
     o.makeMenuBar = [](Window1* w) { return qobject_cast<App*>(qApp)->makeMenuBar(w); };
     auto w = makeWindow(std::move(o));
     w->show();
