@@ -2,6 +2,7 @@
 // layer-break library puts it, the strips and their labels, the show-layer-break box on each
 // kind of disc, the refresh rules and the asset bars' tool tips.
 
+#include "app/app.h"
 #include "editfixture.h"
 
 #include "engine/catalogues.h"
@@ -495,5 +496,9 @@ class TestLayerBreakView : public QObject {
     }
 };
 
-QTEST_MAIN(TestLayerBreakView)
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    TestLayerBreakView t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "test_layerbreakview.moc"

@@ -60,7 +60,9 @@ inline std::unique_ptr<Window1> showWindow(int maxIndex = ProjectModel::kDefault
                                            const QString& recoveryFolder = {}) {
     Window1::Options o = fixedOptions(maxIndex);
     o.recoveryFolder = recoveryFolder;
-    o.makeMenuBar = [](Window1* w) { return qobject_cast<App*>(qApp)->makeMenuBar(w); };
+    auto* app = qobject_cast<App*>(qApp);
+    if (!app) qFatal("showWindow needs the program's App as the application object");
+    o.makeMenuBar = [app](Window1* w) { return app->makeMenuBar(w); };
     auto w = makeWindow(std::move(o));
     w->show();
     w->resizeContent(windowlayout::kDesignSize.width(), windowlayout::kDesignSize.height());

@@ -312,7 +312,11 @@ PrefsWindow::PrefsWindow(ProjectView& view, PrefsState& state, QWidget* window)
     selectPage(kOpeningPage);
 }
 
-PrefsWindow::~PrefsWindow() = default;
+PrefsWindow::~PrefsWindow() {
+    // A focused field commits when it loses the focus, which happens while the children are
+    // destroyed, when this object is no longer a PrefsWindow: the fields are cut off first.
+    for (ValueField* field : findChildren<ValueField*>()) field->disconnect(this);
+}
 
 void PrefsWindow::buildToolbar() {
     auto* toolbar = parts_->toolbar = new QToolBar(this);
