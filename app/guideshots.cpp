@@ -116,7 +116,13 @@ int main(int argc, char** argv) {
     // The rows: from the column headings to the scroll bar below them.
     const int top = w.menuWidget()->height();
     shots.settle();
-    shots.save(w.grab(QRect(0, top + windowlayout::kRowAreaTop - 4, w.width(), 340)), "rows.png");
+    // Three rows with a little room above the headings and the horizontal scroll bar below.
+    constexpr int kAboveHeadings = 4, kBelowRows = 19, kRowsShown = 3;
+    const int shotTop = top + windowlayout::kRowAreaTop - kAboveHeadings;
+    const int shotBottom =
+        top + windowlayout::kRowsTop + kRowsShown * windowlayout::kRowPitch + kBelowRows;
+    shots.save(w.grab(QRect(QPoint(0, shotTop), QPoint(w.width() - 1, shotBottom - 1))),
+               "rows.png");
 
     named<QAction>(&w, "editProjectNotes")->trigger();
     if (QWidget* notes = topLevel("projectNotesDialog")) {
