@@ -332,8 +332,10 @@ bool averageFieldsSettled(const ProjectModel& m) {
     return true;
 }
 
-void settleAverageFields(ProjectModel& m) {
-    if (!averageFieldsSettled(m)) berechneContent(m);
+bool settleAverageFields(ProjectModel& m) {
+    if (averageFieldsSettled(m)) return false;
+    berechneContent(m);
+    return true;
 }
 
 void calculateSettled(ProjectModel& m) {

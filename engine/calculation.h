@@ -23,7 +23,8 @@ void berechneContent(ProjectModel& m);
 bool averageFieldsSettled(const ProjectModel& m);
 // Runs berechneContent once more when the last run left a field that reads back differently
 // (a clamped rate written with two decimals): after it the project is what its file opens as.
-void settleAverageFields(ProjectModel& m);
+// Returns whether it ran.
+bool settleAverageFields(ProjectModel& m);
 // berechneContent, settled.
 void calculateSettled(ProjectModel& m);
 

@@ -169,11 +169,11 @@ const EditKindInfo& info(EditKind kind) {
 }
 
 // A row edit: the operation, then the one calculation every edit runs. A name changes no number
-// and is not calculated, as typing it never was.
-void applyRowEdit(ProjectModel& m, const Edit& e) {
+// and is not calculated, as typing it never was. Returns whether the calculation ran.
+bool applyRowEdit(ProjectModel& m, const Edit& e) {
     const Row before = m.row(e.row);
     info(e.kind).apply(m, e);
-    if (e.kind == Name) return;
+    if (e.kind == Name) return false;
     // A commit of what the row already holds (a field left as it was) runs no calculation: a
     // clamped rate read back from its two-decimal field would move in its last digit and make
     // an undo step out of nothing. The angle durations are compared as the calculation leaves
@@ -182,9 +182,10 @@ void applyRowEdit(ProjectModel& m, const Edit& e) {
     angleDurations(settled);
     if (settled == before) {
         m.row(e.row) = before;
-        return;
+        return false;
     }
     berechneContent(m);
+    return true;
 }
 
 } // namespace
@@ -203,20 +204,29 @@ bool editApplies(const ProjectModel& m, const Edit& e) {
     return k.applies(m, e);
 }
 
-void applyEdit(ProjectModel& m, const Edit& e) {
-    if (!editApplies(m, e)) return;
+EditReach applyEdit(ProjectModel& m, const Edit& e) {
+    if (!editApplies(m, e)) return {false, -1};
+    // A row operation changes its own row only; a setting's rule may touch any row.
+    EditReach reach{true, -1};
     if (e.isRowEdit())
-        applyRowEdit(m, e);
+        reach = {applyRowEdit(m, e), e.row};
     else
         info(e.kind).apply(m, e);
-    settleAverageFields(m);
+    if (settleAverageFields(m)) reach.allRows = true;
+    return reach;
 }
 
-EditChanges compareModels(const ProjectModel& before, const ProjectModel& after) {
+EditChanges compareModels(const ProjectModel& before, const ProjectModel& after, EditReach reach) {
     EditChanges c;
-    for (int i = 0; i < ProjectModel::kRowCapacity; ++i)
+    const auto compareRow = [&](int i) {
         if (!(before.row(i) == after.row(i))) c.rows.set(static_cast<std::size_t>(i));
-    c.model = c.rows.any() || !(before == after);
+    };
+    if (reach.allRows)
+        for (int i = 0; i < ProjectModel::kRowCapacity; ++i) compareRow(i);
+    else if (reach.row >= 0 && reach.row < ProjectModel::kRowCapacity)
+        compareRow(reach.row);
+    c.model = c.rows.any() || !(static_cast<const ProjectSettings&>(before) ==
+                                static_cast<const ProjectSettings&>(after));
     return c;
 }
 

@@ -114,12 +114,22 @@ struct EditChanges {
 // menu has one audio track, the multi-angle duration needs more than one angle, ...).
 bool editApplies(const ProjectModel& m, const Edit& e);
 
+// Which rows an applied edit may have changed besides the settings: every row once the
+// calculation ran, otherwise at most the edited row (a name, a field committed as it was) or
+// none (an edit that did not apply). Finding the changes then compares only those rows.
+struct EditReach {
+    bool allRows = true;
+    int row = -1; // without allRows: the one row the edit may have changed, -1 for none
+};
+
 // Applies the edit and recalculates, settled (engine/calculation.h). An edit that does not apply
 // changes nothing.
-void applyEdit(ProjectModel& m, const Edit& e);
+EditReach applyEdit(ProjectModel& m, const Edit& e);
 
-// What differs between two states of one project.
-EditChanges compareModels(const ProjectModel& before, const ProjectModel& after);
+// What differs between two states of one project, looking at the rows `reach` names (all of
+// them by default).
+EditChanges compareModels(const ProjectModel& before, const ProjectModel& after,
+                          EditReach reach = {});
 
 // The localized name of an edit's kind, for "Undo Duration".
 const std::string& editName(EditKind kind);

@@ -94,8 +94,8 @@ bool EditController::apply(const Edit& edit) {
         return false;
     }
     catchUp();
-    applyEdit(m, edit);
-    if (record(&edit, editName(edit.kind))) return true;
+    const EditReach reach = applyEdit(m, edit);
+    if (record(&edit, editName(edit.kind), reach)) return true;
     // The field may show a text the rules read differently ("5000" for more ROM data than
     // fits): it shows the project's own text again.
     view_.showEdited(edit);
@@ -112,9 +112,9 @@ bool EditController::applyChange(const std::string& stepName,
     return record(nullptr, stepName);
 }
 
-bool EditController::record(const Edit* edit, const std::string& stepName) {
+bool EditController::record(const Edit* edit, const std::string& stepName, EditReach reach) {
     ProjectModel& m = view_.model();
-    const EditChanges changes = compareModels(known_, m);
+    const EditChanges changes = compareModels(known_, m, reach);
     if (!changes.model) return false;
     // The step keeps what changed as it was; what the controller knows moves on with the edit.
     Side before;

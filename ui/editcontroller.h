@@ -73,8 +73,10 @@ class EditController : public QObject {
     friend class EditCommand;
     void continueQuietGesture(const Edit& edit);
     void swapSide(Side& side, const EditChanges& changes);
-    // Records the change from the project as last known to the window's project as one step.
-    bool record(const Edit* edit, const std::string& stepName);
+    // Records the change from the project as last known to the window's project as one step;
+    // `reach` names the rows that may have changed (the rows an edit's operation and
+    // calculation reached, all of them for any other change).
+    bool record(const Edit* edit, const std::string& stepName, EditReach reach = {});
     void catchUp();
     void syncModified();
     // Whether the project is as one side of a step holds it (the undo history's part of it).

@@ -278,6 +278,28 @@ TEST(SameValues, AnyEditSequenceOpensAndRebuildsToTheSameResults) {
     }
 }
 
+// The window compares only the rows an edit reports reaching: across the same random sequences,
+// every row an edit changed is among them.
+TEST(SameValues, EveryRowAnEditChangesIsWithinItsReach) {
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Dice d(seed);
+        ProjectDefaults defaults;
+        defaults.maxIndex = d.pick(0, 7);
+        ProjectModel m = makeNewProject(defaults);
+        const int edits = d.pick(1, 60);
+        for (int k = 0; k < edits; ++k) {
+            const ProjectModel before = m;
+            const Edit e = randomEdit(d, m);
+            const EditReach reach = applyEdit(m, e);
+            const EditChanges all = compareModels(before, m);
+            const EditChanges reached = compareModels(before, m, reach);
+            ASSERT_EQ(reached.rows, all.rows) << editName(e.kind) << ", edit " << k;
+            ASSERT_EQ(reached.model, all.model) << editName(e.kind) << ", edit " << k;
+        }
+    }
+}
+
 // Rows inserted or appended take the project's settings as a row of a new calculation would:
 // each is the row a save and an open give back.
 TEST(SameValues, InsertedAndAppendedRowsAreWhatTheirFileOpensAs) {

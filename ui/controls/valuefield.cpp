@@ -71,10 +71,12 @@ bool addsAllowedCharacter(const QKeyEvent& e, ValueKind kind) {
 } // namespace
 
 KeyVerdict valueKey(const QKeyEvent& e, ValueKind kind) {
+    // Return and Enter commit. No standard key of the platform's bindings uses them, so they
+    // are decided before those bindings are asked.
+    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return KeyVerdict::Commit;
     if (isDigit(e) || movesOrSelects(e) || isEditingKey(e.key()) || addsAllowedCharacter(e, kind) ||
         isHistoryOrClipboard(e))
         return KeyVerdict::Pass;
-    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return KeyVerdict::Commit;
     return KeyVerdict::Swallow;
 }
 
