@@ -3,6 +3,7 @@
 #include "common/displaytext.h"
 #include "common/textutil.h"
 #include "engine/catalogues.h"
+#include "engine/discsettings.h"
 #include "engine/fittodisc.h"
 #include "engine/numberformat.h"
 #include "engine/projectmodel.h"
@@ -143,7 +144,7 @@ std::string discSection(const ProjectModel& m) {
               fixed2(m.myGBLDiscHeadroomProzent) + " % = " + fixed2(m.DiscHeadroomValue) + " MBit");
     s += line(kDataRateHeadroom(), fixed2(m.myGlobalHeadroomValue) + " MBit/s");
     std::string rom = fixed2(catalog::megabytes(m.myROMMBit1)) + " MB";
-    if (m.controls.GroupBoxROMData2Enabled)
+    if (secondRomSideAvailable(m))
         rom += " + " + kRomSide2() + " " + fixed2(catalog::megabytes(m.myROMMBit2)) + " MB";
     s += line(kRomData(), rom + " = " + fixed2(m.myROMMBit) + " MBit");
     if (catalog::discType(m.DiscTypeID).dvdPlusR)

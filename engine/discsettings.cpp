@@ -143,7 +143,6 @@ void dataRateHeadroomFieldChange(ProjectModel& m, Run run) {
 
 void showDiscCapacity(ProjectModel& m, Run run) {
     DiscControls& c = m.controls;
-    c.GroupBoxROMData2Enabled = false;
     m.myROMMBit2 = 0;
 
     const int id = isDiscTypeID(c.DiscTypePopUp) ? c.DiscTypePopUp : kDefaultDiscTypeID;
@@ -153,10 +152,7 @@ void showDiscCapacity(ProjectModel& m, Run run) {
     m.maxDiscSpaceMbit = disc.capacityMbit;
     m.AnzahlLayer = disc.layers;
 
-    if (disc.dvdPlusR) {
-        c.ChbDVDPlusREnabled = true;
-    } else {
-        c.ChbDVDPlusREnabled = false;
+    if (!disc.dvdPlusR) {
         const bool wasChecked = c.ChbDVDPlusRChecked;
         c.ChbDVDPlusRChecked = false;
         m.myDVDplusR = false;
@@ -164,13 +160,11 @@ void showDiscCapacity(ProjectModel& m, Run run) {
     }
 
     if (!disc.secondRomSide) {
-        c.GroupBoxROMData2Enabled = false;
         c.KnobRomData2 = 0;
         c.RomDataValue2 = "0";
         m.myROMMBit2 = 0;
         m.myROMMaxMBit = m.maxDiscSpaceMbit;
     } else {
-        c.GroupBoxROMData2Enabled = true;
         m.myROMMaxMBit = m.maxDiscSpaceMbit / 2.0;
         // Side 2 is cut against the new disc's own headroom, which follows the capacity at once
         // (the pop-up handler derives the same value from the percent field next).
@@ -185,6 +179,14 @@ void showDiscCapacity(ProjectModel& m, Run run) {
 }
 
 } // namespace
+
+bool dvdPlusRAvailable(const ProjectSettings& m) {
+    return discType(isDiscTypeID(m.DiscTypeID) ? m.DiscTypeID : kDefaultDiscTypeID).dvdPlusR;
+}
+
+bool secondRomSideAvailable(const ProjectSettings& m) {
+    return discType(isDiscTypeID(m.DiscTypeID) ? m.DiscTypeID : kDefaultDiscTypeID).secondRomSide;
+}
 
 double romLimitMbit(const ProjectModel& m) {
     return std::max(0.0, m.myROMMaxMBit - m.DiscHeadroomValue);
@@ -222,7 +224,7 @@ void applyReadDiscSettings(ProjectModel& m) {
     const bool loadedPlusR = m.myDVDplusR;
     c.DiscTypePopUp = m.DiscTypeID;
     showDiscCapacity(m, Run::Reading);
-    c.ChbDVDPlusRChecked = c.ChbDVDPlusREnabled && loadedPlusR;
+    c.ChbDVDPlusRChecked = dvdPlusRAvailable(m) && loadedPlusR;
     m.myDVDplusR = c.ChbDVDPlusRChecked;
     // The file's percent, within what the fields allow: above the percent field's limit only
     // the megabit field's can be reached; anything else is forced into range as the percent
@@ -236,7 +238,7 @@ void applyReadDiscSettings(ProjectModel& m) {
     romFieldChange(m, kRomSides[0], Run::Reading);
     // Applying the disc type showed side 2 with two decimals; its range rule now runs on the
     // file's own value against the loaded headroom.
-    if (c.GroupBoxROMData2Enabled) c.RomDataValue2 = numfmt::shortestNumber(loadedRom2);
+    if (secondRomSideAvailable(m)) c.RomDataValue2 = numfmt::shortestNumber(loadedRom2);
     romFieldChange(m, kRomSides[1], Run::Reading);
 }
 

@@ -7,7 +7,13 @@
 #include <string>
 
 struct ProjectModel;
+struct ProjectSettings;
 struct Row;
+
+// What the project's disc type offers: the DVD+R reduction (the DVD+R box is open to edits) and
+// ROM data on a second side (the side-2 group is, and its slider has the active look).
+bool dvdPlusRAvailable(const ProjectSettings& m);
+bool secondRomSideAvailable(const ProjectSettings& m);
 
 // Fills the disc-type list and selects DVD-5 through the pop-up's own handler.
 void BuildDiscTypePopUp(ProjectModel& m);

@@ -52,11 +52,11 @@ bool validDiscType(const ProjectModel&, const Edit& e) {
 }
 
 bool dvdPlusRBoxEnabled(const ProjectModel& m, const Edit&) {
-    return m.controls.ChbDVDPlusREnabled;
+    return dvdPlusRAvailable(m);
 }
 
 bool secondRomSideEnabled(const ProjectModel& m, const Edit&) {
-    return m.controls.GroupBoxROMData2Enabled;
+    return secondRomSideAvailable(m);
 }
 
 // --- How an edit is applied ---

@@ -25,12 +25,10 @@ std::string newCalculationRowName(int position) {
 
 void SetContentSettings(ProjectModel& m) {
     const ProjectDefaults keep = projectDefaultsOf(m);
-    const SummaryGeometry keepGeometry = m.summaryGeometry;
 
     static_cast<ProjectSettings&>(m) = ProjectSettings{};
-    // What the preferences set survives, and the working copies and the bar it is shown on.
+    // What the preferences set survives.
     applyProjectDefaults(m, keep);
-    m.summaryGeometry = keepGeometry;
     m.DiscHeadroomValue = m.maxDiscSpaceMbit * m.myGBLDiscHeadroomProzent / 100;
     m.controls.DiscHeadroomProzent = numfmt::generalNumber(m.myGBLDiscHeadroomProzent);
 }

@@ -117,8 +117,9 @@ struct Row {
 };
 
 // The disc-setting controls whose state the rules read and write: the five value fields (their
-// texts), the four slider knobs (as the percentage p of their range), the DVD+R box, the side-2
-// ROM group and the capacity and usable-space labels.
+// texts), the four slider knobs (as the percentage p of their range), the DVD+R box and the
+// capacity and usable-space labels. Whether the DVD+R box and the side-2 ROM data are open to
+// edits follows from the disc type (engine/discsettings.h).
 struct DiscControls {
     bool operator==(const DiscControls&) const = default;
     std::string DiscHeadroomProzent = "4";
@@ -133,8 +134,6 @@ struct DiscControls {
     double KnobRomData2 = 0;
 
     bool ChbDVDPlusRChecked = false;
-    bool ChbDVDPlusREnabled = true;
-    bool GroupBoxROMData2Enabled = false; // also the active look of the side-2 slider
 
     std::string STMaxMbit;
     std::string STMaxGigabyte;
@@ -185,8 +184,7 @@ struct ProjectSettings {
     // The decimal separator the window's number fields show (files always use ".").
     char decimalSeparator = '.';
 
-    // The usage summary of the last calculation and the bar it is laid out on.
-    SummaryGeometry summaryGeometry;
+    // The usage summary of the last calculation.
     UsageSummary summary;
 };
 

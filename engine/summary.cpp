@@ -21,10 +21,6 @@ void writeLabels(SummaryLabels& l, double mbit, char sep,
     numfmt::formatInto(l.gb, gigabytes(mbit), pattern, sep, " GB");
 }
 
-int roundPixels(double x) {
-    return static_cast<int>(std::lround(x));
-}
-
 } // namespace
 
 void addRowToCategoryTotals(CategoryTotals& t, const Row& r, RowKind kind) {
@@ -52,8 +48,7 @@ void addRowToCategoryTotals(CategoryTotals& t, const Row& r, RowKind kind) {
     t[static_cast<int>(SummaryCategory::Subpictures)] += r.myContentMBitSubs;
 }
 
-void computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g, UsageSummary& s,
-                         const CategoryTotals* rowTotals) {
+void computeUsageSummary(const ProjectModel& m, UsageSummary& s, const CategoryTotals* rowTotals) {
     const char sep = m.decimalSeparator;
     const double capacity = m.maxDiscSpaceMbit;
 
@@ -68,32 +63,7 @@ void computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g, UsageS
     t[static_cast<int>(SummaryCategory::Headroom)] = m.DiscHeadroomValue;
     t[static_cast<int>(SummaryCategory::Rom)] = m.myROMMBit1 + m.myROMMBit2;
 
-    // The headroom segment is laid by its percentage and never cut.
-    SummarySegment& head = s.segments[0];
-    head.left = g.discLeft;
-    head.width = roundPixels(g.discWidth / 100.0 * m.myGBLDiscHeadroomProzent);
-    head.lineLeft = head.left;
-    head.lineRight = head.left + head.width;
-    writeLabels(s.labels[0], m.DiscHeadroomValue, sep);
-
-    int right = head.left + head.width;
-    for (int c = 1; c < kSummaryCategoryCount; ++c) {
-        writeLabels(s.labels[c], t[c], sep);
-        const double p = capacity > 0 ? t[c] / capacity * 100 : 0.0;
-        SummarySegment& seg = s.segments[c];
-        seg.left = right;
-        seg.width = roundPixels(g.discWidth / 100.0 * p);
-        seg.lineLeft = seg.left;
-        seg.lineRight = seg.left + seg.width;
-        // Cut at the end of the over-100 % area; a segment never gets a negative width.
-        if (seg.left + seg.width > g.over100Right)
-            seg.width = std::max(0, g.over100Right - seg.left);
-        if (p > 0 && seg.width < 1) seg.width = 1;
-        right = seg.left + seg.width;
-    }
-
-    s.linieLast = right - 1;
-    if (s.linieLast > g.discLeft + g.discWidth) s.linieLast = g.discLeft + g.discWidth - 1;
+    for (int c = 0; c < kSummaryCategoryCount; ++c) writeLabels(s.labels[c], t[c], sep);
 
     s.used = usedMegabits(t);
     s.free = capacity - s.used;
@@ -110,13 +80,7 @@ double usedMegabits(const CategoryTotals& totals) {
     return std::trunc(used);
 }
 
-UsageSummary computeUsageSummary(const ProjectModel& m, const SummaryGeometry& g) {
-    UsageSummary s;
-    computeUsageSummary(m, g, s);
-    return s;
-}
-
 void UpdateGraphicAssets(ProjectModel& m, const CategoryTotals* rowTotals) {
     m.myROMMBit = m.myROMMBit1 + m.myROMMBit2;
-    computeUsageSummary(m, m.summaryGeometry, m.summary, rowTotals);
+    computeUsageSummary(m, m.summary, rowTotals);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The disc usage summary (UpdateGraphicAssets): totals per kind of data in megabits, megabytes and
-// gigabytes, used and free space, utilisation, the green/red decision, and the usage bar laid out
-// as plain pixel numbers that the window copies onto its canvases.
+// gigabytes, used and free space, utilisation and the green/red decision.
 
 #include "engine/catalogues.h"
 #include "engine/usagesummary.h"
@@ -21,11 +20,10 @@ inline bool fitsOnDisc(double used, double capacity) {
     return used < capacity;
 }
 
-// Brings myROMMBit up to date and fills m.summary for m.summaryGeometry. `rowTotals`, when given,
-// holds the rows' part as the calculation gathered it while going over the rows.
+// Brings myROMMBit up to date and fills m.summary. `rowTotals`, when given, holds the rows' part
+// as the calculation gathered it while going over the rows.
 void UpdateGraphicAssets(ProjectModel& m, const CategoryTotals* rowTotals = nullptr);
-// The same summary for another bar geometry (the model is not changed).
-UsageSummary computeUsageSummary(const ProjectModel& m, const SummaryGeometry& geometry);
-// The same, updating `s` in place (its label texts keep their storage).
-void computeUsageSummary(const ProjectModel& m, const SummaryGeometry& geometry, UsageSummary& s,
+// The summary of the model as it stands, updating `s` in place (its label texts keep their
+// storage).
+void computeUsageSummary(const ProjectModel& m, UsageSummary& s,
                          const CategoryTotals* rowTotals = nullptr);

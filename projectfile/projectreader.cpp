@@ -397,15 +397,14 @@ std::optional<LoadError> ProjectDocument::parse(std::string_view text) {
 
 namespace {
 
-// What a read takes over from the caller's calculation: the preferences and the bar the summary
-// is laid out on. As constructed, what a new calculation with the built-in preferences carries.
+// What a read takes over from the caller's calculation: the preferences. As constructed, what a
+// new calculation with the built-in preferences carries.
 struct Carried {
     ProjectDefaults defaults;
-    SummaryGeometry summaryGeometry;
 };
 
 Carried carriedFrom(const ProjectModel& current) {
-    return {projectDefaultsOf(current), current.summaryGeometry};
+    return {projectDefaultsOf(current)};
 }
 
 LoadResult loadIntoVariables(const ProjectDocument& doc, const Carried& carried,
@@ -415,7 +414,6 @@ LoadResult loadIntoVariables(const ProjectDocument& doc, const Carried& carried,
     // first); the reader fills in only the rows the file holds.
     std::unique_ptr<ProjectModel> fresh(new ProjectModel);
     applyProjectDefaults(*fresh, carried.defaults);
-    fresh->summaryGeometry = carried.summaryGeometry;
     SetContentSettings(*fresh);
     try {
         ProjectReader(*fresh, progress).read(ProjectDocumentAccess::root(doc));

@@ -300,9 +300,9 @@ TEST(BluRayDisc, ChoosingTheNewDiscs) {
         applyEdit(m, Edit::check(EditKind::DVDPlusR, -1, true));
         applyEdit(m, Edit::discType(c.id));
         EXPECT_EQ(m.controls.STMaxMbit, c.maxMbit) << c.id;
-        EXPECT_FALSE(m.controls.ChbDVDPlusREnabled) << c.id;
+        EXPECT_FALSE(dvdPlusRAvailable(m)) << c.id;
         EXPECT_FALSE(m.myDVDplusR) << c.id;
-        EXPECT_FALSE(m.controls.GroupBoxROMData2Enabled) << c.id;
+        EXPECT_FALSE(secondRomSideAvailable(m)) << c.id;
         EXPECT_DOUBLE_EQ(m.myROMMaxMBit, m.maxDiscSpaceMbit) << c.id;
         EXPECT_EQ(catalog::discType(c.id).layerBreak == catalog::LayerBreakChoice::Choosable,
                   c.breakToChoose)

@@ -19,8 +19,8 @@ TEST(DiscSettings, DvdFiveDefaults) {
     EXPECT_EQ(m.controls.STNutzbarGB, "4.20 GB");
     EXPECT_EQ(m.controls.DiscHeadroomProzent, "4.00");
     EXPECT_EQ(m.controls.DiscHeadroomMbit, "1504.00");
-    EXPECT_TRUE(m.controls.ChbDVDPlusREnabled);
-    EXPECT_FALSE(m.controls.GroupBoxROMData2Enabled);
+    EXPECT_TRUE(dvdPlusRAvailable(m));
+    EXPECT_FALSE(secondRomSideAvailable(m));
 }
 
 TEST(DiscSettings, FieldRanges) {
@@ -85,7 +85,7 @@ TEST(DiscSettings, SlidersAndKnobs) {
 TEST(DiscSettings, SideTwoRomAcrossDiscTypes) {
     ProjectModel m = testutil::newProject();
     testutil::chooseDisc(m, 8); // DVD-18
-    EXPECT_TRUE(m.controls.GroupBoxROMData2Enabled);
+    EXPECT_TRUE(secondRomSideAvailable(m));
     EXPECT_DOUBLE_EQ(m.myROMMaxMBit, 68320);
     m.controls.RomDataValue2 = "1000";
     ROMFieldChange2(m);
@@ -102,7 +102,7 @@ TEST(DiscSettings, SideTwoRomAcrossDiscTypes) {
     testutil::chooseDisc(m, 5); // DVD-9: single-sided
     EXPECT_EQ(m.myROMMBit2, 0);
     EXPECT_EQ(m.controls.RomDataValue2, "0");
-    EXPECT_FALSE(m.controls.GroupBoxROMData2Enabled);
+    EXPECT_FALSE(secondRomSideAvailable(m));
     EXPECT_EQ(m.controls.KnobRomData2, 0);
 }
 
@@ -117,7 +117,7 @@ TEST(DiscSettings, DvdPlusRFollowsTheDiscType) {
     testutil::chooseDisc(m, 9); // HD-15 clears it
     EXPECT_FALSE(m.myDVDplusR);
     EXPECT_FALSE(m.controls.ChbDVDPlusRChecked);
-    EXPECT_FALSE(m.controls.ChbDVDPlusREnabled);
+    EXPECT_FALSE(dvdPlusRAvailable(m));
     for (int i = 0; i <= m.maxIndex; ++i)
         EXPECT_DOUBLE_EQ(m.row(i).MaxDataRateDVDPlusR, m.row(i).MaxDataRate);
     EXPECT_DOUBLE_EQ(m.row(0).MaxAvarageDataRate, 9.8);

@@ -1,3 +1,4 @@
+#include "engine/discsettings.h"
 #include "engine/fittodisc.h"
 #include "engine/numberformat.h"
 #include "testutil.h"
@@ -396,7 +397,7 @@ ProjectModel randomProject(std::mt19937& rng) {
         m.controls.HeadroomDataRateMbit = "0.3";
         HeadroomGlobalFieldChange(m);
     }
-    if (m.controls.ChbDVDPlusREnabled && chance(30)) ChbDVDPlusRChanged(m, true);
+    if (dvdPlusRAvailable(m) && chance(30)) ChbDVDPlusRChanged(m, true);
     if (chance(30)) {
         m.controls.RomDataValue = std::to_string(pick(0, 500));
         ROMFieldChange(m);

@@ -18,15 +18,6 @@ TEST(Summary, EmptyDvdFive) {
     EXPECT_TRUE(s.fits);
     EXPECT_EQ(s.labels[0].mbit, "1504.00 MBit");
     EXPECT_EQ(s.labels[1].mbit, ".00 MBit");
-    const SummarySegment& head = s.segment(SummaryCategory::Headroom);
-    EXPECT_EQ(head.left, 40);
-    EXPECT_EQ(head.width, 35); // 880 / 100 * 4 = 35.2
-    EXPECT_EQ(head.lineRight, 75);
-    for (int c = 1; c < kSummaryCategoryCount; ++c) {
-        EXPECT_EQ(s.segments[c].width, 0);
-        EXPECT_EQ(s.segments[c].left, 75);
-    }
-    EXPECT_EQ(s.linieLast, 74);
 }
 
 // 40000 megabits used on a DVD-5: red, 106.38 %, free shown with its minus sign.
@@ -47,32 +38,9 @@ TEST(Summary, OverfullDisc) {
     EXPECT_EQ(u.freeLabels.gb, "-.28 GB"); // 2^30 bytes
     EXPECT_FALSE(u.fits);
     EXPECT_EQ(u.utilisationText, "106.38 % ");
-
-    // Video: p = 104.26 %, 917 px from 40: cut at 1040 is not reached; ROM follows at 957.
-    const SummarySegment& video = u.segment(SummaryCategory::Video);
-    EXPECT_EQ(video.left, 40);
-    EXPECT_EQ(video.width, 917);
-    const SummarySegment& rom = u.segment(SummaryCategory::Rom);
-    EXPECT_EQ(rom.left, 957);
-    EXPECT_EQ(rom.width, 19);
-    EXPECT_EQ(u.linieLast, 919); // beyond the disc canvas: its right edge less one
 }
 
-TEST(Summary, SegmentsAreCutAtTheOverflowEndButLinesStay) {
-    ProjectModel m = testutil::newProject();
-    RowRecipe s;
-    s.seconds = 7200;
-    s.count = 2;
-    buildRow(m, 0, s);
-    berechneContent(m);
-    const SummarySegment& video = m.summary.segment(SummaryCategory::Video);
-    EXPECT_EQ(video.left, 75);
-    EXPECT_EQ(video.width, 1040 - 75);
-    EXPECT_GT(video.lineRight, 1040);
-    EXPECT_EQ(m.summary.segment(SummaryCategory::Audio).left, 1040);
-}
-
-TEST(Summary, ExactCapacityIsRedAndSmallCategoriesShowOnePixel) {
+TEST(Summary, ExactCapacityIsRed) {
     ProjectModel m = testutil::newProject();
     m.controls.DiscHeadroomMbit = "37599";
     HeadroomGlobalDiscFieldChange(m);
@@ -82,7 +50,6 @@ TEST(Summary, ExactCapacityIsRedAndSmallCategoriesShowOnePixel) {
     EXPECT_DOUBLE_EQ(m.summary.used, 37600);
     EXPECT_EQ(m.summary.utilisationText, "100.00 % ");
     EXPECT_FALSE(m.summary.fits);
-    EXPECT_EQ(m.summary.segment(SummaryCategory::Rom).width, 1);
 }
 
 TEST(Summary, ExcludedRowsAndTruncatedUsedSpace) {

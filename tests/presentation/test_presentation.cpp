@@ -1,8 +1,9 @@
-// How rows look and where the sliders' knobs stand.
+// How rows look, where the sliders' knobs stand and how the usage bar is laid out.
 
 #include "engine/testutil.h"
 #include "presentation/rowpresentation.h"
 #include "presentation/sliderknob.h"
+#include "presentation/usagebar.h"
 #include "texts/sprachmodul.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,65 @@ TEST(SliderKnob, PlacesAndReadsKnobs) {
 TEST(SliderKnob, KnobComesBackToTheDraggedPixel) {
     for (int left = 36; left <= 186; ++left)
         EXPECT_EQ(knobLeftForPercent(36, percentForKnobLeft(left, 36)), left) << left;
+}
+
+// An empty DVD-5: the 4 % headroom alone, every other segment empty where the headroom ends.
+TEST(UsageBar, EmptyDiscShowsTheHeadroomOnly) {
+    const UsageBar bar = layOutUsageBar(testutil::newProject());
+    const UsageBarSegment& head = bar.segment(SummaryCategory::Headroom);
+    EXPECT_EQ(head.left, 40);
+    EXPECT_EQ(head.width, 35); // 880 / 100 * 4 = 35.2
+    EXPECT_EQ(head.lineRight, 75);
+    for (int c = 1; c < kSummaryCategoryCount; ++c) {
+        EXPECT_EQ(bar.segments[c].width, 0);
+        EXPECT_EQ(bar.segments[c].left, 75);
+    }
+    EXPECT_EQ(bar.usedEndLine, 74);
+}
+
+// 40000 megabits on a DVD-5 without headroom: video p = 104.26 %, 917 px from 40, the cut at
+// 1040 is not reached; ROM follows at 957 and the end line stays on the disc canvas.
+TEST(UsageBar, OverfullDiscEndsOnTheCanvas) {
+    ProjectModel m = testutil::newProject();
+    m.controls.DiscHeadroomProzent = "0";
+    HeadroomGlobalDiscProzentChange(m);
+    RowRecipe s;
+    s.seconds = 4000;
+    s.average = "10"; // clamped to 9.8: 39200 megabits
+    buildRow(m, 0, s);
+    m.controls.RomDataValue = "100"; // 800 megabits
+    ROMFieldChange(m);
+    const UsageBar bar = layOutUsageBar(m);
+    EXPECT_EQ(bar.segment(SummaryCategory::Video).left, 40);
+    EXPECT_EQ(bar.segment(SummaryCategory::Video).width, 917);
+    EXPECT_EQ(bar.segment(SummaryCategory::Rom).left, 957);
+    EXPECT_EQ(bar.segment(SummaryCategory::Rom).width, 19);
+    EXPECT_EQ(bar.usedEndLine, 919); // its right edge less one
+}
+
+TEST(UsageBar, SegmentsAreCutAtTheOverflowEndButLinesStay) {
+    ProjectModel m = testutil::newProject();
+    RowRecipe s;
+    s.seconds = 7200;
+    s.count = 2;
+    buildRow(m, 0, s);
+    berechneContent(m);
+    const UsageBar bar = layOutUsageBar(m);
+    const UsageBarSegment& video = bar.segment(SummaryCategory::Video);
+    EXPECT_EQ(video.left, 75);
+    EXPECT_EQ(video.width, 1040 - 75);
+    EXPECT_GT(video.lineRight, 1040);
+    EXPECT_EQ(bar.segment(SummaryCategory::Audio).left, 1040);
+}
+
+// One megabit of ROM data on a full disc still shows as one pixel.
+TEST(UsageBar, SmallCategoriesShowOnePixel) {
+    ProjectModel m = testutil::newProject();
+    m.controls.DiscHeadroomMbit = "37599";
+    HeadroomGlobalDiscFieldChange(m);
+    m.controls.RomDataValue = "1";
+    ROMFieldChange(m);
+    EXPECT_EQ(layOutUsageBar(m).segment(SummaryCategory::Rom).width, 1);
 }
 
 } // namespace

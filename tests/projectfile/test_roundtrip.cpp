@@ -1,6 +1,7 @@
 #include "reference.h"
 #include "reserialised.h"
 
+#include "engine/discsettings.h"
 #include "engine/newproject.h"
 #include "engine/rowoperations.h"
 #include "projectfile/projectreader.h"
@@ -147,7 +148,7 @@ ProjectModel randomModel(std::mt19937& rng) {
 
     SetTVStandard(m, pick(0, 1) == 1);
     DiscTypePopUpChanged(m, pick(0, catalog::kDiscTypeCount - 1));
-    if (m.controls.ChbDVDPlusREnabled) ChbDVDPlusRChanged(m, pick(0, 1) == 1);
+    if (dvdPlusRAvailable(m)) ChbDVDPlusRChanged(m, pick(0, 1) == 1);
     m.controls.HeadroomDataRateMbit = std::to_string(pick(0, 30) / 10.0);
     HeadroomGlobalFieldChange(m);
     m.controls.RomDataValue = std::to_string(pick(0, 5000));

@@ -6,6 +6,7 @@
 #include "editfixture.h"
 
 #include "engine/catalogues.h"
+#include "engine/discsettings.h"
 #include "layerbreak/layerbreakgeometry.h"
 #include "layerbreak/layerbreakhelp.h"
 #include "texts/sprachmodul.h"
@@ -52,8 +53,7 @@ void build(Window1& w, const Recipe& r) {
             c->apply(Edit::typed(EditKind::Duration, static_cast<int>(i), r.durations[i]));
     for (int i : r.excluded) c->apply(Edit::toggle(EditKind::Light, i));
     c->apply(Edit::setting(EditKind::RomData, r.rom1));
-    if (w.model().controls.GroupBoxROMData2Enabled)
-        c->apply(Edit::setting(EditKind::RomData2, r.rom2));
+    if (secondRomSideAvailable(w.model())) c->apply(Edit::setting(EditKind::RomData2, r.rom2));
     if (r.show) {
         // The box is the view's: it is ticked on the shown view.
         click(windowParts(w).layerBreakTab);

@@ -156,7 +156,8 @@ void SettingsPanel::showProject() {
         ui.palBox->setChecked(m.PAL);
         ui.ntscBox->setChecked(!m.PAL);
     }
-    ui.dvdPlusRBox->setEnabled(c.ChbDVDPlusREnabled);
+    ui.dvdPlusRBox->setEnabled(dvdPlusRAvailable(m));
+    const bool secondRomSide = secondRomSideAvailable(m);
     setTextIfChanged(ui.capacityMbitLabel, c.STMaxMbit);
     setTextIfChanged(ui.capacityGbLabel, c.STMaxGigabyte);
     setTextIfChanged(ui.discHeadroomPercentField, c.DiscHeadroomProzent);
@@ -164,21 +165,20 @@ void SettingsPanel::showProject() {
     setTextIfChanged(ui.dataRateHeadroomField, c.HeadroomDataRateMbit);
     setTextIfChanged(ui.romDataField, c.RomDataValue);
     // A disc with one side shows side 2 the same way however it came there.
-    setTextIfChanged(ui.romData2Field, c.GroupBoxROMData2Enabled ? c.RomDataValue2 : "0");
+    setTextIfChanged(ui.romData2Field, secondRomSide ? c.RomDataValue2 : "0");
     setTextIfChanged(ui.usableMbitLabel, c.STnutzbarMbit);
     setTextIfChanged(ui.usableMbLabel, c.STnutzbarMB);
     setTextIfChanged(ui.usableGbLabel, c.STNutzbarGB);
-    ui.romData2Group->setEnabled(c.GroupBoxROMData2Enabled);
+    ui.romData2Group->setEnabled(secondRomSide);
 
     struct Knob {
         PictureSlider* slider;
         double percent;
     };
-    for (const Knob& k :
-         {Knob{ui.discHeadroomSlider, c.KnobHeadroomDisc},
-          Knob{ui.dataRateHeadroomSlider, c.KnobHeadroomDataRate},
-          Knob{ui.romDataSlider, c.KnobRomData},
-          Knob{ui.romData2Slider, c.GroupBoxROMData2Enabled ? c.KnobRomData2 : 0.0}}) {
+    for (const Knob& k : {Knob{ui.discHeadroomSlider, c.KnobHeadroomDisc},
+                          Knob{ui.dataRateHeadroomSlider, c.KnobHeadroomDataRate},
+                          Knob{ui.romDataSlider, c.KnobRomData},
+                          Knob{ui.romData2Slider, secondRomSide ? c.KnobRomData2 : 0.0}}) {
         const QSignalBlocker block(k.slider);
         k.slider->setValue(knobLeftForPercent(0, k.percent));
     }

@@ -4,6 +4,7 @@
 
 #include "engine/projectmodel.h"
 #include "engine/summary.h"
+#include "presentation/usagebar.h"
 #include "texts/sprachmodul.h"
 #include "ui/controls/fontfit.h"
 #include "ui/controls/widgettext.h"
@@ -124,8 +125,10 @@ TotalsPanel::~TotalsPanel() = default;
 void TotalsPanel::showProject(const ProjectModel& m) {
     const Ui::TotalsPanel& ui = *ui_;
     const UsageSummary& s = m.summary;
-    // The summary lays the bar out where the bar stands in the form.
-    const int offset = ui.usageBar->x() - m.summaryGeometry.discLeft;
+    // The bar is laid out in its own coordinates and placed where it stands in the form.
+    const UsageBarGeometry geometry;
+    const UsageBar usage = layOutUsageBar(m, geometry);
+    const int offset = ui.usageBar->x() - geometry.discLeft;
     const auto place = [offset](QWidget* w, int left, int width) {
         w->setGeometry(left + offset, w->y(), width, w->height());
     };
@@ -136,13 +139,13 @@ void TotalsPanel::showProject(const ProjectModel& m) {
                                                          &s.labels[k].gb};
         for (std::size_t u = 0; u < 3; ++u)
             setFittedText(columns[k].values[u], qs(*texts[u]), kValueMargin);
-        const SummarySegment& seg = s.segments[k];
+        const UsageBarSegment& seg = usage.segments[k];
         place(bar[k].bar, seg.left, seg.width);
         bar[k].bar->setVisible(seg.width > 0);
         place(bar[k].start, seg.lineLeft, 1);
         place(bar[k].end, seg.lineRight, 1);
     }
-    place(ui.usedEndLine, s.linieLast, 1);
+    place(ui.usedEndLine, usage.usedEndLine, 1);
 
     const std::array<const SummaryLabels*, 2> totals = {&s.usedLabels, &s.freeLabels};
     const Rgb colour = s.fits ? kSummaryGreen : kSummaryRed;
