@@ -71,7 +71,7 @@ QPixmap reportPage(const ProjectModel& m) {
     page.fill(Qt::white);
     const report::ReportPlan plan =
         report::buildReportPlan(m, report::printableHeightOf(page) - 72, report::reportDateText(),
-                                report::textMeasureFor(page));
+                                report::textMeasureFor(page), report::localeDecimalSeparator());
     QPainter painter(&page);
     painter.translate(0, 2 * 36);
     report::renderPage(painter, plan.pages.at(0), report::defaultPicture);

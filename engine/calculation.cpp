@@ -15,6 +15,9 @@ using namespace catalog;
 namespace {
 
 constexpr numfmt::Pattern kRowPattern{"######.00"};
+// The project's texts write numbers with a point, as its files do; the window shows them with the
+// user's separator.
+constexpr char kPoint = '.';
 constexpr std::string_view kMbit = " MBit";
 
 constexpr std::string_view kZeroCode = "00:00:00";
@@ -98,18 +101,17 @@ struct AverageField {
     bool textFits = false;
 };
 
-AverageField readAverageField(const ProjectModel& m, const Row& r) {
+AverageField readAverageField(const Row& r) {
     AverageField f;
-    f.rate =
-        numfmt::parseTypedNumber(r.EditFieldAvarage, kRowPattern, m.decimalSeparator, f.textFits);
+    f.rate = numfmt::parseTypedNumber(r.EditFieldAvarage, kRowPattern, kPoint, f.textFits);
     return f;
 }
 
 // The rate a row is calculated from: an open row's field, read anew each run; a locked row's
 // kept rate.
-AverageField chosenRate(const ProjectModel& m, Row& r) {
+AverageField chosenRate(Row& r) {
     if (!r.ContentOpen) return {r.AvarageDataRate, false};
-    const AverageField f = readAverageField(m, r);
+    const AverageField f = readAverageField(r);
     r.AvarageDataRate = f.rate;
     return f;
 }
@@ -214,7 +216,7 @@ void rowRatesAndMegabits(ProjectModel& m, Row& r, RowKind kind, const AverageFie
     r.myContentMBitSubsAngle = 0;
 
     // Steps 13 and 14: what the row shows.
-    const char sep = m.decimalSeparator;
+    const char sep = kPoint;
     RowDisplay& d = r.display;
     // A field showing the unclamped rate in the pattern already has the text to write back.
     if (!field.textFits || V != field.rate)
@@ -309,7 +311,7 @@ void berechneContent(ProjectModel& m) {
             r.Achtung16zu9Menu.clear();
         }
         angleDurations(r);
-        rowRatesAndMegabits(m, r, kind, chosenRate(m, r), minRateWarning);
+        rowRatesAndMegabits(m, r, kind, chosenRate(r), minRateWarning);
         // A locked menu does not count toward the limit of its aspect ratio.
         if (r.ContentOpen) addToMenuTotals(m, r, kind);
         addRowToCategoryTotals(totals, r, kind);
@@ -325,8 +327,7 @@ bool averageFieldsSettled(const ProjectModel& m) {
     const int last = clampMaxIndex(m.maxIndex);
     for (int i = 0; i <= last; ++i) {
         const Row& r = m.row(i);
-        if (r.ContentOpen &&
-            clampedAverageRate(r, readAverageField(m, r).rate) != r.AvarageDataRate)
+        if (r.ContentOpen && clampedAverageRate(r, readAverageField(r).rate) != r.AvarageDataRate)
             return false;
     }
     return true;

@@ -26,22 +26,22 @@ void calculateIfTyped(ProjectModel& m, Run run) {
     if (run == Run::Typed) berechneContent(m);
 }
 
-std::string fieldText(const ProjectModel& m, double value, const char* pattern = kFieldPattern) {
-    return numfmt::format(value, pattern, m.decimalSeparator);
+std::string fieldText(double value, const char* pattern = kFieldPattern) {
+    return numfmt::format(value, pattern);
 }
 
 void showUsableSpace(ProjectModel& m) {
     const double usable = m.maxDiscSpaceMbit - m.DiscHeadroomValue;
-    m.controls.STnutzbarMbit = fieldText(m, usable) + " MBit";
-    m.controls.STnutzbarMB = fieldText(m, megabytes(usable)) + " MB";
-    m.controls.STNutzbarGB = fieldText(m, gigabytes(usable)) + " GB";
+    m.controls.STnutzbarMbit = fieldText(usable) + " MBit";
+    m.controls.STnutzbarMB = fieldText(megabytes(usable)) + " MB";
+    m.controls.STNutzbarGB = fieldText(gigabytes(usable)) + " GB";
 }
 
 // Disc headroom percent to both fields, the knob and the usable space.
 void showHeadroom(ProjectModel& m) {
-    m.controls.DiscHeadroomProzent = fieldText(m, m.myGBLDiscHeadroomProzent);
+    m.controls.DiscHeadroomProzent = fieldText(m.myGBLDiscHeadroomProzent);
     m.controls.KnobHeadroomDisc = m.myGBLDiscHeadroomProzent;
-    m.controls.DiscHeadroomMbit = fieldText(m, m.DiscHeadroomValue);
+    m.controls.DiscHeadroomMbit = fieldText(m.DiscHeadroomValue);
     showUsableSpace(m);
 }
 
@@ -69,7 +69,7 @@ constexpr RomSide kRomSides[] = {
 };
 
 void showRom(ProjectModel& m, const RomSide& side) {
-    m.controls.*side.field = fieldText(m, megabytes(m.*side.mbit));
+    m.controls.*side.field = fieldText(megabytes(m.*side.mbit));
     m.controls.*side.knob = romKnobPercent(m, m.*side.mbit);
 }
 
@@ -82,7 +82,7 @@ void romFieldChange(ProjectModel& m, const RomSide& side, Run run) {
 void romSliderChange(ProjectModel& m, const RomSide& side, double p) {
     p = std::clamp(p, 0.0, 100.0);
     m.*side.mbit = romLimitMbit(m) / 100 * p;
-    m.controls.*side.field = fieldText(m, megabytes(m.*side.mbit));
+    m.controls.*side.field = fieldText(megabytes(m.*side.mbit));
     m.controls.*side.knob = p;
     berechneContent(m);
 }
@@ -136,7 +136,7 @@ void dataRateHeadroomFieldChange(ProjectModel& m, Run run) {
     if (!(value >= 0)) value = 0;
     if (value > kMaxDataRateHeadroom) value = kMaxDataRateHeadroom;
     m.myGlobalHeadroomValue = value;
-    m.controls.HeadroomDataRateMbit = fieldText(m, value, kDataRatePattern);
+    m.controls.HeadroomDataRateMbit = fieldText(value, kDataRatePattern);
     m.controls.KnobHeadroomDataRate = value / kMaxDataRateHeadroom * 100;
     calculateIfTyped(m, run);
 }
@@ -174,8 +174,7 @@ void showDiscCapacity(ProjectModel& m, Run run) {
 
     c.STMaxMbit = "max: " + std::to_string(m.maxDiscSpaceMbit) + " MBit";
     c.STMaxGigabyte =
-        "max: " +
-        numfmt::format(gigabytes(m.maxDiscSpaceMbit), "########.000", m.decimalSeparator) + " GB";
+        "max: " + numfmt::format(gigabytes(m.maxDiscSpaceMbit), "########.000") + " GB";
 }
 
 } // namespace
@@ -263,7 +262,7 @@ void HeadroomGlobalFieldChange(ProjectModel& m) {
 void HeadroomGlobalSliderChange(ProjectModel& m, double p) {
     p = std::clamp(p, 0.0, 100.0);
     m.myGlobalHeadroomValue = kMaxDataRateHeadroom / 100 * p;
-    m.controls.HeadroomDataRateMbit = fieldText(m, m.myGlobalHeadroomValue, kDataRatePattern);
+    m.controls.HeadroomDataRateMbit = fieldText(m.myGlobalHeadroomValue, kDataRatePattern);
     m.controls.KnobHeadroomDataRate = p;
     berechneContent(m);
 }

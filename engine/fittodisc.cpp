@@ -253,7 +253,7 @@ FitResult fitToDisc(ProjectModel& m, std::optional<int> onlyRow) {
     for (int i = 0; i <= last; ++i) trial.row(i).EditFieldAvarage = m.row(i).EditFieldAvarage;
     for (std::size_t i = 0; i < plan.parts.size(); ++i)
         trial.row(plan.parts[i].row).EditFieldAvarage =
-            numfmt::format(rateOf(plan.text[i]), kRatePattern, m.decimalSeparator);
+            numfmt::format(rateOf(plan.text[i]), kRatePattern);
     calculateSettled(trial);
     if (!trial.summary.fits) { // the prediction and the calculation disagree: change nothing
         result.outcome = FitOutcome::DoesNotFit;

@@ -33,15 +33,15 @@ void SetContentSettings(ProjectModel& m) {
     m.controls.DiscHeadroomProzent = numfmt::generalNumber(m.myGBLDiscHeadroomProzent);
 }
 
-Row initialContentRow(const ProjectModel& m, int index) {
+Row initialContentRow(int index) {
     Row r = initialRow(index);
-    r.EditFieldAvarage = numfmt::format(r.AvarageDataRate, "######.00", m.decimalSeparator);
+    r.EditFieldAvarage = numfmt::format(r.AvarageDataRate, "######.00");
     return r;
 }
 
 void SetContentVariables(ProjectModel& m) {
     SetContentSettings(m);
-    for (int i = 0; i <= ProjectModel::kMaxRowIndex; ++i) m.row(i) = initialContentRow(m, i);
+    for (int i = 0; i <= ProjectModel::kMaxRowIndex; ++i) m.row(i) = initialContentRow(i);
     m.rows.back() = Row{};
 }
 
@@ -62,7 +62,7 @@ Row newCalculationRow(const ProjectModel& m, int position) {
     Row r = initialRow(position);
     r.ContentName = newCalculationRowName(position);
     r.EditFieldName = r.ContentName;
-    r.EditFieldAvarage = numfmt::format(r.AvarageDataRate, "######.00", m.decimalSeparator);
+    r.EditFieldAvarage = numfmt::format(r.AvarageDataRate, "######.00");
     r.VideoTypeBez = std::string(catalog::videoTypeText(r.VideoTypeIndex, m.PAL));
     applyDVDPlusR(m, r);
     return r;
@@ -83,8 +83,7 @@ ProjectModel makeNewProject(int maxIndex) {
 }
 
 ProjectDefaults projectDefaultsOf(const ProjectModel& m) {
-    return {m.maxIndex, m.prf, m.myGBLDiscHeadroomProzent, m.prfDVDplusRProzent,
-            m.decimalSeparator};
+    return {m.maxIndex, m.prf, m.myGBLDiscHeadroomProzent, m.prfDVDplusRProzent};
 }
 
 void applyProjectDefaults(ProjectModel& m, const ProjectDefaults& d) {
@@ -92,5 +91,4 @@ void applyProjectDefaults(ProjectModel& m, const ProjectDefaults& d) {
     m.prf = d.prf;
     m.myGBLDiscHeadroomProzent = d.myGBLDiscHeadroomProzent;
     m.prfDVDplusRProzent = d.prfDVDplusRProzent;
-    m.decimalSeparator = d.decimalSeparator;
 }

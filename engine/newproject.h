@@ -11,7 +11,7 @@ void SetContentVariables(ProjectModel& m);
 // Its two halves, for a model that is built row by row (the file reader builds only the rows the
 // file holds): the settings alone, and the initial values of one row.
 void SetContentSettings(ProjectModel& m);
-Row initialContentRow(const ProjectModel& m, int index);
+Row initialContentRow(int index);
 // The model side of building a new project: rows 0..maxIndex named "Name 1", "Name 2", ...,
 // the video types shown for the standard, DVD-5 selected, the headroom applied and the project
 // calculated.

@@ -1,8 +1,8 @@
 #pragma once
 // What a new calculation takes from the preferences: the row count, the thirty per-format rates,
-// the disc headroom, the DVD+R percentage, and the decimal separator the window shows numbers
-// with. One type carries them from the preferences file (or the built-in defaults) into a
-// project, and from a running calculation into the one a file is read into.
+// the disc headroom and the DVD+R percentage. One type carries them from the preferences file (or
+// the built-in defaults) into a project, and from a running calculation into the one a file is read
+// into.
 
 #include "engine/formatrates.h"
 
@@ -11,7 +11,6 @@ struct ProjectDefaults {
     FormatRates prf{};
     double myGBLDiscHeadroomProzent = 4.0;
     double prfDVDplusRProzent = 81.63;
-    char decimalSeparator = '.'; // files always use "."
 
     bool operator==(const ProjectDefaults&) const = default;
 };

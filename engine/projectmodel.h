@@ -5,6 +5,10 @@
 //
 // Names follow the model tables of the program (German, misspellings included) so that a rule
 // reads the same in the code as in the design notes.
+//
+// Numbers in the model's texts (fields, labels, totals) are written with a point, as its files and
+// reports write them; the window shows them with the user's decimal separator
+// (presentation/numbertext.h).
 
 #include "engine/catalogues.h"
 #include "engine/formatrates.h"
@@ -180,9 +184,6 @@ struct ProjectSettings {
     FormatRates prf; // the rates the calculation uses
 
     DiscControls controls;
-
-    // The decimal separator the window's number fields show (files always use ".").
-    char decimalSeparator = '.';
 
     // The usage summary of the last calculation.
     UsageSummary summary;

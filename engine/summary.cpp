@@ -14,8 +14,9 @@ constexpr numfmt::Pattern kPattern{"########.00"};
 // The free space of an overfull disc is shown with its minus sign, wherever it is shown.
 constexpr numfmt::Pattern kSignedPattern{"-########.00"};
 
-void writeLabels(SummaryLabels& l, double mbit, char sep,
-                 const numfmt::Pattern& pattern = kPattern) {
+void writeLabels(SummaryLabels& l, double mbit, const numfmt::Pattern& pattern = kPattern) {
+    // Written with a point, as every text of the project; the window shows its own separator.
+    const char sep = '.';
     numfmt::formatInto(l.mbit, mbit, pattern, sep, " MBit");
     numfmt::formatInto(l.mb, megabytes(mbit), pattern, sep, " MB");
     numfmt::formatInto(l.gb, gigabytes(mbit), pattern, sep, " GB");
@@ -49,7 +50,6 @@ void addRowToCategoryTotals(CategoryTotals& t, const Row& r, RowKind kind) {
 }
 
 void computeUsageSummary(const ProjectModel& m, UsageSummary& s, const CategoryTotals* rowTotals) {
-    const char sep = m.decimalSeparator;
     const double capacity = m.maxDiscSpaceMbit;
 
     auto& t = s.total;
@@ -63,15 +63,15 @@ void computeUsageSummary(const ProjectModel& m, UsageSummary& s, const CategoryT
     t[static_cast<int>(SummaryCategory::Headroom)] = m.DiscHeadroomValue;
     t[static_cast<int>(SummaryCategory::Rom)] = m.myROMMBit1 + m.myROMMBit2;
 
-    for (int c = 0; c < kSummaryCategoryCount; ++c) writeLabels(s.labels[c], t[c], sep);
+    for (int c = 0; c < kSummaryCategoryCount; ++c) writeLabels(s.labels[c], t[c]);
 
     s.used = usedMegabits(t);
     s.free = capacity - s.used;
     s.fits = fitsOnDisc(s.used, capacity);
     s.utilisation = capacity > 0 ? s.used / capacity * 100 : 0.0;
-    writeLabels(s.usedLabels, s.used, sep);
-    writeLabels(s.freeLabels, s.free, sep, kSignedPattern);
-    numfmt::formatInto(s.utilisationText, s.utilisation, kPattern, sep, " % ");
+    writeLabels(s.usedLabels, s.used);
+    writeLabels(s.freeLabels, s.free, kSignedPattern);
+    numfmt::formatInto(s.utilisationText, s.utilisation, kPattern, '.', " % ");
 }
 
 double usedMegabits(const CategoryTotals& totals) {

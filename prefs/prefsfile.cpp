@@ -180,9 +180,7 @@ std::optional<std::string> PrefsSearch(ProjectDefaults& d, PrefsState& state) {
     state.path = prefsFilePath();
     std::optional<std::string> error;
     if (state.path.empty()) {
-        ProjectDefaults builtIn;
-        builtIn.decimalSeparator = d.decimalSeparator;
-        d = builtIn;
+        d = ProjectDefaults{};
         error =
             noFolderError(SprachModul::msgErrorReadPrefs()) + "\n" + SprachModul::msgBuiltInPrefs();
     } else if (fileio::ReadResult file = fileio::readRegularFile(state.path, kMaxPrefsBytes);
@@ -213,9 +211,7 @@ std::optional<std::string> PrefsReadText(std::string_view text, ProjectDefaults&
 }
 
 std::optional<std::string> PrefsCreate(ProjectDefaults& d, PrefsState& state) {
-    ProjectDefaults builtIn;
-    builtIn.decimalSeparator = d.decimalSeparator; // the window's, not the file's
-    d = builtIn;
+    d = ProjectDefaults{};
     buildDocument(d, state.xmlPrefsDoc->doc);
     return PrefsSave(state);
 }

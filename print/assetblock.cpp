@@ -109,10 +109,9 @@ std::optional<catalog::FormatClass> noteClass(const Row& r) {
 }
 
 // The note at 75 on the video total: the picture size of still menus and slideshows.
-std::string pictureNote(const ProjectModel& m, const Row& r) {
+std::string pictureNote(const ProjectModel& m, const Row& r, char sep) {
     const auto cls = noteClass(r);
     if (!cls) return {};
-    const char sep = m.decimalSeparator;
     if (r.ContentTypeIndex == catalog::kStillMenu)
         return "1 " + prntTxtMenuPictureAt() + " " +
                numfmt::format(m.prf.menuPicture(*cls), "########.0000", sep) + " MBit";
@@ -131,7 +130,7 @@ std::string plainNumber(double v, char sep) {
 
 // The note at 75 on the sub-picture total: streams and the rate of one stream. Video and
 // transition rows print the rate their sub-picture total was calculated with.
-std::string subpictureNote(const ProjectModel& m, const Row& r) {
+std::string subpictureNote(const ProjectModel& m, const Row& r, char sep) {
     const auto cls = noteClass(r);
     if (!cls) return {};
     const std::string head = std::to_string(r.Subpictures) + " " + prntTxtSubPicStrem() + " ";
@@ -139,12 +138,11 @@ std::string subpictureNote(const ProjectModel& m, const Row& r) {
     case catalog::kVideo:
     case catalog::kTransition:
         if (r.Subpictures <= 0) return {};
-        return head + numfmt::format(m.prf.subVideo(*cls), "########.0000", m.decimalSeparator) +
-               " MBit/s";
+        return head + numfmt::format(m.prf.subVideo(*cls), "########.0000", sep) + " MBit/s";
     case catalog::kMotionMenu:
-        return head + plainNumber(m.prf.subMotionMenu(*cls), m.decimalSeparator) + " MBit/s";
+        return head + plainNumber(m.prf.subMotionMenu(*cls), sep) + " MBit/s";
     case catalog::kStillMenu:
-        return head + plainNumber(m.prf.subStillMenu(*cls), m.decimalSeparator) + " MBit";
+        return head + plainNumber(m.prf.subStillMenu(*cls), sep) + " MBit";
     default:
         return {};
     }
@@ -179,14 +177,14 @@ class AssetBlockDrawer {
             break;
         case Line::VideoTotal:
             total(prntTxtVideo() + " " + prntTxtTotal(), r_.myContentMBitVideo,
-                  pictureNote(m_, r_));
+                  pictureNote(m_, r_, w_.decimalSeparator));
             break;
         case Line::AudioTotal:
             total(prntTxtAudio() + " " + prntTxtTotal(), r_.myContentMBitAudio, {});
             break;
         case Line::SubsTotal:
             total(prntTxtSubPic() + " " + prntTxtTotal(), r_.myContentMBitSubs,
-                  subpictureNote(m_, r_));
+                  subpictureNote(m_, r_, w_.decimalSeparator));
             break;
         case Line::Total:
             w_.rowFrame({70, 384, 442}, prntTxtTotalBig());
@@ -207,10 +205,10 @@ class AssetBlockDrawer {
 
   private:
     std::string mbit(double v) const {
-        return numfmt::format(v, kMbitPattern, m_.decimalSeparator);
+        return numfmt::format(v, kMbitPattern, w_.decimalSeparator);
     }
     std::string rateText(double v) const {
-        return numfmt::format(v, "#####.00", m_.decimalSeparator) + " MBit/s";
+        return numfmt::format(v, "#####.00", w_.decimalSeparator) + " MBit/s";
     }
     // The value columns are 58 wide; a value that does not fit is set smaller.
     void value(double anchor, const std::string& text, bool bold) {

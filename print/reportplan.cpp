@@ -39,7 +39,7 @@ void drawHeader(ReportWriter& w, const ProjectModel& m, const std::string& dateT
 }
 
 void drawSummary(ReportWriter& w, const ProjectModel& m) {
-    const char sep = m.decimalSeparator;
+    const char sep = w.decimalSeparator;
     const double C = m.maxDiscSpaceMbit;
     const double H = m.DiscHeadroomValue;
     const double R = m.myROMMBit;
@@ -138,9 +138,10 @@ double pageZoom(double printableWidth, double printableHeight) {
 }
 
 ReportPlan buildReportPlan(const ProjectModel& m, int printableHeight, const std::string& dateText,
-                           const TextMeasure& measure) {
+                           const TextMeasure& measure, char decimalSeparator) {
     ReportPlan plan;
     ReportWriter w(plan, measure, printableHeight);
+    w.decimalSeparator = decimalSeparator;
     drawHeader(w, m, dateText);
     drawSummary(w, m);
     w.pageFoot(Globals::myVersion);

@@ -12,9 +12,10 @@ struct ProjectModel;
 namespace report {
 
 // The whole report of the model as the last calculation left it. `printableHeight` is the height
-// of the printable area in report units; `dateText` is printed in the header as given.
+// of the printable area in report units; `dateText` is printed in the header as given; numbers
+// are written with `decimalSeparator`.
 ReportPlan buildReportPlan(const ProjectModel& m, int printableHeight, const std::string& dateText,
-                           const TextMeasure& measure);
+                           const TextMeasure& measure, char decimalSeparator = '.');
 
 // The report is laid out for a portrait page: its tables with the same margin on both sides of
 // them (kLeft + kFrameWidth + kLeft units). A page wider than it is high (landscape) gets the

@@ -12,7 +12,6 @@
 #include <QTransform>
 
 #include <cmath>
-#include <optional>
 #include <type_traits>
 
 namespace report {
@@ -136,18 +135,12 @@ void renderPage(QPainter& painter, const ReportPage& page, const PictureSource& 
 
 int printReport(QPagedPaintDevice& device, const ProjectModel& m, const std::string& dateText,
                 const PictureSource& pictures) {
-    // A model read without a window (quorvex-report) carries the files' "."; the report still
-    // speaks the user's locale, as printing from the window does.
-    std::optional<ProjectModel> localised;
-    if (const char sep = localeDecimalSeparator(); m.decimalSeparator != sep) {
-        localised.emplace(m);
-        localised->decimalSeparator = sep;
-    }
     // Enlarged, a page holds fewer report units down: the plan breaks its pages for that height.
+    // The report speaks the user's locale, from the window and from quorvex-report alike.
     const double zoom = pageZoom(printableWidthOf(device), printableHeightOf(device));
-    const ReportPlan plan = buildReportPlan(localised ? *localised : m,
-                                            static_cast<int>(printableHeightOf(device) / zoom),
-                                            dateText, textMeasureFor(device));
+    const ReportPlan plan =
+        buildReportPlan(m, static_cast<int>(printableHeightOf(device) / zoom), dateText,
+                        textMeasureFor(device), localeDecimalSeparator());
     QPainter painter;
     if (!painter.begin(&device)) return 0;
     int drawn = 0;

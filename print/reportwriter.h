@@ -16,10 +16,11 @@ class ReportWriter {
   public:
     ReportWriter(ReportPlan& plan, const TextMeasure& measure, int printableHeight);
 
-    double D = 12;         // bottom line of the current row
-    double K = 0;          // top of the current block
-    int page = 1;          // 1-based
-    bool beganPage = true; // the current block opened its page (page 1 counts as opened)
+    double D = 12;               // bottom line of the current row
+    double K = 0;                // top of the current block
+    int page = 1;                // 1-based
+    bool beganPage = true;       // the current block opened its page (page 1 counts as opened)
+    char decimalSeparator = '.'; // the report's numbers are written with it
     int printableHeight() const { return h_; }
 
     // A row's bottom line, its separators and its grey label at 3, cut to end before the first

@@ -170,7 +170,7 @@ class ProjectReader {
         readRates(top[1]);
         readSettings(top[2]);
         // Only the rows the file holds are built, before the disc settings look at them.
-        for (int i = 0; i <= m_.maxIndex; ++i) m_.row(i) = initialContentRow(m_, i);
+        for (int i = 0; i <= m_.maxIndex; ++i) m_.row(i) = initialContentRow(i);
         applyReadDiscSettings(m_);
         report(50, "Content");
         readRows(top[3]);

@@ -23,6 +23,8 @@ class ProjectView {
     // The row the user last pointed at or worked on; row commands act on it.
     virtual int currentRow() const = 0;
     virtual void setCurrentRow(int row) = 0;
+    // The decimal separator the window writes numbers with (the project's own texts use ".").
+    virtual char decimalSeparator() const = 0;
     // Scrolls the rows so that `row` is in view.
     virtual void revealRow(int row) = 0;
     // The row control that has the keyboard focus (by name, empty when none has), giving that

@@ -37,9 +37,8 @@ Window1::Window1(Options options)
       prefsState_(options_.preferences ? options_.preferences : std::make_shared<PrefsState>()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Window1"));
-    ProjectDefaults prefs = loadPreferences();
-    prefs.decimalSeparator = report::localeDecimalSeparator();
-    model_ = makeNewProject(prefs);
+    decimalSeparator_ = report::localeDecimalSeparator();
+    model_ = makeNewProject(loadPreferences());
 
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("windowContent"));
@@ -62,10 +61,10 @@ Window1::Window1(Options options)
 
     // The panels do not overlap. The rows come in the tab order after the settings, and the tabs
     // of the bottom part after the rows.
-    settings_ = new SettingsPanel(model_, content_);
-    rowArea_ = new RowArea(model_, content_);
+    settings_ = new SettingsPanel(model_, decimalSeparator_, content_);
+    rowArea_ = new RowArea(model_, decimalSeparator_, content_);
     rowArea_->setRowNotes(rowNotes_);
-    results_ = new ResultTabs(model_, content_);
+    results_ = new ResultTabs(model_, decimalSeparator_, content_);
     groupsScrollBar_ = new QScrollBar(Qt::Horizontal, content_);
     groupsScrollBar_->setObjectName(QStringLiteral("groupsScrollBar"));
     groupsScrollBar_->setSingleStep(kGroupsScrollStep);

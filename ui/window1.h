@@ -61,6 +61,7 @@ class Window1 : public QMainWindow, public ProjectView {
     void setProject(ProjectModel project) override;
     int currentRow() const override { return currentRow_; }
     void setCurrentRow(int row) override { currentRow_ = row; }
+    char decimalSeparator() const override { return decimalSeparator_; }
     void revealRow(int row) override;
     QString focusedRowControl() const override;
     void focusRowControl(int row, const QString& name) override;
@@ -130,6 +131,9 @@ class Window1 : public QMainWindow, public ProjectView {
     ProjectModel model_;
     // The row the user last pointed at or worked on; not part of the project or its history.
     int currentRow_ = 0;
+    // The user's locale's, taken when the window opens: every number the window shows is
+    // written with it.
+    char decimalSeparator_ = '.';
     QWidget* content_ = nullptr;
     SettingsPanel* settings_ = nullptr;
     RowArea* rowArea_ = nullptr;

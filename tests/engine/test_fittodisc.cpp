@@ -335,14 +335,16 @@ TEST(FitToDisc, FeatureRateOfTheSampleBudget) {
     EXPECT_EQ(m.row(0).EditFieldAvarage, "8.16");
 }
 
-TEST(FitToDisc, CommaSeparatorInTheFields) {
+// A rate typed with a comma is read as with a point; the fit writes every rate with a point, as
+// the project writes all its numbers (the window shows them with the user's separator).
+TEST(FitToDisc, FieldsTypedWithACommaAreWrittenWithAPoint) {
     ProjectModel m = sampleBudget();
-    m.decimalSeparator = ',';
+    m.row(0).EditFieldAvarage = "9,8";
     berechneContent(m);
     ASSERT_TRUE(fitToDisc(m).fitted());
-    EXPECT_EQ(m.row(0).EditFieldAvarage, "8,16");
+    EXPECT_EQ(m.row(0).EditFieldAvarage, "8.16");
     // A locked row keeps its rate; its field shows it like every other field.
-    EXPECT_EQ(m.row(3).EditFieldAvarage, "4,50");
+    EXPECT_EQ(m.row(3).EditFieldAvarage, "4.50");
     EXPECT_DOUBLE_EQ(m.row(3).AvarageDataRate, 4.5);
 }
 

@@ -111,7 +111,6 @@ TEST_F(PrefsFile, FirstStartCreatesFolderAndFileWithTheDefaults) {
     ProjectDefaults d;
     d.maxIndex = 50;
     d.prf.prfMenuBildMBit288i = 7;
-    d.decimalSeparator = ',';
     PrefsState state;
     ASSERT_FALSE(PrefsSearch(d, state));
     ASSERT_TRUE(fs::exists(file()));
@@ -119,7 +118,6 @@ TEST_F(PrefsFile, FirstStartCreatesFolderAndFileWithTheDefaults) {
     EXPECT_EQ(d.maxIndex, 19);
     EXPECT_DOUBLE_EQ(d.prf.prfMenuBildMBit288i, 0.585);
     EXPECT_EQ(d.prf, FormatRates{});
-    EXPECT_EQ(d.decimalSeparator, ','); // the window's, not a preference of the file
 
     // The next start reads the same values back.
     ProjectDefaults next;

@@ -26,8 +26,8 @@ double measure(const std::string& text, bool bold) {
     return static_cast<double>(text.size()) * (bold ? 6 : 5);
 }
 
-ReportPlan plan(const ProjectModel& m, int height = kA4Height) {
-    return buildReportPlan(m, height, "12/13/26 - 18:00:00", measure);
+ReportPlan plan(const ProjectModel& m, int height = kA4Height, char decimalSeparator = '.') {
+    return buildReportPlan(m, height, "12/13/26 - 18:00:00", measure, decimalSeparator);
 }
 
 std::vector<TextOp> texts(const ReportPage& page) {
@@ -743,7 +743,7 @@ std::string numberIn(const std::string& text) {
 }
 
 // Every number of the report, in the summary, the asset blocks and their notes, carries the
-// model's decimal separator: the window's, which follows the user's locale.
+// report's decimal separator: the user's locale's, from the window and the report tool alike.
 TEST(ReportPlan, EveryNumberCarriesTheDecimalSeparator) {
     RowRecipe still;
     still.contentType = 2;
@@ -757,17 +757,17 @@ TEST(ReportPlan, EveryNumberCarriesTheDecimalSeparator) {
     for (const char sep : {'.', ','}) {
         SCOPED_TRACE(std::string("separator ") + sep);
         ProjectModel m = projectWith({still, motion, slideshow, subs});
-        m.decimalSeparator = sep;
         const char other = sep == '.' ? ',' : '.';
         int withFraction = 0;
-        for (const ReportPage& page : plan(m).pages)
+        for (const ReportPage& page : plan(m, kA4Height, sep).pages)
             for (const TextOp& t : texts(page)) {
                 const std::string n = numberIn(t.text);
                 EXPECT_EQ(n.find(other), std::string::npos) << t.text;
                 withFraction += n.find(sep) != std::string::npos;
             }
         EXPECT_GT(withFraction, 60);
-        EXPECT_TRUE(findTextOpt(plan(m).pages[0], std::string("100") + sep + "00 %"));
+        EXPECT_TRUE(
+            findTextOpt(plan(m, kA4Height, sep).pages[0], std::string("100") + sep + "00 %"));
     }
 }
 

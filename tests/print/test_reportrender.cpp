@@ -124,27 +124,23 @@ TEST(ReportPdf, FeatureFilmReportCarriesItsTexts) {
     }
 }
 
-// The PDF prints its numbers with the separator of the user's locale, also for a model read
-// without a window, which carries the files' ".".
+// The PDF prints its numbers with the separator of the user's locale; the model, like its files,
+// writes them with ".".
 TEST(ReportPdf, NumbersFollowTheLocale) {
     struct Case {
         QLocale locale;
-        char modelSeparator;
         char expected;
     };
     const Case cases[] = {
-        {QLocale(QLocale::German, QLocale::Germany), '.', ','},
-        {QLocale(QLocale::German, QLocale::Germany), ',', ','},
-        {QLocale(QLocale::English, QLocale::UnitedKingdom), '.', '.'},
-        {QLocale(QLocale::English, QLocale::UnitedKingdom), ',', '.'},
+        {QLocale(QLocale::German, QLocale::Germany), ','},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), '.'},
     };
     const auto path = tempPath("quorvex-test-locale.pdf");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.locale.name().toStdString() + " model " + c.modelSeparator);
+        SCOPED_TRACE(c.locale.name().toStdString());
         QLocale::setDefault(c.locale);
         EXPECT_EQ(localeDecimalSeparator(), c.expected);
         ProjectModel m = printtest::featureFilm();
-        m.decimalSeparator = c.modelSeparator;
         const PdfResult r = writeReportPdf(m, path.string(), "date");
         ASSERT_TRUE(r.ok) << r.error;
         const std::string text = commandOutput("pdftotext -enc UTF-8 " + path.string() + " -");
@@ -153,7 +149,6 @@ TEST(ReportPdf, NumbersFollowTheLocale) {
         for (const std::string& number : {"100" + sep + "00 %", "68320" + sep + "00 MBit",
                                           "8540" + sep + "00 MB", "7" + sep + "95 GB"})
             EXPECT_NE(text.find(number), std::string::npos) << number;
-        EXPECT_EQ(m.decimalSeparator, c.modelSeparator); // the caller's model is left as it was
     }
     QLocale::setDefault(QLocale::system());
     std::filesystem::remove(path);

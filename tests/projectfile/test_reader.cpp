@@ -58,18 +58,18 @@ TEST(ProjectReader, ReadsTheReferenceProject) {
     EXPECT_EQ(m.row(3).EditFieldAnzahl, "30");
 }
 
-TEST(ProjectReader, ReplacesTheRatesButKeepsTheCallersPreferences) {
+// The file's rates replace the caller's; the rate fields are written with a point, whatever
+// separator the caller's window shows them with.
+TEST(ProjectReader, ReplacesTheCallersRates) {
     std::string text =
         fixture::replaced(referenceText(), "<PrefSubVideo576i>0.01<", "<PrefSubVideo576i>0.07<");
     ProjectModel current;
     current.prf.prfSlideBildMBit = 9;
-    current.decimalSeparator = ',';
     const LoadResult r = readProjectText(text, current);
     ASSERT_TRUE(r.ok()) << r.error.oneLine();
     EXPECT_DOUBLE_EQ(r.model->prf.prfSubVideo4zu3, 0.07);
     EXPECT_DOUBLE_EQ(r.model->prf.prfSlideBildMBit, 1.56); // the file's, not the caller's
-    EXPECT_EQ(r.model->decimalSeparator, ',');
-    EXPECT_EQ(r.model->row(0).EditFieldAvarage.find('.'), std::string::npos);
+    EXPECT_NE(r.model->row(0).EditFieldAvarage.find('.'), std::string::npos);
 }
 
 // Only the rows the file holds are built; without a calculation of the caller's the read is

@@ -309,18 +309,17 @@ TEST(SameValues, InsertedAndAppendedRowsAreWhatTheirFileOpensAs) {
         bool dvdPlusR;
         bool pal;
         const char* rateHeadroom;
-        char separator;
     };
     const Case cases[] = {
-        {"DVD+R on a DVD-5", 4, true, true, "0", '.'},
-        {"DVD+R, NTSC and a data-rate headroom on a DVD-9", 5, true, false, "1,2", ','},
-        {"HD-30 with a data-rate headroom", 10, false, true, "0.5", '.'},
+        {"DVD+R on a DVD-5", 4, true, true, "0"},
+        {"DVD+R, NTSC and a data-rate headroom typed with a comma on a DVD-9", 5, true, false,
+         "1,2"},
+        {"HD-30 with a data-rate headroom", 10, false, true, "0.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProjectDefaults defaults;
         defaults.maxIndex = 2;
-        defaults.decimalSeparator = c.separator;
         ProjectModel m = makeNewProject(defaults);
         applyEdit(m, Edit::discType(c.disc));
         applyEdit(m, Edit::check(EditKind::DVDPlusR, -1, c.dvdPlusR));

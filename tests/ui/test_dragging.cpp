@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <tuple>
 #include <vector>
 
 using namespace editfixture;
@@ -111,6 +112,7 @@ class TestDragging : public QObject {
     void dragStepsOncePerEvent();
     void draggingLook();
     void commaRateStepsByOneHundredth();
+    void germanWindowWritesNumbersWithAComma();
     void inertFields_data();
     void inertFields();
     void doubleClickSelectsTheWholeText();
@@ -263,6 +265,47 @@ void TestDragging::commaRateStepsByOneHundredth() {
     drag(r.averageArea, {7});
     QCOMPARE(r.averageEdit->text(), QStringLiteral("9,81"));
     QCOMPARE(w->model().row(0).AvarageDataRate, 9.81);
+}
+
+// A window in a German locale shows every number with a comma while the project keeps the point
+// its files have: the settings, the totals and a row. A number typed with either separator reaches
+// the project as the same number, and a setting committed as it shows changes nothing.
+void TestDragging::germanWindowWritesNumbersWithAComma() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto w = openWindow();
+    QLocale::setDefault(before);
+    QCOMPARE(w->decimalSeparator(), ',');
+    const WindowParts p = windowParts(*w);
+    QCOMPARE(p.discHeadroomPercent->text(), QStringLiteral("4,00"));
+    QCOMPARE(w->project().controls.DiscHeadroomProzent, std::string("4.00"));
+    QCOMPARE(p.capacityGb->text(), QStringLiteral("max: 4,377 GB"));
+    QCOMPARE(p.usableMbit->text(), QStringLiteral("36096,00 MBit"));
+    QCOMPARE(totalsLabel(*w, "usedMbitLabel")->text(), QStringLiteral("1504,00 MBit"));
+    QCOMPARE(p.utilisation->text(), QStringLiteral("4,00 % "));
+
+    typeInto(p.discHeadroomPercent, QStringLiteral("5,5"));
+    QTest::keyClick(p.discHeadroomPercent, Qt::Key_Return);
+    QCOMPARE(w->project().controls.DiscHeadroomProzent, std::string("5.50"));
+    QCOMPARE(p.discHeadroomPercent->text(), QStringLiteral("5,50"));
+    const int steps = undoStack(*w)->count();
+    focusField(p.discHeadroomPercent);
+    QTest::keyClick(p.discHeadroomPercent, Qt::Key_Return);
+    QCOMPARE(undoStack(*w)->count(), steps);
+
+    const RowParts r = rowParts(*w, 0);
+    setUpRow(*w, "1000");
+    for (const auto& [typed, stored, shown] :
+         {std::tuple{"8,5", "8.50", "8,50"}, std::tuple{"7.25", "7.25", "7,25"}}) {
+        doubleClick(r.averageArea);
+        QTest::keyClicks(r.averageEdit, QString::fromLatin1(typed));
+        QTest::keyClick(r.averageEdit, Qt::Key_Return);
+        QCOMPARE(w->project().row(0).EditFieldAvarage, std::string(stored));
+        QCOMPARE(r.averageEdit->text(), QString::fromLatin1(shown));
+    }
+    QCOMPARE(w->project().row(0).AvarageDataRate, 7.25);
+    QCOMPARE(r.maxRate->text(), QStringLiteral("9,80"));
+    QCOMPARE(r.videoTrack->text(), QStringLiteral("4350,00 MBit")); // 600 s at 7.25
 }
 
 // A value whose field is off takes no press, drag, arrow or double click.

@@ -489,10 +489,10 @@ class TestLayerBreakView : public QObject {
         const LayerBreakAnalysis a = CheckForLayerBreak(w->model(), true);
         QVERIFY(a.range0);
         QCOMPARE(p.side1Range->toolTip(),
-                 QString::fromStdString(breakRangeHelp(*a.range0, w->model().decimalSeparator)));
+                 QString::fromStdString(breakRangeHelp(*a.range0, w->decimalSeparator())));
         QVERIFY(p.side1Range->toolTip().startsWith(QStringLiteral("Layer break from ")));
         QCOMPARE(p.headroom[0]->toolTip(), QString::fromStdString(headroomBarHelp(
-                                               a.myHeadroomLayer[0], w->model().decimalSeparator)));
+                                               a.myHeadroomLayer[0], w->decimalSeparator())));
     }
 };
 

@@ -42,7 +42,7 @@ void FitCommands::fit(std::optional<int> onlyRow) {
                      .replace(QStringLiteral("%1"), qs(m.row(*onlyRow).ContentName));
     const std::string& title = onlyRow ? AppTexts::kMenuFitRowToDisc() : AppTexts::kMenuFitToDisc();
     showMessage(result->fitted() ? QMessageBox::Information : QMessageBox::Warning, qs(title),
-                qs(fitMessage(*result, m.decimalSeparator)), detail);
+                qs(fitMessage(*result, view_.decimalSeparator())), detail);
 }
 
 void FitCommands::showMessage(QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -63,7 +63,7 @@ void FitCommands::showMessage(QMessageBox::Icon icon, const QString& title, cons
 
 void FitCommands::showComparison() {
     if (comparison_) comparison_->close();
-    comparison_ = new CompareDiscsDialog(view_.project(), window_);
+    comparison_ = new CompareDiscsDialog(view_.project(), view_.decimalSeparator(), window_);
     comparison_->setAttribute(Qt::WA_DeleteOnClose);
     connect(comparison_, &CompareDiscsDialog::discChosen, this,
             [this](int id) { view_.edits().apply(Edit::discType(id)); });

@@ -146,8 +146,9 @@ QVariant DiscComparisonModel::headerData(int section, Qt::Orientation orientatio
     }
 }
 
-CompareDiscsDialog::CompareDiscsDialog(const ProjectModel& m, QWidget* parent)
-    : QDialog(parent), model_(new DiscComparisonModel(compareDiscs(m), m.decimalSeparator, this)),
+CompareDiscsDialog::CompareDiscsDialog(const ProjectModel& m, char decimalSeparator,
+                                       QWidget* parent)
+    : QDialog(parent), model_(new DiscComparisonModel(compareDiscs(m), decimalSeparator, this)),
       sorted_(new QSortFilterProxyModel(this)), table_(new QTableView(this)),
       use_(new QPushButton(qs(SprachModul::WinCompareUse()), this)) {
     using namespace SprachModul;

@@ -42,7 +42,7 @@ class DiscComparisonModel : public QAbstractTableModel {
 class CompareDiscsDialog : public QDialog {
     Q_OBJECT
   public:
-    CompareDiscsDialog(const ProjectModel& m, QWidget* parent);
+    CompareDiscsDialog(const ProjectModel& m, char decimalSeparator, QWidget* parent);
 
     // The disc type of the selected row ("discTable"), or -1.
     int selectedDiscType() const;

@@ -6,6 +6,7 @@
 #include "engine/projectmodel.h"
 #include "engine/rowcontrols.h"
 #include "pictures/pictures.h"
+#include "presentation/numbertext.h"
 #include "presentation/rowpresentation.h"
 #include "texts/sprachmodul.h"
 #include "ui/controls/fontfit.h"
@@ -60,8 +61,9 @@ const RowFonts& rowFonts(const Ui::AssetRow& ui) {
 
 } // namespace
 
-AssetRow::AssetRow(const ProjectModel& project, int index, QWidget* parent)
-    : Panel(project, parent), ui_(std::make_unique<Ui::AssetRow>()), index_(index) {
+AssetRow::AssetRow(const ProjectModel& project, char decimalSeparator, int index, QWidget* parent)
+    : Panel(project, decimalSeparator, parent), ui_(std::make_unique<Ui::AssetRow>()),
+      index_(index) {
     setObjectName(QStringLiteral("row%1").arg(index));
     ui_->setupUi(this);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -234,8 +236,11 @@ void AssetRow::connectDragField(DragValueField* field, EditKind kind) {
         emit rowAddressed(i);
         emit valueStepped(ValueStep{kind, i, direction, large});
     });
-    connect(field, &DragValueField::committed, this, [this, i, kind](const QString& text) {
-        emit editRequested(Edit::typed(kind, i, text.toStdString()));
+    // A rate may be typed with either separator; durations are time codes.
+    const bool number = kind == EditKind::Average;
+    connect(field, &DragValueField::committed, this, [this, i, kind, number](const QString& text) {
+        const std::string typed = text.toStdString();
+        emit editRequested(Edit::typed(kind, i, number ? typedNumberText(typed) : typed));
     });
 }
 
@@ -436,13 +441,13 @@ void AssetRow::showRow(const Row& r) {
     setTextIfChanged(ui.contentTypeLabel, r.ContentTypeBez());
     setTextIfChanged(ui.videoTypeLabel, r.VideoTypeBez);
     ui.durationField->setText(qs(r.SekundeVideoString));
-    ui.averageRateField->setText(qs(r.EditFieldAvarage));
+    ui.averageRateField->setText(shownNumber(r.EditFieldAvarage));
     // A locked row whose kept rate lies above its maximum shows the maximum in the warning
     // colour, and its help says why.
     ui.averageRateField->setWarning(d.averageHeldAtMaximum);
-    ui.averageRateField->setHelpText(qs(averageFieldHelp(r, project().decimalSeparator)));
+    ui.averageRateField->setHelpText(qs(averageFieldHelp(r, decimalSeparator())));
     ui.mixedAngleDurationField->setText(qs(r.SekundeMixedAngleString2()));
-    setTextIfChanged(ui.maxRateField, d.EditFieldMaxDataRate);
+    setTextIfChanged(ui.maxRateField, shownNumberText(d.EditFieldMaxDataRate, decimalSeparator()));
     setTextIfChanged(ui.dvdPlusRMaxLabel, d.STMaxDataRate);
     setTextIfChanged(ui.minRateLabel, d.STMinDataRate);
     const auto audio = audioLabels();
@@ -455,10 +460,10 @@ void AssetRow::showRow(const Row& r) {
                       catalog::isAudioFormatIndex(entry) ? qs(catalog::audioDisplayText(entry))
                                                          : QString());
     }
-    setFittedText(ui.videoTrackLabel, qs(d.StaticTextVideoTrackValue));
-    setFittedText(ui.audioTrackLabel, qs(d.StaticTextAudioTrackValue));
-    setFittedText(ui.subsTrackLabel, qs(d.StaticTextSubsTrackValue));
-    setFittedText(ui.totalTrackLabel, qs(d.StaticTextTotalTrackValue));
+    setFittedText(ui.videoTrackLabel, shownNumber(d.StaticTextVideoTrackValue));
+    setFittedText(ui.audioTrackLabel, shownNumber(d.StaticTextAudioTrackValue));
+    setFittedText(ui.subsTrackLabel, shownNumber(d.StaticTextSubsTrackValue));
+    setFittedText(ui.totalTrackLabel, shownNumber(d.StaticTextTotalTrackValue));
 
     {
         const QSignalBlocker b1(ui.anglesBox), b2(ui.subpicturesBox), b3(ui.mixedAngleBox),

@@ -26,7 +26,7 @@ enum class PopupKind { ContentType, VideoType, Audio };
 class AssetRow : public Panel {
     Q_OBJECT
   public:
-    AssetRow(const ProjectModel& project, int index, QWidget* parent);
+    AssetRow(const ProjectModel& project, char decimalSeparator, int index, QWidget* parent);
     ~AssetRow() override;
 
     int index() const { return index_; }

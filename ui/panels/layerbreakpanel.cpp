@@ -38,8 +38,9 @@ struct LayerBreakPanel::AssetBars {
     std::vector<PictureCanvas*> bars;
 };
 
-LayerBreakPanel::LayerBreakPanel(const ProjectModel& project, QWidget* parent)
-    : Panel(project, parent), ui_(std::make_unique<Ui::LayerBreakPanel>()),
+LayerBreakPanel::LayerBreakPanel(const ProjectModel& project, char decimalSeparator,
+                                 QWidget* parent)
+    : Panel(project, decimalSeparator, parent), ui_(std::make_unique<Ui::LayerBreakPanel>()),
       assetBars_(std::make_unique<AssetBars>()) {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("layerBreakPanel"));
@@ -114,7 +115,7 @@ void LayerBreakPanel::showProject() {
         catalog::discType(discType).layerBreak == catalog::LayerBreakChoice::None)
         showBreakRange_ = false;
     // The group repeats the utilisation under its own bar, shown or not.
-    setFittedText(ui_->breakUtilisationLabel, qs(project().summary.utilisationText));
+    setFittedText(ui_->breakUtilisationLabel, shownNumber(project().summary.utilisationText));
     const QRect disc = discBar();
     layOutStrips(stripLayout(project(), disc.left(), disc.width()));
     if (!isHidden()) runAnalysis();
@@ -141,7 +142,7 @@ void LayerBreakPanel::runAnalysis() {
     }
     place(ui.rom1Bar, g.rom1);
     place(ui.rom2Bar, g.rom2);
-    const char sep = m.decimalSeparator;
+    const char sep = decimalSeparator();
     const std::array<PictureCanvas*, 4> headroom = {ui.headroomBar0, ui.headroomBar1,
                                                     ui.headroomBar2, ui.headroomBar3};
     for (std::size_t k = 0; k < 4; ++k) {

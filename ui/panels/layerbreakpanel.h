@@ -16,7 +16,7 @@ class LayerBreakPanel;
 class LayerBreakPanel : public Panel {
     Q_OBJECT
   public:
-    LayerBreakPanel(const ProjectModel& project, QWidget* parent);
+    LayerBreakPanel(const ProjectModel& project, char decimalSeparator, QWidget* parent);
     ~LayerBreakPanel() override;
 
     // The strips and their labels for the disc type, and while the panel is not hidden the

@@ -1,6 +1,13 @@
 #include "ui/panels/panel.h"
 
-Panel::Panel(const ProjectModel& project, QWidget* parent) : QWidget(parent), project_(project) {}
+#include "presentation/numbertext.h"
+
+Panel::Panel(const ProjectModel& project, char decimalSeparator, QWidget* parent)
+    : QWidget(parent), project_(project), decimalSeparator_(decimalSeparator) {}
+
+QString Panel::shownNumber(const std::string& text) const {
+    return QString::fromStdString(shownNumberText(text, decimalSeparator_));
+}
 
 void Panel::forwardEdits(Panel* inner) {
     connect(inner, &Panel::editRequested, this, &Panel::editRequested);

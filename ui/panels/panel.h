@@ -19,8 +19,11 @@ struct ValueStep {
 class Panel : public QWidget {
     Q_OBJECT
   public:
-    // `project` is the window's project, which outlives the panel.
-    Panel(const ProjectModel& project, QWidget* parent);
+    // `project` is the window's project, which outlives the panel; `decimalSeparator` the one
+    // the window shows numbers with.
+    Panel(const ProjectModel& project, char decimalSeparator, QWidget* parent);
+
+    char decimalSeparator() const { return decimalSeparator_; }
 
   signals:
     // One change; typed keys into one field merge into one undo step until typingFinished.
@@ -37,9 +40,12 @@ class Panel : public QWidget {
 
   protected:
     const ProjectModel& project() const { return project_; }
+    // A number text of the project as the window shows it (presentation/numbertext.h).
+    QString shownNumber(const std::string& text) const;
     // Hands another panel's requests on as this panel's own.
     void forwardEdits(Panel* inner);
 
   private:
     const ProjectModel& project_;
+    char decimalSeparator_;
 };

@@ -28,7 +28,8 @@ QPushButton* tab(QWidget* parent, const char* name, const std::string& text, con
 
 } // namespace
 
-ResultTabs::ResultTabs(const ProjectModel& project, QWidget* parent) : Panel(project, parent) {
+ResultTabs::ResultTabs(const ProjectModel& project, char decimalSeparator, QWidget* parent)
+    : Panel(project, decimalSeparator, parent) {
     setObjectName(QStringLiteral("resultTabs"));
     // The buttons come first in the tab order and lie over the groups' top edges.
     totalsTab_ = tab(this, "totalsTab", AppTexts::kTabTotal(), kTotalsTab);
@@ -43,7 +44,7 @@ ResultTabs::ResultTabs(const ProjectModel& project, QWidget* parent) : Panel(pro
         fittedFont(totalsTab_->font(), wider, kLayerBreakTab.width() - kTabCaptionPadding);
     totalsTab_->setFont(captions);
     layerBreakTab_->setFont(captions);
-    layerBreak_ = new LayerBreakPanel(project, this);
+    layerBreak_ = new LayerBreakPanel(project, decimalSeparator, this);
     layerBreak_->move(kResultGroup);
     layerBreak_->hide();
     totals_ = new TotalsPanel(this);
@@ -63,7 +64,7 @@ ResultTabs::ResultTabs(const ProjectModel& project, QWidget* parent) : Panel(pro
 }
 
 void ResultTabs::showProject() {
-    totals_->showProject(project());
+    totals_->showProject(project(), decimalSeparator());
     layerBreak_->showProject();
 }
 

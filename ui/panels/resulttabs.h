@@ -12,7 +12,7 @@ class TotalsPanel;
 class ResultTabs : public Panel {
     Q_OBJECT
   public:
-    ResultTabs(const ProjectModel& project, QWidget* parent);
+    ResultTabs(const ProjectModel& project, char decimalSeparator, QWidget* parent);
 
     void showProject();
     void showTotals();

@@ -37,7 +37,8 @@ int RowArea::areaY(int contentY) {
     return contentY - kRowAreaTop;
 }
 
-RowArea::RowArea(const ProjectModel& project, QWidget* parent) : Panel(project, parent) {
+RowArea::RowArea(const ProjectModel& project, char decimalSeparator, QWidget* parent)
+    : Panel(project, decimalSeparator, parent) {
     setObjectName(QStringLiteral("rowArea"));
     setAttribute(Qt::WA_NoSystemBackground);
     move(0, kRowAreaTop);
@@ -166,7 +167,7 @@ void RowArea::buildRowsUpTo(int last) {
 }
 
 AssetRow* RowArea::buildRow(int i) {
-    auto* r = new AssetRow(project(), i, this);
+    auto* r = new AssetRow(project(), decimalSeparator(), i, this);
     // Under the frame that covers the rows' overflow, scrolled as the rows already built are.
     r->stackUnder(leftCover_);
     r->move(kRowLeft - sidewaysScrollBar_->value(), rowTop(i));

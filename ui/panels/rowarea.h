@@ -26,7 +26,7 @@ enum class PopupKind;
 class RowArea : public Panel {
     Q_OBJECT
   public:
-    RowArea(const ProjectModel& project, QWidget* parent);
+    RowArea(const ProjectModel& project, char decimalSeparator, QWidget* parent);
 
     // Fits the area to the content's size: the rows in view, the scroll range, the frame, the
     // right-anchored parts and the sideways scroll bar.

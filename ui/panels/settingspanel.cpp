@@ -5,6 +5,7 @@
 #include "engine/catalogues.h"
 #include "engine/discsettings.h"
 #include "engine/projectmodel.h"
+#include "presentation/numbertext.h"
 #include "presentation/sliderknob.h"
 #include "texts/sprachmodul.h"
 #include "ui/controls/fontfit.h"
@@ -27,8 +28,8 @@ void fitFont(QWidget* w, const QString& widest, int padding = 0) {
 
 } // namespace
 
-SettingsPanel::SettingsPanel(const ProjectModel& project, QWidget* parent)
-    : Panel(project, parent), ui_(std::make_unique<Ui::SettingsPanel>()) {
+SettingsPanel::SettingsPanel(const ProjectModel& project, char decimalSeparator, QWidget* parent)
+    : Panel(project, decimalSeparator, parent), ui_(std::make_unique<Ui::SettingsPanel>()) {
     setObjectName(QStringLiteral("settingsPanel"));
     ui_->setupUi(this);
     setUpControls();
@@ -121,7 +122,7 @@ void SettingsPanel::connectControls() {
 
 void SettingsPanel::connectValueField(ValueField* field, EditKind kind) {
     connect(field, &ValueField::committed, this, [this, kind](const QString& text) {
-        emit editRequested(Edit::setting(kind, text.toStdString()));
+        emit editRequested(Edit::setting(kind, typedNumberText(text.toStdString())));
     });
 }
 
@@ -159,16 +160,19 @@ void SettingsPanel::showProject() {
     ui.dvdPlusRBox->setEnabled(dvdPlusRAvailable(m));
     const bool secondRomSide = secondRomSideAvailable(m);
     setTextIfChanged(ui.capacityMbitLabel, c.STMaxMbit);
-    setTextIfChanged(ui.capacityGbLabel, c.STMaxGigabyte);
-    setTextIfChanged(ui.discHeadroomPercentField, c.DiscHeadroomProzent);
-    setTextIfChanged(ui.discHeadroomMbitField, c.DiscHeadroomMbit);
-    setTextIfChanged(ui.dataRateHeadroomField, c.HeadroomDataRateMbit);
-    setTextIfChanged(ui.romDataField, c.RomDataValue);
+    const auto shown = [this](const std::string& text) {
+        return shownNumberText(text, decimalSeparator());
+    };
+    setTextIfChanged(ui.capacityGbLabel, shown(c.STMaxGigabyte));
+    setTextIfChanged(ui.discHeadroomPercentField, shown(c.DiscHeadroomProzent));
+    setTextIfChanged(ui.discHeadroomMbitField, shown(c.DiscHeadroomMbit));
+    setTextIfChanged(ui.dataRateHeadroomField, shown(c.HeadroomDataRateMbit));
+    setTextIfChanged(ui.romDataField, shown(c.RomDataValue));
     // A disc with one side shows side 2 the same way however it came there.
-    setTextIfChanged(ui.romData2Field, secondRomSide ? c.RomDataValue2 : "0");
-    setTextIfChanged(ui.usableMbitLabel, c.STnutzbarMbit);
-    setTextIfChanged(ui.usableMbLabel, c.STnutzbarMB);
-    setTextIfChanged(ui.usableGbLabel, c.STNutzbarGB);
+    setTextIfChanged(ui.romData2Field, secondRomSide ? shown(c.RomDataValue2) : "0");
+    setTextIfChanged(ui.usableMbitLabel, shown(c.STnutzbarMbit));
+    setTextIfChanged(ui.usableMbLabel, shown(c.STnutzbarMB));
+    setTextIfChanged(ui.usableGbLabel, shown(c.STNutzbarGB));
     ui.romData2Group->setEnabled(secondRomSide);
 
     struct Knob {

@@ -17,7 +17,7 @@ class ValueField;
 class SettingsPanel : public Panel {
     Q_OBJECT
   public:
-    SettingsPanel(const ProjectModel& project, QWidget* parent);
+    SettingsPanel(const ProjectModel& project, char decimalSeparator, QWidget* parent);
     ~SettingsPanel() override;
 
     void showProject();

@@ -4,6 +4,7 @@
 
 #include "engine/projectmodel.h"
 #include "engine/summary.h"
+#include "presentation/numbertext.h"
 #include "presentation/usagebar.h"
 #include "texts/sprachmodul.h"
 #include "ui/controls/fontfit.h"
@@ -122,7 +123,10 @@ TotalsPanel::TotalsPanel(QWidget* parent)
 
 TotalsPanel::~TotalsPanel() = default;
 
-void TotalsPanel::showProject(const ProjectModel& m) {
+void TotalsPanel::showProject(const ProjectModel& m, char decimalSeparator) {
+    const auto shown = [decimalSeparator](const std::string& text) {
+        return qs(shownNumberText(text, decimalSeparator));
+    };
     const Ui::TotalsPanel& ui = *ui_;
     const UsageSummary& s = m.summary;
     // The bar is laid out in its own coordinates and placed where it stands in the form.
@@ -138,7 +142,7 @@ void TotalsPanel::showProject(const ProjectModel& m) {
         const std::array<const std::string*, 3> texts = {&s.labels[k].mbit, &s.labels[k].mb,
                                                          &s.labels[k].gb};
         for (std::size_t u = 0; u < 3; ++u)
-            setFittedText(columns[k].values[u], qs(*texts[u]), kValueMargin);
+            setFittedText(columns[k].values[u], shown(*texts[u]), kValueMargin);
         const UsageBarSegment& seg = usage.segments[k];
         place(bar[k].bar, seg.left, seg.width);
         bar[k].bar->setVisible(seg.width > 0);
@@ -155,9 +159,9 @@ void TotalsPanel::showProject(const ProjectModel& m) {
                                                          &totals[c]->gb};
         for (std::size_t u = 0; u < 3; ++u) {
             QLabel* l = resultColumns[c].values[u];
-            setFittedText(l, qs(*texts[u]), kValueMargin);
+            setFittedText(l, shown(*texts[u]), kValueMargin);
             setLabelColour(l, colour);
         }
     }
-    setFittedText(ui.utilisationLabel, qs(s.utilisationText));
+    setFittedText(ui.utilisationLabel, shown(s.utilisationText));
 }

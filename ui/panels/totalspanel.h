@@ -18,7 +18,8 @@ class TotalsPanel : public QWidget {
     explicit TotalsPanel(QWidget* parent);
     ~TotalsPanel() override;
 
-    void showProject(const ProjectModel& m);
+    // Shows the totals of `m`, numbers with `decimalSeparator`.
+    void showProject(const ProjectModel& m, char decimalSeparator);
 
   private:
     std::unique_ptr<Ui::TotalsPanel> ui_;

@@ -538,5 +538,5 @@ void PrefsWindow::commitRate(int k) {
 }
 
 char PrefsWindow::decimalSeparator() const {
-    return view_.project().decimalSeparator;
+    return view_.decimalSeparator();
 }
