@@ -109,7 +109,7 @@ std::shared_ptr<DialogAnswer> answerRecoverDialog(const QString& button) {
 class TestCrashRecovery : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
     std::unique_ptr<QTemporaryDir> dir_;
     QString folder() const { return dir_->filePath(QStringLiteral("recovery")); }
     QString planCopy(const char* name = "plan.qvxproj") {
@@ -129,9 +129,7 @@ class TestCrashRecovery : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", config_.path().toLocal8Bit());
+        QVERIFY(home_.isValid());
         useScriptedDialogs();
     }
     void init() {

@@ -21,12 +21,11 @@ using namespace opensavefixture;
 class TestFrictions : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
 
   private slots:
     void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        QVERIFY(home_.isValid());
         useScriptedDialogs();
     }
     void init() { script().reset(); }
@@ -182,9 +181,7 @@ class TestFrictions : public QObject {
 
     // The settings of older versions in Quorvex/ move into quorvex/, once, with nothing lost.
     void settingsMoveIntoTheOneFolder() {
-        QTemporaryDir home;
-        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+        const windowfixture::PrivateHome home;
         const QString oldFile = home.filePath(QStringLiteral("Quorvex/Quorvex.conf"));
         QCOMPARE(oldProgramSettingsPath(), oldFile);
         QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("Quorvex"))));
@@ -202,14 +199,11 @@ class TestFrictions : public QObject {
         RecentFiles::clear();
         QCOMPARE(RecentFiles::files(), QStringList());
         QVERIFY(!QFileInfo::exists(oldFile));
-        qputenv("XDG_CONFIG_HOME", saved);
     }
 
     // Where the new file is there already, the old one is left alone and not read.
     void newSettingsWinOverOldOnes() {
-        QTemporaryDir home;
-        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+        const windowfixture::PrivateHome home;
         {
             QSettings old(oldProgramSettingsPath(), QSettings::IniFormat);
             old.setValue(QStringLiteral("RecentFiles/files"), QStringList{QStringLiteral("/a")});
@@ -219,7 +213,6 @@ class TestFrictions : public QObject {
         }
         QCOMPARE(RecentFiles::files(), QStringList{QStringLiteral("/b")});
         QVERIFY(QFileInfo::exists(oldProgramSettingsPath()));
-        qputenv("XDG_CONFIG_HOME", saved);
     }
 };
 

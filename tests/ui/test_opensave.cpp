@@ -54,7 +54,7 @@ Q_DECLARE_METATYPE(Form)
 class TestOpenSave : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
     std::unique_ptr<QTemporaryDir> dir_;
 
     QString folder() const { return dir_->path(); }
@@ -62,8 +62,7 @@ class TestOpenSave : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        QVERIFY(home_.isValid());
         useScriptedDialogs();
     }
     void init() {

@@ -10,7 +10,6 @@
 #include "ui/editcontroller.h"
 
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -43,12 +42,11 @@ QColor averageColour(const RowParts& r) {
 class TestRowFields : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
 
   private slots:
     void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        QVERIFY(home_.isValid());
         useScriptedDialogs();
     }
     void init() { script().reset(); }

@@ -27,12 +27,50 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
 #include <memory>
 
 namespace windowfixture {
+
+// A private home for settings, preferences and recovery copies while the object lives:
+// XDG_CONFIG_HOME (and XDG_DATA_HOME) point into a fresh folder and get their values back
+// afterwards, also when a test stops early at a failed check.
+class PrivateHome {
+  public:
+    PrivateHome() {
+        for (Variable& v : variables_) {
+            v.wasSet = qEnvironmentVariableIsSet(v.name);
+            v.value = qgetenv(v.name);
+            qputenv(v.name, folder_.path().toLocal8Bit());
+        }
+    }
+    ~PrivateHome() {
+        for (const Variable& v : variables_) {
+            if (v.wasSet)
+                qputenv(v.name, v.value);
+            else
+                qunsetenv(v.name);
+        }
+    }
+    PrivateHome(const PrivateHome&) = delete;
+    PrivateHome& operator=(const PrivateHome&) = delete;
+
+    bool isValid() const { return folder_.isValid(); }
+    QString path() const { return folder_.path(); }
+    QString filePath(const QString& name) const { return folder_.filePath(name); }
+
+  private:
+    struct Variable {
+        const char* name;
+        bool wasSet = false;
+        QByteArray value;
+    };
+    QTemporaryDir folder_;
+    Variable variables_[2] = {{"XDG_CONFIG_HOME", false, {}}, {"XDG_DATA_HOME", false, {}}};
+};
 
 inline Window1::Options fixedOptions(int maxIndex) {
     Window1::Options o;
