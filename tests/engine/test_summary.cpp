@@ -22,15 +22,7 @@ TEST(Summary, EmptyDvdFive) {
 
 // 40000 megabits used on a DVD-5: red, 106.38 %, free shown with its minus sign.
 TEST(Summary, OverfullDisc) {
-    ProjectModel m = testutil::newProject();
-    m.controls.DiscHeadroomProzent = "0";
-    HeadroomGlobalDiscProzentChange(m);
-    RowRecipe s;
-    s.seconds = 4000;
-    s.average = "10"; // clamped to 9.8: 39200 megabits
-    buildRow(m, 0, s);
-    m.controls.RomDataValue = "100"; // 800 megabits
-    ROMFieldChange(m);
+    const ProjectModel m = testutil::overfullDvd5();
     const UsageSummary& u = m.summary;
     EXPECT_DOUBLE_EQ(u.used, 40000);
     EXPECT_EQ(u.freeLabels.mbit, "-2400.00 MBit");

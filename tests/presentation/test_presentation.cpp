@@ -89,16 +89,7 @@ TEST(UsageBar, EmptyDiscShowsTheHeadroomOnly) {
 // 40000 megabits on a DVD-5 without headroom: video p = 104.26 %, 917 px from 40, the cut at
 // 1040 is not reached; ROM follows at 957 and the end line stays on the disc canvas.
 TEST(UsageBar, OverfullDiscEndsOnTheCanvas) {
-    ProjectModel m = testutil::newProject();
-    m.controls.DiscHeadroomProzent = "0";
-    HeadroomGlobalDiscProzentChange(m);
-    RowRecipe s;
-    s.seconds = 4000;
-    s.average = "10"; // clamped to 9.8: 39200 megabits
-    buildRow(m, 0, s);
-    m.controls.RomDataValue = "100"; // 800 megabits
-    ROMFieldChange(m);
-    const UsageBar bar = layOutUsageBar(m);
+    const UsageBar bar = layOutUsageBar(testutil::overfullDvd5());
     EXPECT_EQ(bar.segment(SummaryCategory::Video).left, 40);
     EXPECT_EQ(bar.segment(SummaryCategory::Video).width, 917);
     EXPECT_EQ(bar.segment(SummaryCategory::Rom).left, 957);
