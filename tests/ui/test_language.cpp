@@ -19,7 +19,6 @@
 #include <QDialogButtonBox>
 #include <QMenuBar>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -225,13 +224,10 @@ QStringList mnemonicFaults(const QList<QAction*>& actions, const QString& where)
 class TestLanguage : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-    }
+    void initTestCase() { QVERIFY(home_.isValid()); }
 
     void everyCaptionInTheWindowsLanguage_data() {
         QTest::addColumn<QByteArray>("language");
@@ -283,7 +279,7 @@ class TestLanguage : public QObject {
     void qtSpeaksTheProgramsLanguage() {
         const QKeySequence save(QStringLiteral("Ctrl+S"));
         QCOMPARE(installQtTranslations(*qApp, "default"), nullptr);
-        QCOMPARE(installQtTranslations(*qApp, "de", config_.filePath(QStringLiteral("none"))),
+        QCOMPARE(installQtTranslations(*qApp, "de", home_.filePath(QStringLiteral("none"))),
                  nullptr);
         QCOMPARE(save.toString(QKeySequence::NativeText), QStringLiteral("Ctrl+S"));
 

@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolTip>
 #include <QUndoStack>
 #include <QtTest>
@@ -166,12 +165,11 @@ std::vector<QRect> barRects(const BreakParts& p) {
 class TestLayerBreakView : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
 
   private slots:
     void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        QVERIFY(home_.isValid());
         SprachModul::setLanguage("default");
     }
 

@@ -12,7 +12,6 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
@@ -55,7 +54,7 @@ struct Messages {
 class TestMediaRows : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
     std::unique_ptr<Window1> w_;
     QList<QStringList> dialogAnswers_;
     Messages messages_;
@@ -84,8 +83,7 @@ class TestMediaRows : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        QVERIFY(home_.isValid());
         useScriptedDialogs();
         QVERIFY2(QFile::exists(clip(testmedia::kDamaged)), "the media_files fixture makes them");
         MediaRowCommands::setDialog([this](QWidget*) {

@@ -21,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -138,9 +137,9 @@ void answerMessageBox(QString* text) {
 class TestPrefsWindow : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
     std::filesystem::path prefsFile() const {
-        return std::filesystem::path(config_.path().toStdString()) / "quorvex" /
+        return std::filesystem::path(home_.path().toStdString()) / "quorvex" /
                "com.quorvexDefault.pref";
     }
     // A window that read (or created) the preferences file in the test's own folder.
@@ -153,10 +152,7 @@ class TestPrefsWindow : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-    }
+    void initTestCase() { QVERIFY(home_.isValid()); }
 
     void opensOnTheVideoPageWithEveryValueShown();
     void toolbarItemsShowTheirPages();

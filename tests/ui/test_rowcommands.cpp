@@ -85,7 +85,7 @@ Q_DECLARE_METATYPE(Op)
 class TestRowCommands : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
     std::unique_ptr<QTemporaryDir> dir_;
     QString at(const QString& name) const { return QDir(dir_->path()).filePath(name); }
 
@@ -106,8 +106,7 @@ class TestRowCommands : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        QVERIFY(home_.isValid());
         useScriptedDialogs();
         RowCommands::setDeleteQuestion([](QWidget*, const QString& name) {
             deletes().asked << name;

@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(SaveChangesAnswer)
 class TestSaveChanges : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
     std::unique_ptr<QTemporaryDir> dir_;
     App* app_ = nullptr;
 
@@ -34,8 +34,7 @@ class TestSaveChanges : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        QVERIFY(home_.isValid());
         useScriptedDialogs();
         app_ = qobject_cast<App*>(QCoreApplication::instance());
         QVERIFY(app_);

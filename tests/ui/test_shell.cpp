@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace windowfixture;
@@ -32,7 +31,7 @@ class UrlCatcher : public QObject {
 class TestShell : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
     App* app_ = nullptr;
 
     Window1* window() { return app_->window(); }
@@ -40,8 +39,7 @@ class TestShell : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        QVERIFY(home_.isValid());
         app_ = qobject_cast<App*>(QCoreApplication::instance());
         QVERIFY(app_);
         app_->setQuitOnLastWindowClosed(false);

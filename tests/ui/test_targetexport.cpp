@@ -34,7 +34,7 @@ mode_t modeOf(const QString& path) {
 class TestTargetExport : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<Window1> w_;
     QStringList dialogProjects_; // what the dialog was given
@@ -57,8 +57,7 @@ class TestTargetExport : public QObject {
 
   private slots:
     void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        QVERIFY(home_.isValid());
         useScriptedDialogs();
         ::umask(022);
         platform_ = TargetExport::setDialog({});

@@ -16,7 +16,6 @@
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -78,13 +77,10 @@ void fillEveryRowToTheBrim(EditController& c, int rows) {
 class TestTextFit : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
 
   private slots:
-    void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-    }
+    void initTestCase() { QVERIFY(home_.isValid()); }
 
     // A number too wide for its label is set in a smaller cut (or has a wider label): the text
     // shown is the engine's, with every digit, and it fits.

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -62,12 +61,11 @@ const std::string& backdrop(Window1& w, int i) {
 class TestWindow : public QObject {
     Q_OBJECT
   private:
-    QTemporaryDir config_;
+    windowfixture::PrivateHome home_;
 
   private slots:
     void initTestCase() {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        QVERIFY(home_.isValid());
         SprachModul::setLanguage("default");
     }
 
@@ -475,8 +473,7 @@ class TestWindow : public QObject {
 
     void preferencesFileSetsTheRowCount() {
         // The first window creates the file with the defaults; a second one reads it back.
-        QTemporaryDir dir;
-        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+        const windowfixture::PrivateHome dir;
         Window1::Options o;
         o.fitToScreen = false;
         {
@@ -500,12 +497,10 @@ class TestWindow : public QObject {
         second.setAttribute(Qt::WA_DeleteOnClose, false);
         QCOMPARE(second.rowCount(), 7);
         QCOMPARE(text(second, "discHeadroomPercentField"), QStringLiteral("10.00"));
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     }
 
     void unreadablePreferencesAreReportedAndTheDefaultsUsed() {
-        QTemporaryDir dir;
-        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+        const windowfixture::PrivateHome dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("quorvex")));
         QFile file(dir.path() + QStringLiteral("/quorvex/com.quorvexDefault.pref"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -525,7 +520,6 @@ class TestWindow : public QObject {
         QVERIFY(shown.contains(QStringLiteral("Error while reading Preferences.")));
         QCOMPARE(w.rowCount(), 20);
         QCOMPARE(text(w, "usableMbitLabel"), QStringLiteral("36096.00 MBit"));
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     }
 
     void picturesExistAtTheirSizesWithTransparency() {
