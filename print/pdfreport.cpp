@@ -51,31 +51,20 @@ const QMarginsF kPdfMargins(0, 36, 0, 36);
 
 } // namespace
 
-PdfResult writeReportPdf(const ProjectModel& m, const std::string& path,
-                         const std::string& dateText) {
+PdfResult writeReportPdfFile(const std::string& path, const QPageLayout& layout,
+                             const QString& title, const QString& creator, const ProjectModel& m,
+                             const std::string& dateText, const PictureSource& pictures) {
     PdfResult result;
-    // What cannot be written is refused before the report is drawn.
-    if (const auto reason = fileio::checkWritableTarget(path)) {
-        result.error = "Cannot write " + path + ": " + *reason;
-        return result;
-    }
-    ensureGuiApplication();
-    // Drawn into memory, then written as every file of the program is.
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         kPdfMargins, QPageLayout::Point));
-        writer.setTitle(
-            QString::fromStdString(textutil::displayable(m.NameEFProjet, textutil::ShownIn::Pdf)));
-        writer.setCreator(QString::fromStdString("Quorvex " + Globals::myVersion));
-        result.pages = printReport(writer, m, dateText.empty() ? reportDateText() : dateText);
+        writer.setPageLayout(layout);
+        writer.setTitle(title);
+        writer.setCreator(creator);
+        result.pages = printReport(writer, m, dateText, pictures);
     }
-    if (result.pages == 0) {
-        result.error = "Cannot draw the report into " + path;
-        return result;
-    }
+    if (result.pages == 0) return result;
     const QByteArray& bytes = pdf.data();
     if (const auto reason = fileio::writeFileAtomically(
             path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
@@ -84,6 +73,23 @@ PdfResult writeReportPdf(const ProjectModel& m, const std::string& path,
         return result;
     }
     result.ok = true;
+    return result;
+}
+
+PdfResult writeReportPdf(const ProjectModel& m, const std::string& path,
+                         const std::string& dateText) {
+    // What cannot be written is refused before the report is drawn (and before Qt starts).
+    if (const auto reason = fileio::checkWritableTarget(path))
+        return {false, 0, "Cannot write " + path + ": " + *reason};
+    ensureGuiApplication();
+    PdfResult result = writeReportPdfFile(
+        path,
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPdfMargins,
+                    QPageLayout::Point),
+        QString::fromStdString(textutil::displayable(m.NameEFProjet, textutil::ShownIn::Pdf)),
+        QString::fromStdString("Quorvex " + Globals::myVersion), m,
+        dateText.empty() ? reportDateText() : dateText);
+    if (!result.ok && result.error.empty()) result.error = "Cannot draw the report into " + path;
     return result;
 }
 

@@ -2,8 +2,12 @@
 // The report of a project as a PDF file on A4, without a window: for scripts and the
 // command-line report.
 
+#include "print/reportrender.h"
+
 #include <string>
 
+class QPageLayout;
+class QString;
 struct ProjectModel;
 
 namespace report {
@@ -21,5 +25,15 @@ struct PdfResult {
 // `dateText` empty means now, in the user's locale.
 PdfResult writeReportPdf(const ProjectModel& m, const std::string& path,
                          const std::string& dateText = {});
+
+// The PDF document of both the command line and the window's print to a PDF file: the report of
+// `m` on `layout`, titled `title` and made by `creator`, drawn into memory and written to `path`
+// through the one output path. The caller has refused a target that cannot be written
+// (fileio::checkWritableTarget) and runs a Qt application. `ok` when pages were drawn and written;
+// `error` says why a file could not be written (empty when nothing could be drawn).
+PdfResult writeReportPdfFile(const std::string& path, const QPageLayout& layout,
+                             const QString& title, const QString& creator, const ProjectModel& m,
+                             const std::string& dateText,
+                             const PictureSource& pictures = defaultPicture);
 
 } // namespace report

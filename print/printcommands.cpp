@@ -3,15 +3,14 @@
 #include "common/displaytext.h"
 #include "common/fileio.h"
 #include "engine/projectmodel.h"
+#include "print/pdfreport.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QMessageBox>
 #include <QPageSetupDialog>
-#include <QPdfWriter>
 #include <QPrintDialog>
 
 namespace {
@@ -95,22 +94,10 @@ PrintResult printReportTo(QPrinter& printer, const ProjectModel& m, const std::s
         result.error = "Cannot write " + path + ": " + *reason;
         return result;
     }
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setPageLayout(printer.pageLayout());
-        writer.setTitle(printer.docName());
-        writer.setCreator(printer.creator());
-        result.pages = report::printReport(writer, m, dateText, pictures);
-    }
-    if (result.pages == 0) return result;
-    const QByteArray& bytes = pdf.data();
-    if (const auto reason = fileio::writeFileAtomically(
-            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        result.error = "Cannot write " + path + ": " + *reason;
-        result.pages = 0;
-    }
+    const report::PdfResult pdf = report::writeReportPdfFile(
+        path, printer.pageLayout(), printer.docName(), printer.creator(), m, dateText, pictures);
+    result.pages = pdf.pages;
+    result.error = pdf.error;
     return result;
 }
 

@@ -42,9 +42,8 @@ char localeDecimalSeparator();
 void renderPage(QPainter& painter, const ReportPage& page, const PictureSource& pictures);
 
 // Plans the report for the device and draws every page (enlarged to the width of a landscape
-// page, pageZoom), its numbers with the locale's decimal
-// separator whatever `m` carries. Returns the number of pages drawn, or 0 when the painter could
-// not start on the device.
+// page, pageZoom), its numbers with the locale's decimal separator. Returns the number of pages
+// drawn, or 0 when the painter could not start on the device.
 int printReport(QPagedPaintDevice& device, const ProjectModel& m, const std::string& dateText,
                 const PictureSource& pictures = defaultPicture);
 
