@@ -8,6 +8,7 @@
 #include "ui/commands/menuitem.h"
 #include "ui/commands/recentfiles.h"
 #include "ui/commands/systemfilename.h"
+#include "ui/commands/windowdrops.h"
 #include "ui/controls/widgettext.h"
 #include "ui/editcontroller.h"
 #include "ui/projectview.h"
@@ -212,33 +213,20 @@ bool MediaRowCommands::addFiles(const QStringList& paths) {
 }
 
 bool MediaRowCommands::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        return handleDrop(watched, event);
-    default:
-        return false;
-    }
+    QWidget* target = dragTargetIn(window_, watched, event);
+    return target && handleDrop(target, static_cast<QDropEvent*>(event));
 }
 
-bool MediaRowCommands::handleDrop(QObject* watched, QEvent* event) {
-    auto* target = qobject_cast<QWidget*>(watched);
-    if (!target || target->window() != window_) return false;
+bool MediaRowCommands::handleDrop(QWidget* target, QDropEvent* drop) {
     // Only on the rows. The drag goes to the innermost widget that takes drops, the window
     // itself for the rows, a text field within them: where it points decides.
-    auto* drop = static_cast<QDropEvent*>(event);
     const QWidget* rows = window_->findChild<QWidget*>(QStringLiteral("rowArea"));
     if (!rows || !rows->isVisible()) return false;
     const QPoint at = rows->mapFromGlobal(target->mapToGlobal(drop->position().toPoint()));
     if (!rows->rect().contains(at)) return false;
     const QStringList files = droppedMediaFiles(drop->mimeData());
     if (files.isEmpty()) return false;
-    drop->setDropAction(Qt::CopyAction);
-    drop->accept();
     // Read once the drop is over: the drag's source is not kept waiting by the probe.
-    if (event->type() == QEvent::Drop)
-        QMetaObject::invokeMethod(
-            this, [this, files] { addFiles(files); }, Qt::QueuedConnection);
+    takeDrop(drop, this, [this, files] { addFiles(files); });
     return true;
 }

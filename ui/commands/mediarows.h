@@ -19,6 +19,7 @@
 
 class ProjectView;
 class QAction;
+class QDropEvent;
 class QWidget;
 struct Row;
 
@@ -55,7 +56,7 @@ class MediaRowCommands : public QObject {
   private:
     // The probe of one file; nothing when the probe cannot be loaded (`why` says why).
     bool loadProbe(QString* why);
-    bool handleDrop(QObject* watched, QEvent* event);
+    bool handleDrop(QWidget* target, QDropEvent* drop);
 
     ProjectView& view_;
     QWidget* window_;

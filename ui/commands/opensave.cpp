@@ -7,6 +7,7 @@
 #include "ui/commands/menuitem.h"
 #include "ui/commands/recentfiles.h"
 #include "ui/commands/systemfilename.h"
+#include "ui/commands/windowdrops.h"
 #include "ui/controls/widgettext.h"
 #include "ui/dialogs/progresswindow.h"
 #include "ui/editcontroller.h"
@@ -332,34 +333,18 @@ void OpenSave::fillRecentMenu(QMenu* menu) {
 // --- Events: closing and dropped files -----------------------------------------------------------
 
 bool OpenSave::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::Close:
-        if (watched != window_) return false;
-        if (!busy_ && (std::exchange(closeWithoutAsking_, false) || settleUnsavedChanges()))
-            return false;
-        event->ignore();
-        return true;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        return handleDrop(watched, event);
-    default:
+    if (dragTargetIn(window_, watched, event)) return handleDrop(static_cast<QDropEvent*>(event));
+    if (event->type() != QEvent::Close || watched != window_) return false;
+    if (!busy_ && (std::exchange(closeWithoutAsking_, false) || settleUnsavedChanges()))
         return false;
-    }
+    event->ignore();
+    return true;
 }
 
-bool OpenSave::handleDrop(QObject* watched, QEvent* event) {
-    auto* target = qobject_cast<QWidget*>(watched);
-    if (!target || target->window() != window_) return false;
-    auto* drop = static_cast<QDropEvent*>(event);
+bool OpenSave::handleDrop(QDropEvent* drop) {
     const QString file = draggedFile(drop->mimeData());
     if (file.isEmpty()) return false;
-    drop->setDropAction(Qt::CopyAction);
-    drop->accept();
-    // Opened once the drop is over: the drag's source is not kept waiting by the dialogs, and
-    // the rows may change under the widget that took the drop.
-    if (event->type() == QEvent::Drop)
-        QMetaObject::invokeMethod(
-            this, [this, file] { openFile(file, Unsaved::Ask); }, Qt::QueuedConnection);
+    // Opened once the drop is over: the drag's source is not kept waiting by the dialogs.
+    takeDrop(drop, this, [this, file] { openFile(file, Unsaved::Ask); });
     return true;
 }

@@ -20,6 +20,7 @@ namespace OpenSaveProject {
 struct LoadError;
 }
 class QMenu;
+class QDropEvent;
 class QWidget;
 
 // The dialogs of the workflow. The program shows the platform's; tests answer in their place.
@@ -98,7 +99,7 @@ class OpenSave : public QObject {
     bool write(const QString& path, bool saveAs);
     void takeProject(std::unique_ptr<ProjectModel> project, const QString& path);
     void showFile(const QString& path);
-    bool handleDrop(QObject* watched, QEvent* event);
+    bool handleDrop(QDropEvent* drop);
 
     ProjectView& view_;
     QWidget* window_;
