@@ -81,5 +81,5 @@ std::vector<DiscComparison> compareDiscs(const ProjectModel& m);
 
 // The localized name of a limit ("disc space", "maximum rate", "minimum rate", "fixed").
 const std::string& fitLimitText(FitLimit limit);
-// The localized one-line outcome of a fit, numbers with the model's decimal separator.
+// The localized one-line outcome of a fit, numbers with the given decimal separator.
 std::string fitMessage(const FitResult& result, char decimalSeparator);

@@ -16,7 +16,7 @@ Row initialContentRow(int index);
 // the video types shown for the standard, DVD-5 selected, the headroom applied and the project
 // calculated.
 void OpenEmptyProject(ProjectModel& m);
-// The row a new calculation with `m`'s settings (its TV standard, DVD+R state, decimal separator)
+// The row a new calculation with `m`'s settings (its TV standard and DVD+R state)
 // has at `position` ("Name 3" at position 2), before it is calculated.
 Row newCalculationRow(const ProjectModel& m, int position);
 // A whole new project: the initial values, then the construction above, with the given

@@ -37,8 +37,7 @@ std::string prefsFilePath();
 // Preferences." or "Error while writing Preferences.", and on a second line the file (or
 // folder) and the reason ("…/com.quorvexDefault.pref: Permission denied"). With no preferences
 // folder at all (neither XDG_CONFIG_HOME nor HOME set) the message says so, and the search
-// leaves the built-in defaults. The values go into a ProjectDefaults (its decimal separator is
-// not a preference of the file and stays).
+// leaves the built-in defaults. The values go into a ProjectDefaults.
 // Locates the file; reads it (PrefsSetToVariables) or creates it (PrefsCreate).
 std::optional<std::string> PrefsSearch(ProjectDefaults& d, PrefsState& state);
 // The built-in defaults, a fresh document from them, and the file written.

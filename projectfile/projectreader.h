@@ -42,8 +42,8 @@ struct LoadResult {
 };
 
 // Reads a project text (either form, any line ends) into a new model that starts from `current`
-// put back to its initial values (so the preferences, the decimal separator and the summary
-// geometry carry over), then refreshes the disc settings and every row and recalculates.
+// put back to its initial values (so the preferences carry over), then refreshes the disc settings
+// and every row and recalculates.
 LoadResult readProjectText(std::string_view text, const ProjectModel& current,
                            const ProgressCallback& progress = {});
 LoadResult readProjectFile(const std::string& path, const ProjectModel& current,
