@@ -90,7 +90,7 @@ std::string_view audioEnding(const TargetAudio& a, EncoderTool tool) {
     return {};
 }
 
-// The names of a target's outputs in the order plannedOutputs gives them.
+// The names of a target's outputs in lower case; they are the same whatever the tool.
 std::vector<std::string> outputNames(const EncoderTarget& e) {
     std::vector<std::string> names;
     for (const PlannedOutput& o : plannedOutputs(e, EncoderTool::Ffmpeg))

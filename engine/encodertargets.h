@@ -46,7 +46,8 @@ struct EncoderTarget {
     std::vector<TargetAudio> audio;
     int subpictures = 0;
     // A file stem made of the name: ASCII letters, digits and "_" only, never empty, unique
-    // among the targets of one project (also when letter case is ignored).
+    // among the targets of one project, and so are the names of all their outputs (see
+    // PlannedOutput), also when letter case is ignored.
     std::string stem;
 
     // The seconds the average rate is spent on: every item, every angle.
