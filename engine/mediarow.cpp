@@ -101,12 +101,13 @@ std::string frameRateText(const MediaStream& video) {
 }
 
 // The display aspect as the row's boxes know it: 16:9 for every wide picture (a wider film is
-// letterboxed into 16:9), 4:3 around its own ratio.
+// letterboxed into 16:9), 4:3 around its own ratio (a square-pixel 352 x 288 and 720 x 576
+// included).
 std::string aspectOf(const MediaStream& video) {
     if (video.aspectNum <= 0 || video.aspectDen <= 0) return {};
     const double ratio = double(video.aspectNum) / video.aspectDen;
     if (ratio >= 1.6) return "16:9";
-    if (ratio >= 1.25 && ratio <= 1.45) return "4:3";
+    if (ratio >= 1.2 && ratio <= 1.45) return "4:3";
     return {};
 }
 

@@ -1,7 +1,6 @@
 #include "media/helperbatch.h"
 
 #include "common/textutil.h"
-#include "media/readpolicy.h"
 #include "texts/sprachmodul.h"
 
 #include <cstring>
@@ -21,10 +20,13 @@ void HelperBatch::replied(std::string line) {
     if (!done()) outcomes_.emplace_back(std::move(line));
 }
 
-void HelperBatch::timedOut() {
+void HelperBatch::timedOut(int deadlineMs) {
     if (done()) return;
-    outcomes_.emplace_back(HelperFailure{textutil::filled(
-        MediaTexts::kReadTooLong(), {std::to_string(kFileDeadlineMs / 1000)})});
+    // Whole seconds where the deadline is, as it is outside the tests.
+    const std::string limit = deadlineMs % 1000 == 0 ? std::to_string(deadlineMs / 1000) + " s"
+                                                     : std::to_string(deadlineMs) + " ms";
+    outcomes_.emplace_back(
+        HelperFailure{textutil::filled(MediaTexts::kReadTooLong(), {limit})});
 }
 
 void HelperBatch::helperEnded(const std::string& how) {

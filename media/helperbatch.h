@@ -35,7 +35,7 @@ class HelperBatch {
     // The helper answered the current file.
     void replied(std::string line);
     // The current file took longer than the deadline: the caller ends the helper.
-    void timedOut();
+    void timedOut(int deadlineMs);
     // The helper ended before it answered (`how`: crashed with signal 11, exit status 3 ...).
     void helperEnded(const std::string& how);
     // No helper could be started: every file left fails with the reason.

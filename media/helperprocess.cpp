@@ -171,7 +171,7 @@ void runBatch(const HelperCommand& command, HelperBatch& batch) {
             break;
         case Child::Read::Late:
             child.stop();
-            batch.timedOut();
+            batch.timedOut(command.deadlineMs);
             break;
         case Child::Read::Ended:
             batch.helperEnded(child.stop());

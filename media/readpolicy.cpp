@@ -83,22 +83,24 @@ bool looksLikeAddress(std::string_view path) {
     return i > 1 && i < path.size() && path[i] == ':';
 }
 
-void limitHelperProcess() {
+bool helperMemoryLimited() {
 #if defined(__SANITIZE_ADDRESS__)
-    constexpr bool kSanitized = true;
+    return false;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-    constexpr bool kSanitized = true;
+    return false;
 #else
-    constexpr bool kSanitized = false;
+    return true;
 #endif
 #else
-    constexpr bool kSanitized = false;
+    return true;
 #endif
-    if constexpr (!kSanitized) {
-        const rlimit limit{kHelperAddressSpaceBytes, kHelperAddressSpaceBytes};
-        ::setrlimit(RLIMIT_AS, &limit);
-    }
+}
+
+void limitHelperProcess() {
+    if (!helperMemoryLimited()) return;
+    const rlimit limit{kHelperAddressSpaceBytes, kHelperAddressSpaceBytes};
+    ::setrlimit(RLIMIT_AS, &limit);
 }
 
 } // namespace media

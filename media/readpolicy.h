@@ -40,5 +40,7 @@ bool looksLikeAddress(std::string_view path);
 // exec, so only what is async-signal-safe. Builds with AddressSanitizer keep no limit: its
 // shadow memory alone reserves terabytes of address space.
 void limitHelperProcess();
+// Whether limitHelperProcess sets a limit in this build.
+bool helperMemoryLimited();
 
 } // namespace media
