@@ -38,7 +38,7 @@ struct MediaInfo {
     std::string path;      // as it was given
     std::string container; // FFmpeg's name of the format ("mpeg", "mpegts", "matroska,webm")
     std::optional<std::int64_t> durationMicroseconds; // the container's
-    bool durationEstimated = false;   // the container's duration comes from its bit rate alone
+    bool durationEstimated = false; // the container's duration comes from its bit rate alone
     // Where the streams' data ends, when the file holds less than its header's duration.
     std::optional<std::int64_t> dataEndsMicroseconds;
     std::vector<MediaStream> streams; // in the file's order

@@ -57,6 +57,6 @@ std::string mediaNotesText(const std::vector<MediaRow>& rows);
 bool mediaRowsFit(const ProjectModel& m, std::size_t count);
 
 // Inserts the rows before row `at` (the row count appends) in their order, the first of them at
-// `at`, each with its notes (Row::mediaNotes), and calculates. Changes nothing and returns false when they do not all
-// fit or `at` is no place among the rows.
+// `at`, each with its notes (Row::mediaNotes), and calculates. Changes nothing and returns false
+// when they do not all fit or `at` is no place among the rows.
 bool insertMediaRows(ProjectModel& m, int at, const std::vector<MediaRow>& rows);

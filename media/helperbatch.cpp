@@ -25,14 +25,12 @@ void HelperBatch::timedOut(int deadlineMs) {
     // Whole seconds where the deadline is, as it is outside the tests.
     const std::string limit = deadlineMs % 1000 == 0 ? std::to_string(deadlineMs / 1000) + " s"
                                                      : std::to_string(deadlineMs) + " ms";
-    outcomes_.emplace_back(
-        HelperFailure{textutil::filled(MediaTexts::kReadTooLong(), {limit})});
+    outcomes_.emplace_back(HelperFailure{textutil::filled(MediaTexts::kReadTooLong(), {limit})});
 }
 
 void HelperBatch::helperEnded(const std::string& how) {
     if (!done())
-        outcomes_.emplace_back(
-            HelperFailure{textutil::filled(MediaTexts::kHelperEnded(), {how})});
+        outcomes_.emplace_back(HelperFailure{textutil::filled(MediaTexts::kHelperEnded(), {how})});
 }
 
 void HelperBatch::helperUnavailable(const std::string& reason) {

@@ -162,9 +162,8 @@ void runBatch(const HelperCommand& command, HelperBatch& batch) {
         }
         const auto deadline = Clock::now() + std::chrono::milliseconds(command.deadlineMs);
         std::string line;
-        const Child::Read read = child.send(batch.currentRequest())
-                                     ? child.readLine(deadline, line)
-                                     : Child::Read::Ended;
+        const Child::Read read = child.send(batch.currentRequest()) ? child.readLine(deadline, line)
+                                                                    : Child::Read::Ended;
         switch (read) {
         case Child::Read::Line:
             batch.replied(std::move(line));

@@ -149,8 +149,7 @@ PictureCheck checkPictures(AVFormatContext* format, MediaInfo& info) {
                                          [index](const Open& o) { return o.index == index; });
         // A whole picture as the reader stored it, or one of a stream no parser of ours reads.
         if (s && s->kind == StreamKind::Video && !s->attachedPicture && packet->size > 0 &&
-            !(packet->flags & AV_PKT_FLAG_CORRUPT) &&
-            (wholePictures || parsed == open.end()))
+            !(packet->flags & AV_PKT_FLAG_CORRUPT) && (wholePictures || parsed == open.end()))
             check.completePicture = true;
         if (parsed != open.end()) {
             Open& o = *parsed;

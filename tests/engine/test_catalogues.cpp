@@ -169,9 +169,9 @@ TEST(Catalogues, AudioFormats) {
 TEST(Catalogues, BluRayAudioOnlyOnBluRayVideoTypes) {
     for (int video = 0; video < kVideoTypeCount; ++video)
         for (int audio = 0; audio < kAudioFormatCount; ++audio)
-            EXPECT_EQ(audioFormatAllowed(audio, video),
-                      audio < kFirstBluRayAudioFormat || audio >= kFirstMpegAudioFormat ||
-                          (video >= 10 && video <= 13))
+            EXPECT_EQ(audioFormatAllowed(audio, video), audio < kFirstBluRayAudioFormat ||
+                                                            audio >= kFirstMpegAudioFormat ||
+                                                            (video >= 10 && video <= 13))
                 << video << "/" << audio;
     EXPECT_FALSE(audioFormatAllowed(61, 11));
     EXPECT_FALSE(audioFormatAllowed(-1, 11));

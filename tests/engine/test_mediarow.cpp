@@ -480,11 +480,16 @@ TEST(MediaRow, AClipOfTheOtherStandardIsNoted) {
         const char* note; // none when empty
     };
     const Case cases[] = {
-        {480, 30000, 1001, true, "NTSC source (29.97 frames/s) in a PAL project; the row is planned as PAL."},
-        {480, 24000, 1001, true, "NTSC source (23.976 frames/s) in a PAL project; the row is planned as PAL."},
-        {240, 30000, 1001, true, "NTSC source (29.97 frames/s) in a PAL project; the row is planned as PAL."},
-        {576, 25, 1, false, "PAL source (25 frames/s) in an NTSC project; the row is planned as NTSC."},
-        {288, 50, 1, false, "PAL source (50 frames/s) in an NTSC project; the row is planned as NTSC."},
+        {480, 30000, 1001, true,
+         "NTSC source (29.97 frames/s) in a PAL project; the row is planned as PAL."},
+        {480, 24000, 1001, true,
+         "NTSC source (23.976 frames/s) in a PAL project; the row is planned as PAL."},
+        {240, 30000, 1001, true,
+         "NTSC source (29.97 frames/s) in a PAL project; the row is planned as PAL."},
+        {576, 25, 1, false,
+         "PAL source (25 frames/s) in an NTSC project; the row is planned as NTSC."},
+        {288, 50, 1, false,
+         "PAL source (50 frames/s) in an NTSC project; the row is planned as NTSC."},
         {480, 30000, 1001, false, ""},
         {576, 25, 1, true, ""},
         {1080, 25, 1, false, ""},

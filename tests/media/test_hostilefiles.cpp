@@ -39,9 +39,9 @@ std::string mpd(const std::string& base) {
 
 // A PNG's signature and header chunk: enough for FFmpeg to know a picture.
 std::string pngHeader() {
-    const unsigned char bytes[] = {0x89, 'P',  'N',  'G',  0x0D, 0x0A, 0x1A, 0x0A, 0,    0, 0,
-                                   13,   'I',  'H',  'D',  'R',  0,    0,    0,    16,   0, 0,
-                                   0,    16,   8,    2,    0,    0,    0,    0x90, 0x91, 0x68, 0x36};
+    const unsigned char bytes[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0,    0,    0,
+                                   13,   'I', 'H', 'D', 'R',  0,    0,    0,    16,   0,    0,
+                                   0,    16,  8,   2,   0,    0,    0,    0x90, 0x91, 0x68, 0x36};
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
@@ -68,7 +68,8 @@ class HostileFiles : public ::testing::Test {
             {"list.txt", "ffconcat version 1.0\nfile secret.vob\n", kDescription},
             {"fifo.ffconcat", "ffconcat version 1.0\nfile pipe.mpg\n", kDescription},
             {"self.ffconcat", "ffconcat version 1.0\nfile self.ffconcat\n", kDescription},
-            {"list.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXTINF:4,\nsecret.vob\n#EXT-X-ENDLIST\n",
+            {"list.m3u8",
+             "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXTINF:4,\nsecret.vob\n#EXT-X-ENDLIST\n",
              kDescription},
             {"absolute.mpd", mpd(dir_.string() + "/"), kDescription},
             {"parent.mpd", mpd("../" + folder + "/"), kDescription},
@@ -158,7 +159,8 @@ TEST_F(HostileFiles, AreRefusedWithTheirKindOpeningNothingElse) {
 
     // One message per file, in their order, each its own refusal (none ran into the deadline).
     std::string expected;
-    for (const Hostile& h : cases_) expected += "quorvex-report: " + h.name + ": " + h.reason + "\n";
+    for (const Hostile& h : cases_)
+        expected += "quorvex-report: " + h.name + ": " + h.reason + "\n";
     EXPECT_EQ(testfiles::readFile(err), expected);
 
     if (!traced) return;

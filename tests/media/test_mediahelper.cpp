@@ -57,7 +57,8 @@ TEST(HelperProtocol, RequestsAndRepliesSurviveAnyBytes) {
 }
 
 TEST(HelperProtocol, LinesThatAreNoneAreRefused) {
-    for (const char* line : {"", "probe", "probe ", "sizes a.mpg", "probe a b", "probe %4", "probe ~"})
+    for (const char* line :
+         {"", "probe", "probe ", "sizes a.mpg", "probe a b", "probe %4", "probe ~"})
         EXPECT_FALSE(parseRequest(line)) << line;
     const std::string good = probeReplyLine(awkwardInfo());
     for (const std::string& line :
@@ -92,18 +93,18 @@ HelperBatch runShell(const std::string& script, int files, int deadlineMs = 10'0
 TEST(HelperRun, ALateHelperIsReplacedForTheRestOfTheFiles) {
     const HelperBatch batch =
         runShell("read line; echo \"refused ${line#probe }\"; exec sleep 100", 3, 200);
-    EXPECT_EQ(reasons(batch), (std::vector<std::string>{"file0", "reading took longer than 200 ms",
-                                                        "file2"}));
+    EXPECT_EQ(reasons(batch),
+              (std::vector<std::string>{"file0", "reading took longer than 200 ms", "file2"}));
 }
 
 TEST(HelperRun, AHelperThatEndsIsReportedPerFile) {
-    EXPECT_EQ(reasons(runShell("read line; kill -SEGV $$", 2)),
-              (std::vector<std::string>{
-                  "the media helper ended before it answered (ended by SIGSEGV)",
-                  "the media helper ended before it answered (ended by SIGSEGV)"}));
-    EXPECT_EQ(reasons(runShell("read line; exit 3", 1)),
-              (std::vector<std::string>{
-                  "the media helper ended before it answered (exit status 3)"}));
+    EXPECT_EQ(
+        reasons(runShell("read line; kill -SEGV $$", 2)),
+        (std::vector<std::string>{"the media helper ended before it answered (ended by SIGSEGV)",
+                                  "the media helper ended before it answered (ended by SIGSEGV)"}));
+    EXPECT_EQ(
+        reasons(runShell("read line; exit 3", 1)),
+        (std::vector<std::string>{"the media helper ended before it answered (exit status 3)"}));
 
     HelperBatch missing(Operation::Probe, {"a", "b"});
     runBatch({{"/nonexistent/quorvex-media-helper"}}, missing);

@@ -32,7 +32,7 @@ struct ExpectedRow {
     int videoType;
     std::vector<int> audio; // entries in track order
     int subpictures;
-    const char* aspect; // the video's display aspect, "" when unknown
+    const char* aspect;             // the video's display aspect, "" when unknown
     std::vector<std::string> notes; // patterns
 };
 

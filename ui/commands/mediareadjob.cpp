@@ -4,8 +4,7 @@
 
 #include <QStringList>
 
-MediaReadJob::MediaReadJob(media::HelperCommand command, media::HelperBatch batch,
-                           QObject* parent)
+MediaReadJob::MediaReadJob(media::HelperCommand command, media::HelperBatch batch, QObject* parent)
     : QObject(parent), command_(std::move(command)), batch_(std::move(batch)) {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, &MediaReadJob::deadlinePassed);
