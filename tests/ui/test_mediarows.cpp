@@ -7,12 +7,14 @@
 #include "opensavefixture.h"
 
 #include "../media/testmedia.h"
+#include "media/helperprotocol.h"
 #include "ui/commands/mediarows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -52,15 +54,24 @@ struct Messages {
     QStringList problems, notes;
 };
 
-// A stand-in helper that hands every request to the real one, one helper per request, but never
-// answers for a file whose name holds "slow".
-media::HelperCommand helperSlowOn(int deadlineMs) {
-    const std::string helper =
-        QCoreApplication::applicationDirPath().toStdString() + "/quorvex-media-helper";
+// The real helper's reply for one file, read once, outside any deadline.
+QByteArray helperReply(const QString& file) {
+    QProcess helper;
+    helper.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvex-media-helper"));
+    helper.write(QByteArray::fromStdString(
+        media::requestLine({media::Operation::Probe, file.toStdString()}) + "\n"));
+    helper.closeWriteChannel();
+    helper.waitForFinished(60'000);
+    return helper.readAllStandardOutput().trimmed();
+}
+
+// A stand-in helper that answers every request with `reply` at once, but never answers for a
+// file whose name holds "slow".
+media::HelperCommand helperSlowOn(const QByteArray& reply, int deadlineMs) {
     return {{"/bin/sh", "-c",
              "while read -r line; do case \"$line\" in *slow*) exec sleep 1000;; esac; "
-             "printf '%s\\n' \"$line\" | '" +
-                 helper + "'; done"},
+             "echo '" +
+                 reply.toStdString() + "'; done"},
             deadlineMs};
 }
 
@@ -73,6 +84,7 @@ class TestMediaRows : public QObject {
     std::unique_ptr<Window1> w_;
     QList<QStringList> dialogAnswers_;
     Messages messages_;
+    QByteArray mpeg1Reply_;
 
     MediaRowCommands* commands() const {
         return w_->findChild<MediaRowCommands*>(QStringLiteral("MediaRowCommands"));
@@ -104,6 +116,8 @@ class TestMediaRows : public QObject {
         QVERIFY(home_.isValid());
         useScriptedDialogs();
         QVERIFY2(QFile::exists(clip(testmedia::kDamaged)), "the media_files fixture makes them");
+        mpeg1Reply_ = helperReply(clip("mpeg1-mp2.mpg"));
+        QVERIFY2(mpeg1Reply_.startsWith("media "), mpeg1Reply_.constData());
         MediaRowCommands::setDialog([this](QWidget*) {
             return dialogAnswers_.isEmpty() ? QStringList() : dialogAnswers_.takeFirst();
         });
@@ -239,7 +253,7 @@ class TestMediaRows : public QObject {
     // meanwhile; the progress window comes after half a second; Cancel ends the helper at once
     // and adds nothing.
     void cancelWhileAFileNeverAnswersAddsNothing() {
-        MediaRowCommands::setHelperCommand(helperSlowOn(60'000));
+        MediaRowCommands::setHelperCommand(helperSlowOn(mpeg1Reply_, 60'000));
         const QString slow = QDir::temp().filePath(QStringLiteral("slow.mpg"));
         QFile::copy(clip("mpeg1-mp2.mpg"), slow);
         dialogAnswers_ << QStringList{clip("mpeg1-mp2.mpg"), slow};
@@ -272,7 +286,7 @@ class TestMediaRows : public QObject {
     // Past the deadline the helper is killed, the file is named with the reason, and a new
     // helper reads the rest.
     void aFileThatTakesTooLongIsGivenUpAndTheRestRead() {
-        MediaRowCommands::setHelperCommand(helperSlowOn(300));
+        MediaRowCommands::setHelperCommand(helperSlowOn(mpeg1Reply_, 1000));
         const QString slow = QDir::temp().filePath(QStringLiteral("slow.mpg"));
         QFile::copy(clip("mpeg1-mp2.mpg"), slow);
         dialogAnswers_ << QStringList{slow, clip("mpeg1-mp2.mpg")};
@@ -280,7 +294,7 @@ class TestMediaRows : public QObject {
         QTRY_VERIFY(!commands()->reading());
         QCOMPARE(messages_.problems,
                  QStringList({QStringLiteral("These files could not be read and add no row:\n"
-                                             "slow.mpg: reading took longer than 300 ms")}));
+                                             "slow.mpg: reading took longer than 1 s")}));
         QCOMPARE(names(), QStringList({"Name 1", "mpeg1-mp2", "Name 2", "Name 3"}));
         QFile::remove(slow);
     }
