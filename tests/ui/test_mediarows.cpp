@@ -8,6 +8,7 @@
 
 #include "../media/testmedia.h"
 #include "media/helperprotocol.h"
+#include "media/readpolicy.h"
 #include "ui/commands/mediarows.h"
 
 #include <QCheckBox>
@@ -297,6 +298,22 @@ class TestMediaRows : public QObject {
                                              "slow.mpg: reading took longer than 1 s")}));
         QCOMPARE(names(), QStringList({"Name 1", "mpeg1-mp2", "Name 2", "Name 3"}));
         QFile::remove(slow);
+    }
+
+    // The window starts the helper with the memory limit (here the stand-in says its limit).
+    void theHelperRunsUnderTheMemoryLimit() {
+        MediaRowCommands::setHelperCommand(
+            media::HelperCommand{{"/bin/sh", "-c", "read -r line; echo \"refused $(ulimit -v)\""}});
+        dialogAnswers_ << QStringList{clip("mpeg1-mp2.mpg")};
+        menuItem(*w_, "fileAddMediaRows")->trigger();
+        QTRY_VERIFY(!commands()->reading());
+        const QString limit = media::helperMemoryLimited()
+                                  ? QString::number(media::kHelperAddressSpaceBytes / 1024)
+                                  : QStringLiteral("unlimited");
+        QCOMPARE(messages_.problems,
+                 QStringList({QStringLiteral("These files could not be read and add no row:\n"
+                                             "mpeg1-mp2.mpg: ") +
+                              limit}));
     }
 };
 
