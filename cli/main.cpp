@@ -46,14 +46,7 @@ int main(int argc, char** argv) {
         std::cout << report::usageText();
         return report::kExitOk;
     }
-    if (options.probe) {
-#ifdef QUORVEX_REPORT_PROBE
-        complain("", report::execProbeHelper(report::probeRequestOf(options)));
-#else
-        complain("", "this build has no media probe (built without FFmpeg)");
-#endif
-        return report::kExitOutputFailed;
-    }
+    if (options.probe) return report::runProbe(report::probeRequestOf(options));
     if (const auto error = report::checkOutputPaths(options)) {
         complain("", *error);
         return report::kExitUsage;

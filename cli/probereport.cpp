@@ -85,6 +85,8 @@ nlohmann::ordered_json probeJson(const std::vector<ProbedFile>& files) {
                         {"videoTypeIndex", f.row.recipe.videoType},
                         {"audio", tracksOf(f.row)},
                         {"subpictures", f.row.recipe.subpictures},
+                        {"aspect", f.row.aspect.empty() ? nlohmann::ordered_json()
+                                                        : nlohmann::ordered_json(f.row.aspect)},
                         {"notes", f.row.notes}});
     }
     return list;

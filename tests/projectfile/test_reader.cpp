@@ -167,8 +167,8 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
         {"video type 14",
          fixture::replacedInRow(good, 0, "<ContentVideoTypeID>1<", "<ContentVideoTypeID>14<"), load,
          "ContentVideoTypeID (position 7) holds a number out of range"},
-        {"audio index 54",
-         fixture::replacedInRow(good, 0, "<ContentIndexA4>28<", "<ContentIndexA4>54<"), load,
+        {"audio index 61",
+         fixture::replacedInRow(good, 0, "<ContentIndexA4>28<", "<ContentIndexA4>61<"), load,
          "ContentIndexA4 (position 50) holds a number out of range"},
         // Entry 29 is known, but only a Blu-ray row takes it: row 0 is an SD MPEG-2 video.
         {"Blu-ray audio on a DVD row",
@@ -348,6 +348,9 @@ TEST(ProjectReader, OutOfRangeNumbersAreForcedIntoTheirRanges) {
          }},
         {"angles 10", inRow(0, "<ContentAngles>3<", "<ContentAngles>10<"),
          [](const ProjectModel& m) { EXPECT_EQ(m.row(0).Angles, 9); }},
+        // The MPEG-1 entries after the Blu-ray ones are read on any row.
+        {"audio index 60", inRow(0, "<ContentIndexA4>28<", "<ContentIndexA4>60<"),
+         [](const ProjectModel& m) { EXPECT_EQ(m.row(0).audio(4).Index, 60); }},
         {"33 subpictures", inRow(0, "<ContentSubsCount>3<", "<ContentSubsCount>33<"),
          [](const ProjectModel& m) { EXPECT_EQ(m.row(0).Subpictures, 32); }},
         {"-1 subpictures", inRow(0, "<ContentSubsCount>3<", "<ContentSubsCount>-1<"),
