@@ -21,6 +21,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setWindowTitle(QString::fromStdString(SprachModul::WinAboutTitel()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     panel_ = new LogoPanel(this);
     layout->addWidget(panel_);
     panel_->webLine()->setCursor(Qt::PointingHandCursor);

@@ -75,8 +75,9 @@ std::optional<double> realOf(pugi::xml_node n, const ValueRange& range) {
 // Why an element could not be read, for the message: "PrefMenu/PrefMenuPicMBit576i (position 1)
 // is empty".
 std::string elementReason(pugi::xml_node root, int pos, int child, std::string_view childName) {
-    const std::string element =
-        child >= 0 ? std::string(kElementNames[pos]) + "/" + std::string(childName) : kElementNames[pos];
+    const std::string element = child >= 0
+                                    ? std::string(kElementNames[pos]) + "/" + std::string(childName)
+                                    : kElementNames[pos];
     const std::string where = textutil::filled(ReaderTexts::kAtPosition(),
                                                {element, std::to_string(child >= 0 ? child : pos)});
     pugi::xml_node n = childAt(root, pos);

@@ -36,7 +36,8 @@ std::string LoadError::dialogText() const {
 
 std::string LoadError::oneLine() const {
     if (parseError) {
-        std::string s = message + ": " + textutil::filled(ReaderTexts::kAtLine(), {std::to_string(line)});
+        std::string s =
+            message + ": " + textutil::filled(ReaderTexts::kAtLine(), {std::to_string(line)});
         if (!node.empty()) s += ", " + textutil::filled(ReaderTexts::kInElement(), {node});
         if (!detail.empty()) s += ": " + detail;
         return s;
@@ -218,9 +219,8 @@ class ProjectReader {
             }
             const int pos = indexInBlock++;
             BlockReader rr([&](int p) {
-                return atPosition("ProjectPrefs/" + std::string(f.block) + "/" +
-                                      std::string(f.elementName),
-                                  p);
+                return atPosition(
+                    "ProjectPrefs/" + std::string(f.block) + "/" + std::string(f.elementName), p);
             });
             rr.expectName(child, pos, f.elementName);
             m_.prf.*f.member = rr.real(child, pos, formatRateRange(f));
@@ -337,8 +337,7 @@ class ProjectReader {
                                 catalog::kAudioFormatCount - 1);
             // The window never puts a Blu-ray format on another row: such a file was edited.
             if (!catalog::audioFormatAllowed(t.Index, r.VideoTypeIndex))
-                br.fail(audioPos(k, kAudioIndex),
-                        ReaderTexts::kBluRayAudioOnly());
+                br.fail(audioPos(k, kAudioIndex), ReaderTexts::kBluRayAudioOnly());
             t.Bez = std::string(br.text(at(audioPos(k, kAudioName)), audioPos(k, kAudioName)));
             // The eight rates are added up as whole numbers.
             t.MBit = br.whole(at(audioPos(k, kAudioKBit)), audioPos(k, kAudioKBit), 0,

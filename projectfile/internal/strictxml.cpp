@@ -134,7 +134,8 @@ std::string parserReason(const pugi::xml_parse_result& r) {
 }
 
 std::string badReferenceDetail(const std::string& bad) {
-    if (bad.size() > 1 && bad[1] == '#') return textutil::filled(ReaderTexts::kMalformedReference(), {bad});
+    if (bad.size() > 1 && bad[1] == '#')
+        return textutil::filled(ReaderTexts::kMalformedReference(), {bad});
     if (bad.back() != ';') return ReaderTexts::kLoneAmpersand();
     return textutil::filled(ReaderTexts::kUndefinedEntity(), {bad});
 }
