@@ -78,8 +78,9 @@ std::string refusal(const QCommandLineParser& parser, int argc, char** argv) {
         if (!isOption(token)) continue;
         const std::string_view name = optionName(token);
         if (!unknown.isEmpty()) {
-            if (QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) ==
-                unknown.first())
+            // Decoded as the parser was given it.
+            const QByteArray bytes(name.data(), static_cast<qsizetype>(name.size()));
+            if (fileNameFromSystem(bytes) == unknown.first())
                 return textutil::filled(CommandLineTexts::kUnknownOption(), {shownOption(token)});
             continue;
         }

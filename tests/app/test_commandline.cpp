@@ -85,6 +85,11 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
         {{"--bogus"}, A::UsageError, "unknown option --bogus"},
         {{"-x", "plan.qvxproj"}, A::UsageError, "unknown option -x"},
         {{"--bogus=1"}, A::UsageError, "unknown option --bogus"},
+        // Bytes that are not UTF-8 are named, escaped, as typed.
+        {{"--b\xe4"
+          "d"},
+         A::UsageError,
+         "unknown option --b\\xe4d"},
         {{"-platform"}, A::UsageError, "-platform needs a value"},
         {{"--version=2"}, A::UsageError, "--version takes no value"},
         // An unknown option is refused even beside --help.
