@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -72,6 +71,37 @@ std::pair<int, int> pngSize(const std::string& path) {
         return v;
     };
     return {be32(16), be32(20)};
+}
+
+// A man page's text with its escaped dashes ("\\-") as plain ones.
+std::string unescapedRoff(const std::string& page) {
+    std::string out;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        if (page[i] == '\\' && i + 1 < page.size() && page[i + 1] == '-') ++i;
+        out += page[i];
+    }
+    return out;
+}
+
+// The options a help text names: words of one or two dashes and lower-case letters, at the start
+// of a line or after a blank or a comma ("-h, --help", "-platform NAME").
+std::vector<std::string> optionsIn(const std::string& help) {
+    std::vector<std::string> found;
+    auto isLower = [&](std::size_t at) {
+        return at < help.size() && help[at] >= 'a' && help[at] <= 'z';
+    };
+    for (std::size_t i = 0; i < help.size(); ++i) {
+        if (help[i] != '-' ||
+            (i > 0 && help[i - 1] != ' ' && help[i - 1] != ',' && help[i - 1] != '\n'))
+            continue;
+        const std::size_t name = help[i + 1] == '-' ? i + 2 : i + 1;
+        if (!isLower(name)) continue;
+        std::size_t end = name;
+        while (isLower(end) || (end < help.size() && help[end] == '-')) ++end;
+        found.push_back(help.substr(i, end - i));
+        i = end;
+    }
+    return found;
 }
 
 TEST(Install, PutsEveryFileInPlace) {
@@ -149,15 +179,12 @@ TEST(Install, ManPagesNameEveryOptionOfTheirProgram) {
         EXPECT_EQ(render.exitCode, 0);
         EXPECT_EQ(render.output, "") << "groff warns";
 
-        const std::string source = std::regex_replace(readText(page), std::regex(R"(\\-)"), "-");
+        const std::string source = unescapedRoff(readText(page));
         const std::string help =
             run("env -u DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en " + quoted(binary) + " --help")
                 .output;
-        const std::regex optionPattern(R"((?:^|[ ,])(--?[a-z][a-z-]*))");
         int options = 0;
-        for (auto it = std::sregex_iterator(help.begin(), help.end(), optionPattern);
-             it != std::sregex_iterator(); ++it) {
-            const std::string option = (*it)[1];
+        for (const std::string& option : optionsIn(help)) {
             ++options;
             EXPECT_NE(source.find(option), std::string::npos) << option << " is not in " << page;
         }
