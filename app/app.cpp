@@ -30,7 +30,7 @@ App::App(int& argc, char** argv)
     applyLook(*this);
     // Quitting happens through the Quit item or when the last window closes.
     setQuitOnLastWindowClosed(true);
-    setDesktopFileName(QStringLiteral("quorvex"));
+    setDesktopFileName(QStringLiteral("org.quorvex.Quorvex"));
     setWindowIcon(QIcon(Pictures::get("Logo_240x240")));
     // Logging out asks about unsaved changes as closing the window does.
     connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {

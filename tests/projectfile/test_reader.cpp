@@ -122,6 +122,32 @@ TEST(ProjectReader, ParseErrorLineCountsEveryKindOfLineEnd) {
               "Error while loading File: \n\nError in line: 3\nError in knot: Version");
 }
 
+// A German window reads the reasons in German too, from the XML parser's and the rules' own
+// checks alike, down to the element's place.
+TEST(ProjectReader, ReasonsFollowTheLanguage) {
+    const std::string good = referenceText();
+    struct Case {
+        std::string text;
+        const char* german;
+    };
+    const Case cases[] = {
+        {good + "\rjunk", "Zeile 609: Text außerhalb des Wurzelelements"},
+        {fixture::replaced(good, "</ProjectAuthor>", "</ProjectNotes>"),
+         "Start- und End-Tag passen nicht zusammen"},
+        {fixture::replacedInRow(good, 1, "<ContentName>Main Menu<", "<ContentName><"),
+         "ProjectContent 1/ContentName (Position 1) ist leer"},
+        {fixture::replaced(good, "<ProjectDiscTypeID>5<", "<ProjectDiscTypeID>99<"),
+         "enthält eine Zahl außerhalb des Bereichs"},
+    };
+    SprachModul::setLanguage("de");
+    for (const Case& c : cases) {
+        const LoadResult r = readProjectText(c.text, ProjectModel{});
+        ASSERT_FALSE(r.ok());
+        EXPECT_NE(r.error.oneLine().find(c.german), std::string::npos) << r.error.oneLine();
+    }
+    SprachModul::setLanguage("default");
+}
+
 // Each hostile file gives its error and leaves the caller's calculation exactly as it was.
 TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
     const std::string good = referenceText();
