@@ -1,15 +1,28 @@
 #include "media/helperbatch.h"
 
 #include "common/textutil.h"
+#include "media/readpolicy.h"
 #include "texts/sprachmodul.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace media {
 
 HelperBatch::HelperBatch(Operation operation, std::vector<std::string> files)
     : operation_(operation), files_(std::move(files)) {
     outcomes_.reserve(files_.size());
+    // The size only sets the deadline; the helper reads the file itself.
+    for (const std::string& file : files_) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        sizes_.push_back(error ? 0 : static_cast<std::int64_t>(size));
+    }
+}
+
+int HelperBatch::currentDeadlineMs(int baseMs) const {
+    if (operation_ != Operation::Measure || done()) return baseMs;
+    return measureDeadlineMs(baseMs, sizes_[position()]);
 }
 
 std::string HelperBatch::currentRequest() const {
@@ -49,17 +62,31 @@ std::string endedBySignal(int signal) {
                             {name ? std::string("SIG") + name : std::to_string(signal)});
 }
 
-std::vector<ProbeResult> probeResults(const HelperBatch& batch) {
-    std::vector<ProbeResult> results;
+namespace {
+
+template <typename Result>
+std::vector<Result> resultsOf(const HelperBatch& batch,
+                              Result (*parse)(std::string_view, const std::string&)) {
+    std::vector<Result> results;
     for (std::size_t i = 0; i < batch.outcomes().size(); ++i) {
         const std::string& file = batch.files()[i];
         const FileOutcome& o = batch.outcomes()[i];
         if (const auto* failure = std::get_if<HelperFailure>(&o))
             results.emplace_back(ProbeError{file, failure->reason});
         else
-            results.push_back(parseProbeReply(std::get<std::string>(o), file));
+            results.push_back(parse(std::get<std::string>(o), file));
     }
     return results;
+}
+
+} // namespace
+
+std::vector<ProbeResult> probeResults(const HelperBatch& batch) {
+    return resultsOf<ProbeResult>(batch, parseProbeReply);
+}
+
+std::vector<MeasureResult> measureResults(const HelperBatch& batch) {
+    return resultsOf<MeasureResult>(batch, parseMeasureReply);
 }
 
 } // namespace media

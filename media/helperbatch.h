@@ -7,6 +7,7 @@
 
 #include "media/helperprotocol.h"
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,6 +32,9 @@ class HelperBatch {
     const std::string& currentFile() const { return files_[position()]; }
     // The request for the current file, with its line end.
     std::string currentRequest() const;
+    // How long the helper may take for the current file: `baseMs` for a probe; a measurement
+    // reads the whole file and gets more time the larger the file is (media/readpolicy.h).
+    int currentDeadlineMs(int baseMs) const;
 
     // The helper answered the current file.
     void replied(std::string line);
@@ -47,6 +51,7 @@ class HelperBatch {
   private:
     Operation operation_;
     std::vector<std::string> files_;
+    std::vector<std::int64_t> sizes_; // of each file as the parent sees it, 0 when unknown
     std::vector<FileOutcome> outcomes_;
 };
 
@@ -54,7 +59,8 @@ class HelperBatch {
 std::string endedByExit(int status);
 std::string endedBySignal(int signal);
 
-// The probe results of a batch of Operation::Probe, in the files' order.
+// The results of a batch of Operation::Probe or Operation::Measure, in the files' order.
 std::vector<ProbeResult> probeResults(const HelperBatch& batch);
+std::vector<MeasureResult> measureResults(const HelperBatch& batch);
 
 } // namespace media

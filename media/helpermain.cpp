@@ -5,6 +5,7 @@
 
 #include "media/helperprotocol.h"
 #include "media/mediaprobe.h"
+#include "media/streamsizes.h"
 
 #include <cstdio>
 #include <iostream>
@@ -16,6 +17,8 @@ std::string reply(const media::Request& request) {
     switch (request.operation) {
     case media::Operation::Probe:
         return media::probeReplyLine(media::probeFile(request.path));
+    case media::Operation::Measure:
+        return media::measureReplyLine(media::measureFile(request.path));
     }
     return media::refusalLine("unknown request");
 }

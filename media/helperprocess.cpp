@@ -174,7 +174,8 @@ void runBatch(const HelperCommand& command, HelperBatch& batch) {
                 return;
             }
         }
-        const auto deadline = Clock::now() + std::chrono::milliseconds(command.deadlineMs);
+        const int deadlineMs = batch.currentDeadlineMs(command.deadlineMs);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(deadlineMs);
         std::string line;
         const Child::Read read = child.send(batch.currentRequest()) ? child.readLine(deadline, line)
                                                                     : Child::Read::Ended;
@@ -184,7 +185,7 @@ void runBatch(const HelperCommand& command, HelperBatch& batch) {
             break;
         case Child::Read::Late:
             child.stop();
-            batch.timedOut(command.deadlineMs);
+            batch.timedOut(deadlineMs);
             break;
         case Child::Read::Ended:
             batch.helperEnded(child.stop());

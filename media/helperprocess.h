@@ -14,8 +14,8 @@
 namespace media {
 
 struct HelperCommand {
-    std::vector<std::string> argv; // the program's path first
-    int deadlineMs = kFileDeadlineMs;
+    std::vector<std::string> argv;    // the program's path first
+    int deadlineMs = kFileDeadlineMs; // a file's; a measurement adds time by the file's size
 };
 
 // Runs the batch to its end.

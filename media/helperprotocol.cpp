@@ -6,9 +6,10 @@
 namespace media {
 namespace {
 
-constexpr std::string_view kOperationNames[] = {"probe"};
+constexpr std::string_view kOperationNames[] = {"probe", "measure"};
 constexpr std::string_view kRefused = "refused";
 constexpr std::string_view kMedia = "media";
+constexpr std::string_view kSizes = "sizes";
 // An empty field, which a blank-separated line could not show otherwise.
 constexpr std::string_view kEmpty = "~";
 
@@ -92,6 +93,12 @@ class FieldReader {
 
 std::string numberText(std::optional<std::int64_t> n) {
     return std::to_string(n.value_or(-1));
+}
+
+// A stream kind as its number in a reply; nothing for a number that is none.
+std::optional<StreamKind> kindOfNumber(int n) {
+    if (n < 0 || n > static_cast<int>(StreamKind::Other)) return std::nullopt;
+    return static_cast<StreamKind>(n);
 }
 
 } // namespace
@@ -191,9 +198,9 @@ ProbeResult parseProbeReply(std::string_view line, const std::string& path) {
     if (!r.ok() || count > fields->size() / 15) return garbled;
     for (std::size_t i = 0; i < count; ++i) {
         MediaStream s;
-        const int kind = r.number<int>();
-        if (kind < 0 || kind > static_cast<int>(StreamKind::Other)) return garbled;
-        s.kind = static_cast<StreamKind>(kind);
+        const auto kind = kindOfNumber(r.number<int>());
+        if (!kind) return garbled;
+        s.kind = *kind;
         s.codec = r.text();
         s.profile = r.text();
         s.width = r.number<int>();
@@ -212,6 +219,50 @@ ProbeResult parseProbeReply(std::string_view line, const std::string& path) {
     }
     if (!r.ok() || !r.atEnd()) return garbled;
     return info;
+}
+
+std::string measureReplyLine(const MeasureResult& result) {
+    if (const auto* error = std::get_if<ProbeError>(&result)) return refusalLine(error->reason);
+    const MeasuredFile& file = std::get<MeasuredFile>(result);
+    std::vector<std::string> f{std::string(kSizes), file.container, std::to_string(file.fileBytes),
+                               std::to_string(file.streams.size())};
+    for (const MeasuredStream& s : file.streams) {
+        const std::string fields[] = {std::to_string(static_cast<int>(s.kind)), s.codec,
+                                      std::to_string(s.bytes), std::to_string(s.packets),
+                                      numberText(s.durationMicroseconds)};
+        f.insert(f.end(), std::begin(fields), std::end(fields));
+    }
+    return joinFields(f);
+}
+
+MeasureResult parseMeasureReply(std::string_view line, const std::string& path) {
+    if (auto reason = refusalReason(line)) return ProbeError{path, std::move(*reason)};
+    const ProbeError garbled{path, "the media helper gave an answer that is not one"};
+    const auto fields = splitFields(line);
+    if (!fields || fields->empty() || (*fields)[0] != kSizes) return garbled;
+    FieldReader r(*fields);
+    r.text();
+    MeasuredFile file;
+    file.path = path;
+    file.container = r.text();
+    file.fileBytes = r.number<std::int64_t>();
+    const auto count = r.number<std::size_t>();
+    // Each stream takes 5 fields: a count beyond what the line holds is no count.
+    if (!r.ok() || file.fileBytes < 0 || count > fields->size() / 5) return garbled;
+    for (std::size_t i = 0; i < count; ++i) {
+        MeasuredStream s;
+        const auto kind = kindOfNumber(r.number<int>());
+        if (!kind) return garbled;
+        s.kind = *kind;
+        s.codec = r.text();
+        s.bytes = r.number<std::int64_t>();
+        s.packets = r.number<std::int64_t>();
+        s.durationMicroseconds = r.optionalNumber();
+        if (s.bytes < 0 || s.packets < 0) return garbled;
+        file.streams.push_back(std::move(s));
+    }
+    if (!r.ok() || !r.atEnd()) return garbled;
+    return file;
 }
 
 } // namespace media

@@ -5,6 +5,7 @@
 // library's text survives. A new kind of request is a new Operation with its own reply fields.
 // No FFmpeg and no Qt: both parents and the helper share it.
 
+#include "engine/measuredfile.h"
 #include "engine/mediainfo.h"
 
 #include <optional>
@@ -18,7 +19,8 @@ namespace media {
 inline constexpr const char* kHelperProgramName = "quorvex-media-helper";
 
 enum class Operation {
-    Probe, // the streams of the file and their parameters (MediaInfo)
+    Probe,   // the streams of the file and their parameters (MediaInfo)
+    Measure, // every packet of every stream read, the payload summed per stream (MeasuredFile)
 };
 
 struct Request {
@@ -40,6 +42,10 @@ std::optional<std::string> refusalReason(std::string_view line);
 // refusal, or for a line that is no such reply). `path` is the file the request named.
 std::string probeReplyLine(const ProbeResult& result);
 ProbeResult parseProbeReply(std::string_view line, const std::string& path);
+
+// The reply to Operation::Measure, and its value again, as for a probe.
+std::string measureReplyLine(const MeasureResult& result);
+MeasureResult parseMeasureReply(std::string_view line, const std::string& path);
 
 // Fields of a line: escaped and joined, and split and unescaped again (nothing for a line that
 // is not made of escaped fields).

@@ -6,6 +6,7 @@
 #include "texts/sprachmodul.h"
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
@@ -23,8 +24,6 @@ extern "C" {
 
 namespace media {
 namespace {
-
-constexpr int kReadBufferBytes = 64 * 1024;
 
 // The library logs to standard error by itself; the program reports what matters.
 void quietLibrary() {
@@ -97,7 +96,44 @@ std::optional<std::string> checkVobSubData(const std::string& url) {
     return std::nullopt;
 }
 
+// The decoders the stream analysis may open: those of sound and subtitles.
+const std::string& nonVideoDecoders() {
+    static const std::string list = [] {
+        std::string names;
+        void* state = nullptr;
+        while (const AVCodec* codec = av_codec_iterate(&state)) {
+            if (!av_codec_is_decoder(codec) || codec->type == AVMEDIA_TYPE_VIDEO) continue;
+            if (!names.empty()) names += ',';
+            names += codec->name;
+        }
+        return names;
+    }();
+    return list;
+}
+
 } // namespace
+
+std::optional<std::string> MediaFile::findStreams(std::int64_t analyzeMicroseconds) {
+    format_->max_analyze_duration = analyzeMicroseconds;
+    format_->codec_whitelist = av_strdup(nonVideoDecoders().c_str());
+    if (!format_->codec_whitelist) return libraryError(AVERROR(ENOMEM));
+    if (const int status = avformat_find_stream_info(format_, nullptr); status < 0)
+        return libraryError(status);
+    return std::nullopt;
+}
+
+StreamKind streamKind(const AVStream& stream) {
+    switch (stream.codecpar->codec_type) {
+    case AVMEDIA_TYPE_VIDEO:
+        return StreamKind::Video;
+    case AVMEDIA_TYPE_AUDIO:
+        return StreamKind::Audio;
+    case AVMEDIA_TYPE_SUBTITLE:
+        return StreamKind::Subtitle;
+    default:
+        return StreamKind::Other;
+    }
+}
 
 std::string libraryError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -113,8 +149,8 @@ MediaFile::~MediaFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::variant<std::unique_ptr<MediaFile>, std::string> MediaFile::open(const std::string& path,
-                                                                      std::int64_t probeBytes) {
+std::variant<std::unique_ptr<MediaFile>, std::string>
+MediaFile::open(const std::string& path, std::int64_t probeBytes, int readBytes) {
     quietLibrary();
     std::unique_ptr<MediaFile> file(new MediaFile);
     // "pipe:0", "data:..." and the like name no file here: FFmpeg would read an address.
@@ -126,10 +162,10 @@ std::variant<std::unique_ptr<MediaFile>, std::string> MediaFile::open(const std:
     struct stat st = {};
     if (::fstat(file->fd_, &st) == 0) file->size_ = st.st_size;
 
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kReadBufferBytes));
+    auto* buffer = static_cast<std::uint8_t*>(av_malloc(static_cast<std::size_t>(readBytes)));
     if (buffer)
-        file->io_ = avio_alloc_context(buffer, kReadBufferBytes, 0, &file->fd_, readFile, nullptr,
-                                       seekFile);
+        file->io_ =
+            avio_alloc_context(buffer, readBytes, 0, &file->fd_, readFile, nullptr, seekFile);
     if (!file->io_) {
         av_free(buffer);
         return libraryError(AVERROR(ENOMEM));

@@ -24,40 +24,10 @@ constexpr int kMaxPictureCheckPackets = 256;
 constexpr double kCutShortShare = 0.9;
 constexpr std::int64_t kCutShortMicroseconds = 1'000'000;
 
-// The decoders the stream analysis may open: those of sound and subtitles. It would decode
-// pictures with a video decoder (slowly: several frames of each HD stream); without one it takes
-// a picture's size from the stream's headers, and what they leave open is read below.
-const std::string& nonVideoDecoders() {
-    static const std::string list = [] {
-        std::string names;
-        void* state = nullptr;
-        while (const AVCodec* codec = av_codec_iterate(&state)) {
-            if (!av_codec_is_decoder(codec) || codec->type == AVMEDIA_TYPE_VIDEO) continue;
-            if (!names.empty()) names += ',';
-            names += codec->name;
-        }
-        return names;
-    }();
-    return list;
-}
-
-StreamKind kindOf(const AVStream& stream) {
-    switch (stream.codecpar->codec_type) {
-    case AVMEDIA_TYPE_VIDEO:
-        return StreamKind::Video;
-    case AVMEDIA_TYPE_AUDIO:
-        return StreamKind::Audio;
-    case AVMEDIA_TYPE_SUBTITLE:
-        return StreamKind::Subtitle;
-    default:
-        return StreamKind::Other;
-    }
-}
-
 MediaStream streamValue(const AVStream& stream) {
     const AVCodecParameters& p = *stream.codecpar;
     MediaStream s;
-    s.kind = kindOf(stream);
+    s.kind = streamKind(stream);
     s.codec = avcodec_get_name(p.codec_id);
     if (const char* profile = avcodec_profile_name(p.codec_id, p.profile)) s.profile = profile;
     s.width = p.width;
@@ -220,12 +190,8 @@ ProbeResult probeFile(const std::string& path, const ProbeLimits& limits) {
     auto opened = MediaFile::open(path, limits.probeBytes);
     if (auto* reason = std::get_if<std::string>(&opened)) return fail(std::move(*reason));
     MediaFile& file = *std::get<std::unique_ptr<MediaFile>>(opened);
+    if (auto reason = file.findStreams(limits.analyzeMicroseconds)) return fail(std::move(*reason));
     AVFormatContext* format = file.format();
-    format->max_analyze_duration = limits.analyzeMicroseconds;
-    format->codec_whitelist = av_strdup(nonVideoDecoders().c_str());
-    if (!format->codec_whitelist) return fail(libraryError(AVERROR(ENOMEM)));
-    if (const int status = avformat_find_stream_info(format, nullptr); status < 0)
-        return fail(libraryError(status));
 
     MediaInfo info;
     info.path = path;

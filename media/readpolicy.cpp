@@ -1,5 +1,7 @@
 #include "media/readpolicy.h"
 
+#include <algorithm>
+#include <limits>
 #include <sys/resource.h>
 
 namespace media {
@@ -81,6 +83,13 @@ bool looksLikeAddress(std::string_view path) {
                                path[i] == '+' || path[i] == '-' || path[i] == '.'))
         ++i;
     return i > 1 && i < path.size() && path[i] == ':';
+}
+
+int measureDeadlineMs(int baseMs, std::int64_t fileBytes) {
+    // Held within an int of milliseconds: some 24 days, more than any file takes.
+    const std::int64_t ms =
+        std::int64_t{baseMs} + std::max<std::int64_t>(fileBytes, 0) / kMeasuredBytesPerMs;
+    return static_cast<int>(std::min<std::int64_t>(ms, std::numeric_limits<int>::max()));
 }
 
 bool helperMemoryLimited() {

@@ -14,6 +14,12 @@ namespace media {
 
 // One file, from the request to its reply. The parent ends the helper past it.
 inline constexpr int kFileDeadlineMs = 10'000;
+// A measurement reads every byte of a file: besides the deadline, it gets a millisecond for each
+// this many bytes, as a slow disc or a network share reads them (10 MB/s). A file that takes
+// longer still is one that a reader goes round in.
+inline constexpr std::int64_t kMeasuredBytesPerMs = 10'000;
+// The deadline of a measurement of a file of `fileBytes` (0 when unknown).
+int measureDeadlineMs(int baseMs, std::int64_t fileBytes);
 // The helper's address space. FFmpeg's readers need a few megabytes; this leaves room for large
 // headers and stops a file that would take the machine's memory.
 inline constexpr std::uint64_t kHelperAddressSpaceBytes = std::uint64_t{512} << 20;

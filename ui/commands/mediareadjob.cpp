@@ -46,7 +46,7 @@ void MediaReadJob::startHelper() {
 
 void MediaReadJob::sendCurrent() {
     process_->write(QByteArray::fromStdString(batch_.currentRequest()));
-    deadline_.start(command_.deadlineMs);
+    deadline_.start(batch_.currentDeadlineMs(command_.deadlineMs));
 }
 
 void MediaReadJob::readReplies() {
@@ -85,8 +85,9 @@ void MediaReadJob::helperFailed(QProcess::ProcessError error) {
 
 void MediaReadJob::deadlinePassed() {
     if (!process_ || batch_.done()) return;
+    const int deadlineMs = batch_.currentDeadlineMs(command_.deadlineMs);
     endHelper();
-    batch_.timedOut(command_.deadlineMs);
+    batch_.timedOut(deadlineMs);
     fileDone();
 }
 
