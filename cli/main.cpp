@@ -1,9 +1,11 @@
 // quorvex-report: prints the disc budget of a project file, as text or JSON, and optionally
 // writes the recalculated project again and the printed report as PDF. It can fit the rates to
 // the disc first (--fit), compare the disc types instead (--discs), print each row's encoder
-// targets (--targets) or, with --probe, the rows media files would make. No window, no
-// preferences file: everything the calculation needs comes from the project file.
+// targets (--targets), with --probe the rows media files would make, or with --check how the
+// encoded files compare with the plan. No window, no preferences file: everything the
+// calculation needs comes from the project file.
 
+#include "cli/checkrun.h"
 #include "cli/jsonreport.h"
 #include "cli/messages.h"
 #include "cli/options.h"
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
         return report::kExitOk;
     }
     if (options.probe) return report::runProbe(report::probeRequestOf(options));
+    if (options.check) return report::runCheck(options);
     if (const auto error = report::checkOutputPaths(options)) {
         complain("", report::withHelpHint(*error));
         return report::kExitUsage;

@@ -16,35 +16,50 @@ namespace {
 using Text = const std::string& (*)();
 using namespace CommandLineTexts;
 
+using Values = std::vector<std::string>;
+
 struct OptionInfo {
     const char* name;
     Text valueName; // nullptr for a switch
     // What the option does, for the help; "%1" stands for the encoder-target formats.
     Text help;
-    std::function<void(Options&, const std::string&)> apply;
+    std::function<void(Options&, const Values&)> apply;
+    int values = 1;          // the arguments a value takes
+    bool repeatable = false; // each use adds one more value
 };
+
+// A whole number of the decimal digits alone; -1 for anything else.
+int indexNumber(const std::string& v) {
+    int n = -1;
+    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
+    return error == std::errc{} && end == v.data() + v.size() && !v.empty() && v[0] != '-' ? n : -1;
+}
 
 const std::vector<OptionInfo>& optionTable() {
     static const std::vector<OptionInfo> table{
-        {"--json", nullptr, kReportJson, [](Options& o, const std::string&) { o.json = true; }},
-        {"--fit", nullptr, kReportFit, [](Options& o, const std::string&) { o.fit = true; }},
-        {"--discs", nullptr, kReportDiscs, [](Options& o, const std::string&) { o.discs = true; }},
+        {"--json", nullptr, kReportJson, [](Options& o, const Values&) { o.json = true; }},
+        {"--fit", nullptr, kReportFit, [](Options& o, const Values&) { o.fit = true; }},
+        {"--discs", nullptr, kReportDiscs, [](Options& o, const Values&) { o.discs = true; }},
         {"--targets", kValueFormat, kReportTargets,
-         [](Options& o, const std::string& v) { o.targets = v; }},
-        {"--save", kValueOut, kReportSave, [](Options& o, const std::string& v) { o.saveTo = v; }},
-        {"--pdf", kValueOut, kReportPdf, [](Options& o, const std::string& v) { o.pdfTo = v; }},
-        {"--probe", nullptr, kReportProbe, [](Options& o, const std::string&) { o.probe = true; }},
+         [](Options& o, const Values& v) { o.targets = v[0]; }},
+        {"--save", kValueOut, kReportSave, [](Options& o, const Values& v) { o.saveTo = v[0]; }},
+        {"--pdf", kValueOut, kReportPdf, [](Options& o, const Values& v) { o.pdfTo = v[0]; }},
+        {"--probe", nullptr, kReportProbe, [](Options& o, const Values&) { o.probe = true; }},
         {"--disc", kValueIndex, kReportDisc,
-         [](Options& o, const std::string& v) {
+         [](Options& o, const Values& v) {
              // A value that is no disc type is refused after the arguments are read.
-             int id = -1;
-             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), id);
-             o.discTypeID = error == std::errc{} && end == v.data() + v.size() ? id : -1;
+             o.discTypeID = indexNumber(v[0]);
          }},
-        {"--ntsc", nullptr, kReportNtsc, [](Options& o, const std::string&) { o.ntsc = true; }},
-        {"--version", nullptr, kOptionVersion,
-         [](Options& o, const std::string&) { o.version = true; }},
-        {"--help", nullptr, kOptionHelp, [](Options& o, const std::string&) { o.help = true; }},
+        {"--ntsc", nullptr, kReportNtsc, [](Options& o, const Values&) { o.ntsc = true; }},
+        {"--check", nullptr, kReportCheck, [](Options& o, const Values&) { o.check = true; }},
+        {"--assign", kValueRowFile, kReportAssign,
+         // A row that is no number is refused after the arguments are read.
+         [](Options& o, const Values& v) {
+             o.assignments.push_back({indexNumber(v[0]), v[1]});
+         },
+         2, true},
+        {"--version", nullptr, kOptionVersion, [](Options& o, const Values&) { o.version = true; }},
+        {"--help", nullptr, kOptionHelp, [](Options& o, const Values&) { o.help = true; }},
     };
     return table;
 }
@@ -60,6 +75,24 @@ std::optional<std::string> checkProbe(Options& out, std::vector<std::string> fil
     if (!catalog::isDiscTypeID(out.discTypeID))
         return textutil::filled(kDiscNeedsIndex(), {std::to_string(catalog::kDiscTypeCount - 1)});
     out.media = std::move(files);
+    return std::nullopt;
+}
+
+// --check takes the project file, then the encoded files; --json is its only companion.
+std::optional<std::string> checkCheck(Options& out, std::vector<std::string> files,
+                                      const std::set<std::string>& given) {
+    for (const auto& [on, name] :
+         {std::pair{out.fit, "--fit"}, std::pair{out.discs, "--discs"},
+          std::pair{!out.saveTo.empty(), "--save"}, std::pair{!out.pdfTo.empty(), "--pdf"},
+          std::pair{!out.targets.empty(), "--targets"}, std::pair{out.probe, "--probe"},
+          std::pair{given.contains("--disc"), "--disc"}, std::pair{out.ntsc, "--ntsc"}})
+        if (on) return textutil::filled(kOptionsExclusive(), {"--check", name});
+    if (files.empty()) return kNoProjectFile();
+    for (const Options::Assignment& a : out.assignments)
+        if (a.row < 0) return kAssignNeedsRow();
+    out.file = files.front();
+    out.media.assign(files.begin() + 1, files.end());
+    if (out.media.empty() && out.assignments.empty()) return kCheckNeedsFiles();
     return std::nullopt;
 }
 
@@ -90,25 +123,31 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             for (const OptionInfo& s : optionTable())
                 if (name == s.name) option = &s;
             if (!option) return textutil::filled(kUnknownOption(), {a});
-            if (!given.insert(option->name).second)
+            if (!given.insert(option->name).second && !option->repeatable)
                 return textutil::filled(kOptionGivenTwice(), {option->name});
-            if (option->valueName && !inlineValue) {
+            if (!option->valueName && inlineValue)
+                return textutil::filled(kOptionTakesNoValue(), {option->name});
+            Values values;
+            if (inlineValue) values.push_back(value);
+            while (option->valueName && int(values.size()) < option->values) {
                 if (i + 1 >= args.size())
                     return textutil::filled(kOptionNeedsValue(),
                                             {option->name, option->valueName()});
-                value = args[++i];
-            } else if (!option->valueName && inlineValue) {
-                return textutil::filled(kOptionTakesNoValue(), {option->name});
+                values.push_back(args[++i]);
             }
-            if (option->valueName && value.empty())
-                return textutil::filled(kOptionNeedsValue(), {option->name, option->valueName()});
-            option->apply(out, value);
+            for (const std::string& v : values)
+                if (v.empty())
+                    return textutil::filled(kOptionNeedsValue(),
+                                            {option->name, option->valueName()});
+            option->apply(out, values);
             continue;
         }
         files.push_back(a);
     }
     // Help and version need nothing else.
     if (out.help || out.version) return std::nullopt;
+    if (out.check) return checkCheck(out, std::move(files), given);
+    if (!out.assignments.empty()) return textutil::filled(kNeedsCheck(), {"--assign"});
     if (out.probe) return checkProbe(out, std::move(files));
     if (given.contains("--disc") || out.ntsc)
         return textutil::filled(kNeedsProbe(), {given.contains("--disc") ? "--disc" : "--ntsc"});

@@ -26,15 +26,25 @@ struct Options {
     std::vector<std::string> media;               // the media files of --probe
     int discTypeID = catalog::kDefaultDiscTypeID; // --disc: the disc the rows are made for
     bool ntsc = false;                            // --ntsc: the rows are made for NTSC, not PAL
+    // --check: the encoded files (in `media`, and those of --assign) against the project's plan
+    bool check = false;
+    struct Assignment {
+        bool operator==(const Assignment&) const = default;
+        int row = 0; // counted from 0; checked against the project once it is read
+        std::string file;
+    };
+    std::vector<Assignment> assignments; // --assign ROW FILE, in the order given
 };
 
 // Exit codes: 0 done, 1 the report was printed but writing an output failed, 2 the project file
-// (with --probe: a media file) could not be read, 3 --fit could not fit the project (nothing
-// written), 64 the command line is wrong.
+// (with --probe or --check: a media file) could not be read, 3 --fit could not fit the project
+// (nothing written), 4 --check found that the disc does not fit with the encoded sizes, 64 the
+// command line is wrong.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitOutputFailed = 1;
 inline constexpr int kExitBadFile = 2;
 inline constexpr int kExitNotFitted = 3;
+inline constexpr int kExitDiscFull = 4;
 inline constexpr int kExitUsage = 64;
 
 // Parses the arguments (without the program name); on error returns the message to print.

@@ -39,6 +39,9 @@ const std::unordered_map<std::string_view, std::string_view>& germanTable() {
 #define QVX_READER_TEXT(name, en, de) {"Reader." #name, de},
 #include "texts/reader_texts_table.inc"
 #undef QVX_READER_TEXT
+#define QVX_CHECK_TEXT(name, en, de) {"Check." #name, de},
+#include "texts/check_texts_table.inc"
+#undef QVX_CHECK_TEXT
     };
     return table;
 }
@@ -151,3 +154,13 @@ namespace ReaderTexts {
 #include "texts/reader_texts_table.inc"
 #undef QVX_READER_TEXT
 } // namespace ReaderTexts
+
+namespace CheckTexts {
+#define QVX_CHECK_TEXT(name, en, de)                                                               \
+    const std::string& name() {                                                                    \
+        static SprachModul::Slot slot;                                                             \
+        return SprachModul::fetch(slot, "Check." #name, en);                                       \
+    }
+#include "texts/check_texts_table.inc"
+#undef QVX_CHECK_TEXT
+} // namespace CheckTexts

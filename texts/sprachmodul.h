@@ -59,6 +59,13 @@ namespace CommandLineTexts {
 #undef QVX_COMMANDLINE_TEXT
 } // namespace CommandLineTexts
 
+// The texts of the check of the encoded files against the plan.
+namespace CheckTexts {
+#define QVX_CHECK_TEXT(name, en, de) const std::string& name();
+#include "texts/check_texts_table.inc"
+#undef QVX_CHECK_TEXT
+} // namespace CheckTexts
+
 // Why the project or preferences file could not be read.
 namespace ReaderTexts {
 #define QVX_READER_TEXT(name, en, de) const std::string& name();
