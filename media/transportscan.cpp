@@ -45,7 +45,8 @@ struct TransportScanner::Stream {
     std::array<std::uint8_t, kMaxPesHeader> header{};
     int index = 0;      // header bytes, then payload bytes of the PES
     int headerSize = 0; // of the current PES, its start included
-    int totalSize = 0;  // what the PES gives after its length field
+    int totalSize = 0;  // what the PES gives after its length field; kMaxPesPayload for none
+    int limit = 0;      // the payload the reader collects before it hands the PES on
     bool collecting = false;
     TransportPayload result;
     // Presentation times, carried over the 33-bit wrap.
@@ -93,21 +94,29 @@ struct TransportScanner::Stream {
         return index == size;
     }
 
+    // The payload starts, after a header of `size` bytes.
+    void startPayload(int size) {
+        headerSize = size;
+        state = State::Payload;
+        index = 0;
+        limit = totalSize < kMaxPesPayload ? std::max(totalSize + kPesStartSize - headerSize, 0)
+                                           : kMaxPesPayload;
+    }
+
     // `size` bytes of payload; whether a PES has been handed on for this packet.
     bool payload(int size, bool handedOn) {
-        if (index > 0 && index + size > totalSize) {
+        if (index > 0 && index + size > limit) {
             // Longer than its header said: handed on, and the rest goes on as a PES of no
             // length.
             handOn();
-            totalSize = kMaxPesPayload;
+            totalSize = limit = kMaxPesPayload;
             collecting = true;
             handedOn = true;
-        } else if (index == 0 && size > totalSize) {
-            size = totalSize; // stuffing after a short PES
+        } else if (index == 0 && size > limit) {
+            size = limit; // stuffing after a short PES
         }
         index += size;
-        if (!handedOn && totalSize < kMaxPesPayload &&
-            headerSize + index == totalSize + kPesStartSize) {
+        if (!handedOn && totalSize < kMaxPesPayload && index == limit) {
             handOn();
             handedOn = true;
         }
@@ -138,12 +147,10 @@ struct TransportScanner::Stream {
                 totalSize = bigEndian16(header.data() + 4);
                 if (totalSize == 0) totalSize = kMaxPesPayload;
                 collecting = true;
-                if (withoutPesHeader(header[3] | 0x100)) {
-                    state = State::Payload;
-                    index = 0;
-                } else {
+                if (withoutPesHeader(header[3] | 0x100))
+                    startPayload(kPesStartSize);
+                else
                     state = State::PesHeader;
-                }
                 break;
             case State::PesHeader:
                 if (!collectHeader(data, left, kPesHeaderSize)) break;
@@ -153,8 +160,7 @@ struct TransportScanner::Stream {
             case State::PesHeaderFill:
                 if (!collectHeader(data, left, headerSize)) break;
                 if ((header[7] & 0x80) && headerSize >= kPesHeaderSize + 5) takeTime();
-                state = State::Payload;
-                index = 0;
+                startPayload(headerSize);
                 break;
             case State::Payload:
                 if (collecting) handedOn = payload(left, handedOn);

@@ -2,9 +2,11 @@
 // The payload of each stream of an MPEG transport stream (TS, M2TS), counted straight from its
 // packets: FFmpeg's transport-stream reader takes about three times as long as copying the file,
 // and a disc's streams run to tens of gigabytes. The counting follows that reader's rules, so
-// that each stream's bytes are what it would hand on in its packets: the payload of each PES
-// packet after its header, cut to the length the header gives, a PES of no length split where
-// the reader splits it, stuffing and what comes before a stream's first PES start left out.
+// that each stream's bytes are what it would hand on in its packets (FFmpeg 5.1 without the
+// codecs' parsers, which hand on the same bytes of a well-formed stream): the payload of each
+// PES packet after its header, cut to the length the header gives, a PES of no length split
+// where the reader splits it, stuffing and what comes before a stream's first PES start left
+// out.
 // Which packet identifiers (PIDs) are streams, and what they hold, the reader says when it opens
 // the file (media/streamsizes.h). Plain C++: no FFmpeg.
 

@@ -20,4 +20,5 @@ quorvex_gtest(test_engine
     engine/test_discstreams.cpp
     engine/test_targetscripts.cpp
     engine/test_targetencodes.cpp
+    engine/test_encodecheck.cpp
   LIBS quorvex_engine nlohmann_json::nlohmann_json)

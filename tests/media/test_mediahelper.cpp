@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <unistd.h>
+
 namespace {
 
 using namespace media;
@@ -70,6 +73,47 @@ TEST(HelperProtocol, LinesThatAreNoneAreRefused) {
         EXPECT_EQ(std::get<ProbeError>(r).reason, "the media helper gave an answer that is not one")
             << line;
     }
+}
+
+TEST(HelperProtocol, MeasureRepliesSurviveAnyBytesAndGarbleIsRefused) {
+    MeasuredFile f;
+    f.path = "asked.ts";
+    f.container = "mpegts";
+    f.fileBytes = 50'000'000'000;
+    f.streams = {{StreamKind::Video, "h264", 40'000'000'000, 900'000, 3'600'000'000},
+                 {StreamKind::Audio, "a b%~\n", 0, 0, std::nullopt}};
+    const std::string line = measureReplyLine(f);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(parseMeasureReply(line, "asked.ts"), MeasureResult(f));
+    EXPECT_EQ(parseRequest(requestLine({Operation::Measure, "x y"})),
+              (Request{Operation::Measure, "x y"}));
+    const ProbeError error{"f.ts", "reading took longer than 10 s"};
+    EXPECT_EQ(parseMeasureReply(measureReplyLine(error), "f.ts"), MeasureResult(error));
+    for (const std::string& bad :
+         {std::string("sizes"), line.substr(0, line.size() / 2), line + " 1",
+          std::string("sizes mpeg -1 0"), std::string("sizes mpeg 10 1 0 h264 -5 1 -1"),
+          std::string("sizes mpeg 10 1 9 h264 5 1 -1"), std::string("sizes mpeg 10 99999 x"),
+          probeReplyLine(awkwardInfo())}) {
+        const MeasureResult r = parseMeasureReply(bad, "f");
+        ASSERT_TRUE(std::holds_alternative<ProbeError>(r)) << bad;
+        EXPECT_EQ(std::get<ProbeError>(r).reason,
+                  "the media helper gave an answer that is not one");
+    }
+}
+
+// A measurement reads the whole file: its deadline grows with the file's size, a probe's not.
+TEST(HelperBatch, AMeasurementsDeadlineGrowsWithTheFilesSize) {
+    char name[] = "/tmp/quorvex-deadline-XXXXXX";
+    const int fd = ::mkstemp(name);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 100'000'000), 0); // sparse: nothing written
+    ::close(fd);
+    const HelperBatch measure(Operation::Measure, {name, "/no/such/file"});
+    EXPECT_EQ(measure.currentDeadlineMs(1000), 1000 + 100'000'000 / kMeasuredBytesPerMs);
+    EXPECT_EQ(HelperBatch(Operation::Probe, {name}).currentDeadlineMs(1000), 1000);
+    EXPECT_EQ(HelperBatch(Operation::Measure, {"/no/such/file"}).currentDeadlineMs(1000), 1000);
+    EXPECT_EQ(measureDeadlineMs(1000, std::int64_t{1} << 50), std::numeric_limits<int>::max());
+    ::unlink(name);
 }
 
 std::vector<std::string> reasons(const HelperBatch& batch) {

@@ -12,7 +12,7 @@ if(TARGET quorvex_media)
 
   quorvex_gtest(test_media
     SOURCES media/test_mediaprobe.cpp media/test_probecli.cpp media/test_hostilefiles.cpp
-            media/test_checkencodes.cpp
+            media/test_checkencodes.cpp media/test_streamsizes.cpp
     LIBS quorvex_media quorvex_report
     PROPERTIES FIXTURES_REQUIRED media_files)
   target_compile_definitions(test_media PRIVATE QUORVEX_TEST_MEDIA="${quorvex_test_media}"

@@ -86,13 +86,14 @@ TEST(SprachModul, MediaTextsHaveGermanWithTheirPlaceholders) {
     EXPECT_EQ(MediaTexts::kStepAddMediaRows(), "Add Rows from Media Files");
 }
 
-// The command lines' texts and the readers' reasons: each in German, every value's place kept.
-TEST(SprachModul, CommandLineAndReaderTextsHaveGermanWithTheirPlaceholders) {
+// The command lines' texts, the readers' reasons and the check's texts: each in German, every
+// value's place kept.
+TEST(SprachModul, CommandLineReaderAndCheckTextsHaveGermanWithTheirPlaceholders) {
     LanguageGuard guard;
     SprachModul::setLanguage("de");
     auto placeholders = [](std::string_view t) {
         std::string found;
-        for (const char* p : {"%1", "%2", "%3"})
+        for (const char* p : {"%1", "%2", "%3", "%4"})
             found += t.find(p) != std::string_view::npos ? '1' : '0';
         return found;
     };
@@ -106,6 +107,11 @@ TEST(SprachModul, CommandLineAndReaderTextsHaveGermanWithTheirPlaceholders) {
     EXPECT_EQ(placeholders(en), placeholders(de)) << #name;
 #include "texts/reader_texts_table.inc"
 #undef QVX_READER_TEXT
+#define QVX_CHECK_TEXT(name, en, de)                                                               \
+    EXPECT_EQ(SprachModul::lookup("Check." #name, "\x01"), de) << #name;                           \
+    EXPECT_EQ(placeholders(en), placeholders(de)) << #name;
+#include "texts/check_texts_table.inc"
+#undef QVX_CHECK_TEXT
     EXPECT_EQ(ReaderTexts::kTextOutsideRoot(), "Text außerhalb des Wurzelelements");
     SprachModul::setLanguage("default");
     EXPECT_EQ(ReaderTexts::kTextOutsideRoot(), "text outside the root element");
