@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     QStringList files;
     for (int i = 1; i < argc; ++i) files << fileNameFromSystem(QByteArray(argv[i]));
     app.openWindow();
-    const bool recovered = app.offerRecovery();
-    app.openArguments(files, recovered);
+    app.offerRecovery();
+    app.openArguments(files);
     return app.exec();
 }

@@ -199,7 +199,7 @@ class TestTextFit : public QObject {
         QFETCH(QString, language);
         const Language lang(language);
         auto w = editfixture::openWindow();
-        PrefsWindow* prefs = PrefsWindow::open(*w, w->prefsState(), w.get());
+        PrefsWindow* prefs = PrefsWindow::open(w->document(), w->decimalSeparator(), w->prefsState(), w.get());
         QVERIFY(prefs);
         const QStringList cut = textroom::misfits(prefs);
         prefs->close();

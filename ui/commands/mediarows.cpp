@@ -3,26 +3,22 @@
 #include "engine/mediarow.h"
 #include "engine/projectmodel.h"
 #include "media/probeplugin.h"
-#include "projectfile/projectwriter.h"
 #include "texts/sprachmodul.h"
 #include "ui/commands/menuitem.h"
 #include "ui/commands/recentfiles.h"
 #include "ui/commands/systemfilename.h"
-#include "ui/commands/windowdrops.h"
 #include "ui/controls/widgettext.h"
+#include "ui/document.h"
 #include "ui/editcontroller.h"
 #include "ui/projectview.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QPointer>
 #include <QProgressDialog>
 
 #include <vector>
@@ -64,38 +60,16 @@ QStringList probePluginPlaces() {
     return {dir + name, dir + QStringLiteral("/../" QUORVEX_PLUGIN_DIR) + name};
 }
 
-// Project files dropped open as a project; only a drop of media files alone adds rows.
-bool isProjectFile(const QString& path) {
-    return OpenSaveProject::fileVariantFor(QFileInfo(path).fileName().toStdString()).has_value();
-}
-
-QStringList droppedMediaFiles(const QMimeData* data) {
-    QStringList files;
-    if (!data || !data->hasUrls()) return files;
-    for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile()) continue;
-        if (isProjectFile(url.toLocalFile())) return {};
-        files << url.toLocalFile();
-    }
-    return files;
-}
-
 } // namespace
 
-MediaRowCommands::MediaRowCommands(ProjectView& view, QWidget* window)
-    : QObject(window), view_(view), window_(window) {
+MediaRowCommands::MediaRowCommands(Document& document, ProjectView& view, QWidget* window)
+    : QObject(window), document_(document), view_(view), window_(window) {
     setObjectName(QStringLiteral("MediaRowCommands"));
     item_ = makeMenuItem(this, "fileAddMediaRows", MediaTexts::kMenuAddMediaRows(),
                          QKeySequence(QStringLiteral("Ctrl+Shift+M")));
     item_->setShortcutContext(Qt::WindowShortcut);
     window->addAction(item_);
     connect(item_, &QAction::triggered, this, &MediaRowCommands::addWithDialog);
-    // The window outlives its commands, which go with its children.
-    view_.setRowNotes([self = QPointer<MediaRowCommands>(this)](const Row& r) {
-        return self ? self->notesFor(r) : QString();
-    });
-    // Before the open-and-save workflow's filter, which would open a dropped file as a project.
-    qApp->installEventFilter(this);
 }
 
 MediaRowCommands::~MediaRowCommands() = default;
@@ -106,11 +80,6 @@ MediaRowCommands::Dialog MediaRowCommands::setDialog(Dialog dialog) {
 
 MediaRowCommands::Message MediaRowCommands::setMessage(Message message) {
     return std::exchange(currentMessage(), std::move(message));
-}
-
-QString MediaRowCommands::notesFor(const Row& row) const {
-    const auto it = notes_.find(row.ContentName);
-    return it == notes_.end() ? QString() : it->second;
 }
 
 bool MediaRowCommands::addWithDialog() {
@@ -141,7 +110,7 @@ bool MediaRowCommands::loadProbe(QString* why) {
 bool MediaRowCommands::addFiles(const QStringList& paths) {
     using namespace MediaTexts;
     if (paths.isEmpty()) return false;
-    const ProjectModel& m = view_.project();
+    const ProjectModel& m = document_.project();
     if (!mediaRowsFit(m, std::size_t(paths.size()))) {
         currentMessage()(window_, qs(kTooManyRows()).arg(paths.size()).arg(m.rowCount()), true);
         return false;
@@ -191,13 +160,14 @@ bool MediaRowCommands::addFiles(const QStringList& paths) {
 
     const int at = std::clamp(view_.currentRow() + 1, 0, m.rowCount());
     bool inserted = false;
-    EditController& edits = view_.edits();
+    EditController& edits = document_.edits();
     if (QWidget* f = QApplication::focusWidget(); f && window_->isAncestorOf(f)) f->clearFocus();
     edits.endTyping();
     for (const MediaRow& r : rows) {
         QStringList lines;
         for (const std::string& note : r.notes) lines << qs(note);
-        if (!lines.isEmpty()) notes_[r.recipe.name.value_or("")] = lines.join(QLatin1Char('\n'));
+        if (!lines.isEmpty())
+            document_.setRowNotes(r.recipe.name.value_or(""), lines.join(QLatin1Char('\n')));
     }
     edits.applyChange(kStepAddMediaRows(),
                       [&](ProjectModel& p) { inserted = insertMediaRows(p, at, rows); });
@@ -209,24 +179,5 @@ bool MediaRowCommands::addFiles(const QStringList& paths) {
     view_.revealRow(at);
     if (const std::string notes = mediaNotesText(rows); !notes.empty())
         currentMessage()(window_, qs(notes), false);
-    return true;
-}
-
-bool MediaRowCommands::eventFilter(QObject* watched, QEvent* event) {
-    QWidget* target = dragTargetIn(window_, watched, event);
-    return target && handleDrop(target, static_cast<QDropEvent*>(event));
-}
-
-bool MediaRowCommands::handleDrop(QWidget* target, QDropEvent* drop) {
-    // Only on the rows. The drag goes to the innermost widget that takes drops, the window
-    // itself for the rows, a text field within them: where it points decides.
-    const QWidget* rows = window_->findChild<QWidget*>(QStringLiteral("rowArea"));
-    if (!rows || !rows->isVisible()) return false;
-    const QPoint at = rows->mapFromGlobal(target->mapToGlobal(drop->position().toPoint()));
-    if (!rows->rect().contains(at)) return false;
-    const QStringList files = droppedMediaFiles(drop->mimeData());
-    if (files.isEmpty()) return false;
-    // Read once the drop is over: the drag's source is not kept waiting by the probe.
-    takeDrop(drop, this, [this, files] { addFiles(files); });
     return true;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// File > Add Rows from Media Files... (Ctrl+Shift+M) and media files dropped on the row area: one
+// File > Add Rows from Media Files... (Ctrl+Shift+M) and media files dropped on the window: one
 // Video row per file after the current row, with the file's duration, video type, audio tracks
 // and subtitle streams, as one undo step. The files are read by the media probe, which the window
 // loads only now (media/probeplugin.h), behind a progress window with Cancel when there are more
 // than a few. Files that cannot be read are listed in one message and add nothing; the notes of
-// the mapping come in one message and stay in the new rows' help text for as long as the window
+// the mapping come in one message and stay in the new rows' help text for as long as the document
 // lives (they are not part of the project file).
 
 #include "engine/mediainfo.h"
@@ -14,14 +14,12 @@
 #include <QStringList>
 
 #include <functional>
-#include <map>
 #include <string>
 
+class Document;
 class ProjectView;
 class QAction;
-class QDropEvent;
 class QWidget;
-struct Row;
 
 class MediaRowCommands : public QObject {
     Q_OBJECT
@@ -29,9 +27,8 @@ class MediaRowCommands : public QObject {
     // More files than this read behind a progress window.
     static constexpr int kProgressFrom = 3;
 
-    // The command for the project `view` shows in `window`; takes the media files dropped on the
-    // window's row area (project files dropped still open).
-    MediaRowCommands(ProjectView& view, QWidget* window);
+    // The command on `document`, adding after the current row of `view` in `window`.
+    MediaRowCommands(Document& document, ProjectView& view, QWidget* window);
     ~MediaRowCommands() override;
 
     QAction* menuItem() const { return item_; }
@@ -47,20 +44,13 @@ class MediaRowCommands : public QObject {
     // Reads the files and adds their rows after the current row. True when rows were added.
     bool addFiles(const QStringList& paths);
 
-    // The notes of the rows added from media files, by the row's name, for its help text.
-    QString notesFor(const Row& row) const;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     // The probe of one file; nothing when the probe cannot be loaded (`why` says why).
     bool loadProbe(QString* why);
-    bool handleDrop(QWidget* target, QDropEvent* drop);
 
+    Document& document_;
     ProjectView& view_;
     QWidget* window_;
     QAction* item_;
     std::function<void(const char*, media::ProbeResult*)> probe_;
-    std::map<std::string, QString> notes_;
 };
