@@ -109,7 +109,7 @@ inline QString writeProject(const QString& folder, const QString& name, int rows
 inline bool openThroughMenu(Window1& w, const QString& path) {
     script().openPaths << path;
     menus(w).fileOpen->trigger();
-    return w.openSave()->filePath() == QFileInfo(path).absoluteFilePath();
+    return w.document().filePath() == QFileInfo(path).absoluteFilePath();
 }
 
 // One change through the real widgets: a new count for row 0.
@@ -129,7 +129,7 @@ struct WindowState {
     static WindowState of(Window1& w) {
         WindowState s;
         s.title = w.windowTitle();
-        s.path = w.openSave()->filePath();
+        s.path = w.document().filePath();
         s.modified = w.isWindowModified();
         s.rows = w.rowCount();
         s.undoIndex = w.edits().undoStack()->index();

@@ -1,16 +1,19 @@
 // Crash recovery in the window: the recovery copy follows the unsaved changes; a window that
 // crashed (a child process killed with SIGKILL) leaves its copy, which the next start offers with
-// Recover, Discard and Later; the recovered calculation is exactly the crashed one. Also the names
-// around it: a title shows a file's name as it is, and a file name that is not UTF-8 opens.
+// Recover, Discard and Later; the recovered calculation is exactly the crashed one, and the start
+// does not open its file over it. Also the names around it: a title shows a file's name as it
+// is, and a file name that is not UTF-8 opens.
 
 #include "opensavefixture.h"
 
 #include "recovery/recoverystore.h"
 #include "ui/commands/crashrecovery.h"
 #include "ui/commands/systemfilename.h"
+#include "ui/document.h"
 #include "ui/dialogs/recoverdialog.h"
 
 #include <QElapsedTimer>
+#include <QFileOpenEvent>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -56,6 +59,13 @@ QList<QByteArray> filesIn(const QByteArray& folder) {
     return names;
 }
 
+// Offers the copies of `folder` with `w` taking the one recovered; whether one was.
+bool offerInto(Window1& w, const QString& folder) {
+    return crashrecovery::offerOrphanedCopies(
+               folder, &w, w.project(),
+               [&w](const recovery::CopyInfo&) -> Document& { return w.document(); }) > 0;
+}
+
 QStringList copiesIn(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.qvxproj")}, QDir::Files);
 }
@@ -69,7 +79,8 @@ int crashChild(const QString& folder, const QString& path) {
     w->edits().apply(Edit::typed(EditKind::Count, 1, "4"));
     QElapsedTimer t;
     t.start();
-    while (!QFile::exists(w->crashRecovery()->copyPath()) && t.elapsed() < 10000) QTest::qWait(50);
+    while (!QFile::exists(w->document().recoveryCopyPath()) && t.elapsed() < 30000)
+        QTest::qWait(50);
     if (!writeAll(path + QStringLiteral(".expected"), projectText(w->project()))) return 3;
     std::fflush(nullptr);
     std::raise(SIGKILL);
@@ -139,35 +150,56 @@ class TestCrashRecovery : public QObject {
     }
     void cleanup() { QCOMPARE(script().unscripted, 0); }
 
-    // Written within 5 s of a change, with what Save would write; gone when nothing is unsaved.
+    // Due after a pause in the changes, never later than kRecoveryLatestMs after the first change
+    // not in the copy: the schedule read from a clock the test moves, so no load on the machine
+    // changes the outcome.
+    void copyIsDueAfterAPauseButNeverLate() {
+        auto w = makeWindow(recoveringOptions(folder()));
+        qint64 now = 1000000;
+        w->document().setRecoveryClock([&now] { return now; });
+        QCOMPARE(w->document().recoveryDueInMs(), -1);
+        const int quiet = Document::kRecoveryQuietMs, latest = Document::kRecoveryLatestMs;
+        struct Step {
+            qint64 at; // ms after the first change
+            int due;
+        };
+        // Changes every second: each one puts the copy off by the pause, until the latest time.
+        for (const Step& s : {Step{0, quiet}, Step{1000, quiet}, Step{2000, quiet},
+                              Step{3500, latest - 3500}, Step{4400, latest - 4400},
+                              Step{4600, 0}}) {
+            now = 1000000 + s.at;
+            w->edits().apply(Edit::typed(EditKind::Name, 0, "x" + std::to_string(s.at)));
+            QCOMPARE(w->document().recoveryDueInMs(), s.due);
+        }
+        w->document().writeRecoveryCopy();
+        QCOMPARE(w->document().recoveryDueInMs(), -1);
+        // The next change starts a new wait.
+        now += 10000;
+        changeCount(*w);
+        QCOMPARE(w->document().recoveryDueInMs(), quiet);
+    }
+
+    // Written with what Save would write; gone when nothing is unsaved.
     void copyFollowsTheUnsavedChanges() {
         auto w = makeWindow(recoveringOptions(folder()));
         const QString path = planCopy();
         QVERIFY(w->openSave()->openFile(path, OpenSave::Unsaved::Replace));
-        const QString copy = w->crashRecovery()->copyPath();
+        const QString copy = w->document().recoveryCopyPath();
         QVERIFY(!QFile::exists(copy));
 
-        QElapsedTimer since;
-        since.start();
+        // The timer writes it (how soon is the schedule's test above).
         changeCount(*w);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 5000);
-        QVERIFY2(since.elapsed() <= 5000, qPrintable(QString::number(since.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 60000);
         QCOMPARE(withoutDate(readAll(copy)), withoutDate(projectText(w->project())));
-
-        // Changes keep coming: the copy is not put off for longer than 5 s.
-        const QDateTime written = QFileInfo(copy).lastModified();
-        since.restart();
-        while (since.elapsed() < 6000 && QFileInfo(copy).lastModified() == written) {
-            w->edits().apply(Edit::typed(EditKind::Name, 2, "x" + std::to_string(since.elapsed())));
-            QTest::qWait(200);
-        }
-        QVERIFY2(since.elapsed() <= 5200, qPrintable(QString::number(since.elapsed())));
+        QCOMPARE(QFileInfo(copy).permissions() & (QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+        QCOMPARE(QFileInfo(folder()).permissions() & 0077, QFile::Permissions());
 
         // While the window lives, another window of the same folder neither offers nor takes it.
         {
             auto second = makeWindow(recoveringOptions(folder()));
             const auto seen = answerRecoverDialog(QStringLiteral("recoverButton"));
-            QVERIFY(!second->crashRecovery()->offerOrphanedCopies(second.get()));
+            QVERIFY(!offerInto(*second, folder()));
             QTest::qWait(400);
             QVERIFY(!seen->shown);
             QCoreApplication::processEvents();
@@ -180,7 +212,7 @@ class TestCrashRecovery : public QObject {
         QVERIFY(!w->edits().isModified());
         QVERIFY(!QFile::exists(copy));
         undo->redo();
-        w->crashRecovery()->writeNow();
+        w->document().writeRecoveryCopy();
         QVERIFY(QFile::exists(copy));
         QVERIFY(w->openSave()->save());
         QVERIFY(!QFile::exists(copy));
@@ -188,7 +220,7 @@ class TestCrashRecovery : public QObject {
 
         // A window that ends after its changes were settled ("Don't Save") leaves nothing.
         changeCount(*w, QStringLiteral("5"));
-        w->crashRecovery()->writeNow();
+        w->document().writeRecoveryCopy();
         QVERIFY(QFile::exists(copy));
         w.reset();
         QVERIFY(copiesIn(folder()).isEmpty());
@@ -212,7 +244,7 @@ class TestCrashRecovery : public QObject {
         auto w = makeWindow(recoveringOptions(folder()));
         const ProjectModel fresh = w->project();
         const auto seen = answerRecoverDialog(button);
-        const bool recovered = w->crashRecovery()->offerOrphanedCopies(w.get());
+        const bool recovered = offerInto(*w, folder());
         QVERIFY(seen->shown);
         QCOMPARE(seen->listed.size(), 1);
         QVERIFY2(seen->listed[0].startsWith(QStringLiteral("plan.qvxproj, last changed ")),
@@ -223,8 +255,8 @@ class TestCrashRecovery : public QObject {
         if (button == QStringLiteral("recoverButton")) {
             QCOMPARE(withoutDate(projectText(w->project())), withoutDate(expected));
             QVERIFY(w->edits().isModified());
-            QCOMPARE(w->openSave()->documentTitle(), QStringLiteral("plan.qvxproj"));
-            QCOMPARE(w->openSave()->filePath(), path);
+            QCOMPARE(w->document().name(), QStringLiteral("plan.qvxproj"));
+            QCOMPARE(w->document().filePath(), path);
             // Undo has nothing that would make it the saved file again.
             QVERIFY(!w->edits().undoStack()->canUndo());
             // Taken by this window: no other start offers it, and Save goes to the file.
@@ -242,26 +274,31 @@ class TestCrashRecovery : public QObject {
             // Offered again at the next start.
             auto next = makeWindow(recoveringOptions(folder()));
             const auto again = answerRecoverDialog(QStringLiteral("discardButton"));
-            QVERIFY(!next->crashRecovery()->offerOrphanedCopies(next.get()));
+            QVERIFY(!offerInto(*next, folder()));
             QCOMPARE(again->listed, seen->listed);
             QVERIFY(copiesIn(folder()).isEmpty());
         }
     }
 
-    // A recovered calculation that was never saved keeps its title, and Save asks for a file.
+    // A recovered calculation that was never saved keeps its title, and Save asks for a file. The
+    // list names it by its project's name.
     void untitledCalculationIsRecovered() {
         {
             recovery::RecoveryCopy copy(folder());
             ProjectModel m = makeWindow()->project();
             m.row(0).ContentName = "Extras";
+            m.NameEFProjet = "Summer Concert";
             QVERIFY(!copy.write(m, QString(), QStringLiteral("Empty Calculation")));
         } // its window is gone
         auto w = makeWindow(recoveringOptions(folder()));
         const auto seen = answerRecoverDialog(QStringLiteral("recoverButton"));
-        QVERIFY(w->crashRecovery()->offerOrphanedCopies(w.get()));
+        QVERIFY(offerInto(*w, folder()));
+        QCOMPARE(seen->listed.size(), 1);
+        QVERIFY2(seen->listed[0].startsWith(QStringLiteral("Summer Concert, last changed ")),
+                 qPrintable(seen->listed[0]));
         QCOMPARE(w->project().row(0).ContentName, std::string("Extras"));
-        QCOMPARE(w->openSave()->filePath(), QString());
-        QCOMPARE(w->openSave()->documentTitle(), QStringLiteral("Empty Calculation"));
+        QCOMPARE(w->document().filePath(), QString());
+        QCOMPARE(w->document().name(), QStringLiteral("Empty Calculation"));
         const QString target = dir_->filePath(QStringLiteral("extras.qvxproj"));
         script().savePaths << target;
         QVERIFY(w->openSave()->save());
@@ -287,10 +324,10 @@ class TestCrashRecovery : public QObject {
         const QString path = planCopy(name.toUtf8().constData());
         QVERIFY(w->openSave()->openFile(path, OpenSave::Unsaved::Replace));
         QCOMPARE(w->windowHandle()->title(), name);
-        QCOMPARE(w->openSave()->documentTitle(), name);
+        QCOMPARE(w->document().name(), name);
         changeCount(*w);
         QCOMPARE(w->windowHandle()->title(), name + QLatin1Char('*'));
-        QCOMPARE(w->openSave()->documentTitle(), name);
+        QCOMPARE(w->document().name(), name);
         w->edits().markSaved();
     }
 

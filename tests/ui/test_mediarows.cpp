@@ -157,7 +157,7 @@ class TestMediaRows : public QObject {
         // A project file dropped there still opens as the calculation.
         w_->edits().markSaved();
         drop({example("concert-hd30.qvxproj")});
-        QTRY_COMPARE(w_->openSave()->filePath(), example("concert-hd30.qvxproj"));
+        QTRY_COMPARE(w_->document().filePath(), example("concert-hd30.qvxproj"));
     }
 
     void damagedFileAddsNothingAndSaysWhy() {

@@ -211,12 +211,12 @@ class TestSaveChanges : public QObject {
         QVERIFY(dropOn(rowParts(*w, 0).name));
         QTRY_COMPARE(script().questions.size(), 1);
         QCOMPARE(rowParts(*w, 0).name->text(), QStringLiteral("Name 1"));
-        QVERIFY(w->openSave()->filePath().isEmpty());
+        QVERIFY(w->document().filePath().isEmpty());
         QVERIFY(w->isWindowModified());
 
         script().answers << SaveChangesAnswer::DontSave;
         QVERIFY(dropOn(content(*w)));
-        QTRY_COMPARE(w->openSave()->filePath(), plan);
+        QTRY_COMPARE(w->document().filePath(), plan);
         QCOMPARE(w->rowCount(), 7);
         QVERIFY(!w->isWindowModified());
     }
@@ -229,12 +229,12 @@ class TestSaveChanges : public QObject {
         QFileOpenEvent open(plan);
         QCoreApplication::sendEvent(app_, &open);
         QCOMPARE(script().questions.size(), 1);
-        QVERIFY(w->openSave()->filePath().isEmpty());
+        QVERIFY(w->document().filePath().isEmpty());
         QCOMPARE(w->model().row(0).AnzahlVideo, 3);
 
         script().answers << SaveChangesAnswer::DontSave;
         QCoreApplication::sendEvent(app_, &open);
-        QCOMPARE(window()->openSave()->filePath(), plan);
+        QCOMPARE(window()->document().filePath(), plan);
         QCOMPARE(window()->rowCount(), 7);
     }
 
@@ -244,7 +244,7 @@ class TestSaveChanges : public QObject {
         QDir::setCurrent(dir_->path());
         app_->openArguments({QStringLiteral("plan.qvxproj")});
         QDir::setCurrent(before);
-        QCOMPARE(window()->openSave()->filePath(), plan);
+        QCOMPARE(window()->document().filePath(), plan);
         QCOMPARE(window()->windowTitle().remove(QStringLiteral("[*]")),
                  QStringLiteral("plan.qvxproj"));
         QCOMPARE(script().messages, QStringList());
@@ -282,7 +282,7 @@ class TestSaveChanges : public QObject {
         menus(*w).fileSaveAs->trigger();
         QCOMPARE(shown().first(), at(QStringLiteral("saved.qvxproj")));
         recent->actions().at(3)->trigger();
-        QCOMPARE(w->openSave()->filePath(), opened[2]);
+        QCOMPARE(w->document().filePath(), opened[2]);
         QCOMPARE(shown().first(), opened[2]);
 
         // A file that went away leaves the list with a message.
