@@ -10,6 +10,7 @@
 #include "projectfile/projectwriter.h"
 #include "ui/commands/menuitem.h"
 #include "ui/commands/opensave.h"
+#include "ui/document.h"
 #include "ui/editcontroller.h"
 
 #include <QDir>

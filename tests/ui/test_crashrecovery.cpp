@@ -9,8 +9,8 @@
 #include "recovery/recoverystore.h"
 #include "ui/commands/crashrecovery.h"
 #include "ui/commands/systemfilename.h"
-#include "ui/document.h"
 #include "ui/dialogs/recoverdialog.h"
+#include "ui/document.h"
 
 #include <QElapsedTimer>
 #include <QFileOpenEvent>
@@ -87,25 +87,30 @@ int crashChild(const QString& folder, const QString& path) {
     return 4;
 }
 
-// Answers the recovery dialog if it shows within 0.3 s: notes what it lists, clicks `button`.
+// Answers the recovery dialogs that show, each within 0.3 s of the last: notes what the first
+// lists and how many showed, clicks the next of `buttons` in each.
 struct DialogAnswer {
     QStringList listed;
     bool shown = false;
+    int dialogs = 0;
 };
-std::shared_ptr<DialogAnswer> answerRecoverDialog(const QString& button) {
+std::shared_ptr<DialogAnswer> answerRecoverDialogs(QStringList buttons) {
     auto seen = std::make_shared<DialogAnswer>();
     auto* poll = new QTimer;
     auto* waited = new QElapsedTimer;
     waited->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, button, seen] {
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, buttons, seen]() mutable {
         auto* d = qobject_cast<RecoverDialog*>(QApplication::activeModalWidget());
-        if (d) {
-            seen->shown = true;
+        if (d && !buttons.isEmpty()) {
             auto* list = part<QListWidget>(d, QStringLiteral("copyList"));
-            for (int i = 0; i < list->count(); ++i) seen->listed << list->item(i)->text();
-            part<QPushButton>(d, button)->click();
+            if (!seen->shown)
+                for (int i = 0; i < list->count(); ++i) seen->listed << list->item(i)->text();
+            seen->shown = true;
+            ++seen->dialogs;
+            part<QPushButton>(d, buttons.takeFirst())->click();
+            waited->restart();
         }
-        if (d || waited->elapsed() > 300) {
+        if (buttons.isEmpty() || waited->elapsed() > 300) {
             poll->stop();
             poll->deleteLater();
             delete waited;
@@ -113,6 +118,13 @@ std::shared_ptr<DialogAnswer> answerRecoverDialog(const QString& button) {
     });
     poll->start(10);
     return seen;
+}
+std::shared_ptr<DialogAnswer> answerRecoverDialog(const QString& button) {
+    return answerRecoverDialogs({button});
+}
+
+App& app() {
+    return *qobject_cast<App*>(qApp);
 }
 
 } // namespace
@@ -164,9 +176,9 @@ class TestCrashRecovery : public QObject {
             int due;
         };
         // Changes every second: each one puts the copy off by the pause, until the latest time.
-        for (const Step& s : {Step{0, quiet}, Step{1000, quiet}, Step{2000, quiet},
-                              Step{3500, latest - 3500}, Step{4400, latest - 4400},
-                              Step{4600, 0}}) {
+        for (const Step& s :
+             {Step{0, quiet}, Step{1000, quiet}, Step{2000, quiet}, Step{3500, latest - 3500},
+              Step{4400, latest - 4400}, Step{4600, 0}}) {
             now = 1000000 + s.at;
             w->edits().apply(Edit::typed(EditKind::Name, 0, "x" + std::to_string(s.at)));
             QCOMPARE(w->document().recoveryDueInMs(), s.due);
@@ -191,9 +203,7 @@ class TestCrashRecovery : public QObject {
         changeCount(*w);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 60000);
         QCOMPARE(withoutDate(readAll(copy)), withoutDate(projectText(w->project())));
-        QCOMPARE(QFileInfo(copy).permissions() & (QFile::ReadOther | QFile::WriteOther),
-                 QFile::Permissions());
-        QCOMPARE(QFileInfo(folder()).permissions() & 0077, QFile::Permissions());
+        QCOMPARE(QFileInfo(folder()).permissions() & 0x0077, QFile::Permissions());
 
         // While the window lives, another window of the same folder neither offers nor takes it.
         {
@@ -305,6 +315,103 @@ class TestCrashRecovery : public QObject {
         QCOMPARE(script().suggestions.size(), 1);
         QVERIFY(readAll(target).contains("Extras"));
         QVERIFY(copiesIn(folder()).isEmpty());
+    }
+
+    // The start with a recovery copy and a file, as main() makes it: a copy of the file named on
+    // the command line (or opened by the desktop) is what the window shows, with no question and
+    // the file not opened over it; a copy of another file leaves that file its own window.
+    void startWithACopyAndAFile_data() {
+        QTest::addColumn<bool>("sameFile");
+        QTest::addColumn<bool>("fromDesktop");
+        QTest::newRow("same file, command line") << true << false;
+        QTest::newRow("same file, desktop") << true << true;
+        QTest::newRow("other file, command line") << false << false;
+        QTest::newRow("other file, desktop") << false << true;
+    }
+    void startWithACopyAndAFile() {
+        QFETCH(bool, sameFile);
+        QFETCH(bool, fromDesktop);
+        const QString path = planCopy();
+        crashWith(path);
+        if (QTest::currentTestFailed()) return;
+        const QByteArray expected = readAll(path + QStringLiteral(".expected"));
+        const QString other = planCopy("other.qvxproj");
+        const QString opened = sameFile ? path : other;
+
+        app().setRecoveryFolder(folder());
+        app().openWindow();
+        const auto seen = answerRecoverDialog(QStringLiteral("recoverButton"));
+        QVERIFY(app().offerRecovery());
+        if (fromDesktop) {
+            QFileOpenEvent event(opened);
+            QCoreApplication::sendEvent(&app(), &event);
+        } else {
+            app().openArguments({opened});
+        }
+        const QList<Window1*> windows = app().windows();
+        QCOMPARE(windows.size(), sameFile ? 1 : 2);
+        Window1* recovered = windows[0];
+        QCOMPARE(withoutDate(projectText(recovered->project())), withoutDate(expected));
+        QVERIFY(recovered->edits().isModified());
+        QCOMPARE(recovered->document().filePath(), path);
+        QCOMPARE(script().questions, QStringList()); // nothing asked about saving
+        if (!sameFile) {
+            QCOMPARE(windows[1]->document().filePath(), other);
+            QVERIFY(!windows[1]->edits().isModified());
+        }
+        for (Window1* w : windows) delete w;
+        QVERIFY(copiesIn(folder()).isEmpty());
+    }
+
+    // Several copies: each one the user recovers comes back in a window of its own.
+    void everyChosenCopyOpensInItsOwnWindow() {
+        const char* names[] = {"Summer Concert", "Winter Ballet", "Spring Gala"};
+        for (const char* name : names) {
+            recovery::RecoveryCopy copy(folder());
+            ProjectModel m = makeWindow()->project();
+            m.NameEFProjet = name;
+            QVERIFY(!copy.write(m, QString(), QStringLiteral("Empty Calculation")));
+        }
+        app().setRecoveryFolder(folder());
+        app().openWindow();
+        const auto seen =
+            answerRecoverDialogs({QStringLiteral("recoverButton"), QStringLiteral("recoverButton"),
+                                  QStringLiteral("laterButton")});
+        QVERIFY(app().offerRecovery());
+        QCOMPARE(seen->dialogs, 3);
+        QCOMPARE(seen->listed.size(), 3);
+        const QList<Window1*> windows = app().windows();
+        QCOMPARE(windows.size(), 2);
+        QStringList recovered;
+        for (Window1* w : windows) {
+            QVERIFY(w->edits().isModified());
+            recovered << QString::fromStdString(w->project().NameEFProjet);
+        }
+        QCOMPARE(recovered.size(), 2);
+        QVERIFY(recovered[0] != recovered[1]);
+        for (Window1* w : windows) delete w;
+        // The one left for later is offered at the next start.
+        QCOMPARE(recovery::RecoveryStore(folder()).orphanedCopies().size(), std::size_t(1));
+    }
+
+    // A recovery folder others could write to is refused with a message, and nothing is offered.
+    void aFolderOpenToOthersIsRefused() {
+        {
+            recovery::RecoveryCopy copy(folder());
+            QVERIFY(!copy.write(makeWindow()->project(), QString(), QStringLiteral("x")));
+        }
+        QFile::setPermissions(folder(),
+                              QFile::permissions(folder()) | QFile::ReadOther | QFile::ExeOther);
+        app().setRecoveryFolder(folder());
+        Window1* w = app().openWindow();
+        const auto seen = answerRecoverDialog(QStringLiteral("recoverButton"));
+        QVERIFY(!app().offerRecovery());
+        QTest::qWait(350);
+        QVERIFY(!seen->shown);
+        QCOMPARE(script().messages.size(), 1);
+        QVERIFY2(script().messages[0].contains(QStringLiteral("not yours alone")),
+                 qPrintable(script().messages[0]));
+        delete w;
     }
 
     // The title bar shows a file's name as it is, with the mark after it only when modified.

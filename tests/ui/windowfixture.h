@@ -13,6 +13,7 @@
 #include "ui/controls/picturecanvas.h"
 #include "ui/controls/valuefield.h"
 #include "ui/panels/assetrow.h"
+#include "ui/document.h"
 #include "ui/window1.h"
 #include "ui/windowlayout.h"
 
