@@ -5,7 +5,7 @@
 
 #include "opensavefixture.h"
 
-#include "../media/testmedia.h"
+#include "media/testmedia.h"
 #include "ui/commands/mediarows.h"
 
 #include <QDropEvent>
