@@ -39,8 +39,8 @@ struct CopyInfo {
     QString id;           // names the copy's files in its folder
     QString originalPath; // the file the calculation was opened from or saved to; empty if none
     QString title;        // the document's name when the copy was written
-    QString projectName;  // the project's own name (NameEFProjet), which an untitled one goes by
     QDateTime writtenAt;  // when the copy was written (UTC)
+    QString projectName;  // the project's own name (NameEFProjet), which an untitled one goes by
 };
 
 // QStandardPaths::AppDataLocation + "/recovery" (the application's name must be set).

@@ -14,6 +14,9 @@
 #include "ui/editcontroller.h"
 
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWindow>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -111,6 +114,27 @@ inline bool openThroughMenu(Window1& w, const QString& path) {
     script().openPaths << path;
     menus(w).fileOpen->trigger();
     return w.document().filePath() == QFileInfo(path).absoluteFilePath();
+}
+
+// Files dragged from outside and dropped over the middle of `over` as the desktop delivers them:
+// to the shown window, which finds the widget under the pointer. Whether the window took them;
+// what a drop does happens once it is over (the caller lets the event loop run).
+inline bool dropFiles(Window1& w, const QWidget* over, const QStringList& files) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& f : files) urls << QUrl::fromLocalFile(f);
+    data.setUrls(urls);
+    // The way a file manager offers them: the names as text too, which a text field would take.
+    data.setText(files.join(QLatin1Char('\n')));
+    const QPoint at = over->mapTo(&w, over->rect().center());
+    QWindow* window = w.windowHandle();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return enter.isAccepted() && drop.isAccepted();
 }
 
 // One change through the real widgets: a new count for row 0.

@@ -65,19 +65,10 @@ class TestMediaRows : public QObject {
             n << QString::fromStdString(w_->project().row(i).ContentName);
         return n;
     }
-    void drop(const QStringList& files) {
-        QWidget* rows = part(w_.get(), QStringLiteral("rowArea"));
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& f : files) urls << QUrl::fromLocalFile(f);
-        data.setUrls(urls);
-        const QPointF at(200, 200);
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(rows, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(rows, &dropped);
-        QVERIFY(dropped.isAccepted());
+    // Dropped over `over` (the row area unless said), as the desktop delivers it.
+    void drop(const QStringList& files, const QWidget* over = nullptr) {
+        if (!over) over = part(w_.get(), QStringLiteral("rowArea"));
+        QVERIFY(dropFiles(*w_, over, files));
         QCoreApplication::processEvents(); // the rows are added once the drop is over
     }
 
@@ -158,6 +149,36 @@ class TestMediaRows : public QObject {
         w_->edits().markSaved();
         drop({example("concert-hd30.qvxproj")});
         QTRY_COMPARE(w_->document().filePath(), example("concert-hd30.qvxproj"));
+    }
+
+    // Wherever it lands on the window (a settings field, the totals), a media file becomes a row
+    // and a project file opens; a drop of both opens the project and adds the clip's row to it;
+    // what a drop leaves out is said.
+    void dropsGoToTheDocumentWhereverTheyLand() {
+        const QString clipFile = clip("mpeg2-pal-ac3-subs.mpg");
+        drop({clipFile}, part(w_.get(), QStringLiteral("projectNameField")));
+        QCOMPARE(w_->rowCount(), 4);
+        QCOMPARE(names().back(), QStringLiteral("mpeg2-pal-ac3-subs"));
+        QCOMPARE(part<QLineEdit>(w_.get(), QStringLiteral("projectNameField"))->text(),
+                 QString::fromStdString(w_->project().NameEFProjet));
+        QCOMPARE(script().messages, QStringList());
+
+        w_->edits().markSaved();
+        const QString project = example("concert-hd30.qvxproj");
+        drop({project, clipFile}, part(w_.get(), QStringLiteral("resultTabs")));
+        QTRY_COMPARE(w_->document().filePath(), project);
+        QVERIFY(names().contains(QStringLiteral("mpeg2-pal-ac3-subs")));
+        QCOMPARE(w_->edits().undoStack()->count(), 1); // the clip's row, on the opened project
+        QCOMPARE(script().messages, QStringList());
+
+        // Two projects: the first opens, the other is named as left out.
+        w_->edits().markSaved();
+        const QString other = example("feature-film-dvd9.qvxproj");
+        drop({other, project}, part(w_.get(), QStringLiteral("rowArea")));
+        QTRY_COMPARE(w_->document().filePath(), other);
+        QCOMPARE(script().messages.size(), 1);
+        QVERIFY2(script().messages[0].contains(QStringLiteral("concert-hd30.qvxproj")),
+                 qPrintable(script().messages[0]));
     }
 
     void damagedFileAddsNothingAndSaysWhy() {

@@ -195,16 +195,7 @@ class TestSaveChanges : public QObject {
     void droppedFileOpensAfterAsking() {
         QPointer<Window1> w = window();
         const QString plan = planCopy();
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(plan)});
-        const auto dropOn = [&data](QWidget* target) {
-            const QPoint pos = target->rect().center();
-            QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(target, &enter);
-            QDropEvent drop(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(target, &drop);
-            return enter.isAccepted() && drop.isAccepted();
-        };
+        const auto dropOn = [&w, &plan](QWidget* target) { return dropFiles(*w, target, {plan}); };
         changeCount(*w);
         script().answers << SaveChangesAnswer::Cancel;
         // Dropped on a name field, the file is no text for the field.
