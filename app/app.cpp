@@ -51,8 +51,9 @@ App::App(int& argc, char** argv)
 
 QList<Window1*> App::windows() const {
     QList<Window1*> open;
+    // A window closed is gone, though Qt deletes it only later.
     for (const QPointer<Window1>& w : windows_)
-        if (w) open << w.data();
+        if (w && !w->isHidden()) open << w.data();
     return open;
 }
 

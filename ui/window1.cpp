@@ -4,8 +4,8 @@
 #include "engine/newproject.h"
 #include "prefs/prefsfile.h"
 #include "print/reportrender.h"
-#include "projectfile/projectwriter.h"
 #include "texts/sprachmodul.h"
+#include "ui/commands/droppedfiles.h"
 #include "ui/commands/mediarows.h"
 #include "ui/commands/opensave.h"
 #include "ui/controls/widgettext.h"
@@ -20,9 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
 #include <QUndoStack>
@@ -408,23 +406,12 @@ void Window1::closeEvent(QCloseEvent* event) {
 
 namespace {
 
-QStringList droppedFiles(const QMimeData* data) {
-    QStringList files;
-    if (!data || !data->hasUrls()) return files;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) files << url.toLocalFile();
-    return files;
-}
-
-} // namespace
-
-namespace {
-
 // A drag that carries local files is taken as a copy wherever it moves over the window.
-void takeFileDrag(QDropEvent* event) {
-    if (droppedFiles(event->mimeData()).isEmpty()) return;
+bool takeFileDrag(QDropEvent* event) {
+    if (droppedfiles::localFiles(event->mimeData()).isEmpty()) return false;
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    return true;
 }
 
 } // namespace
@@ -438,38 +425,14 @@ void Window1::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void Window1::dropEvent(QDropEvent* event) {
-    const QStringList files = droppedFiles(event->mimeData());
-    if (files.isEmpty()) return;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    if (!takeFileDrag(event)) return;
     // Taken once the drop is over: the drag's source is not kept waiting by dialogs or the probe.
     QMetaObject::invokeMethod(
-        this, [this, files] { takeDroppedFiles(files); }, Qt::QueuedConnection);
-}
-
-// Project files open (one per drop: the window holds one document), media files become rows
-// after the current row; what a drop leaves out is said.
-void Window1::takeDroppedFiles(const QStringList& files) {
-    QStringList projects, media;
-    for (const QString& f : files)
-        (OpenSaveProject::fileVariantFor(QFileInfo(f).fileName().toStdString()) ? projects : media)
-            << f;
-    QStringList leftOut;
-    if (!projects.isEmpty()) {
-        leftOut = projects.mid(1);
-        // The clips of a mixed drop go with the project dropped with them: a project that did not
-        // open (it said why, or the user kept the calculation) takes them along.
-        if (!openSave_->openFile(projects.front(), OpenSave::Unsaved::Ask)) {
-            leftOut += media;
-            media.clear();
-        }
-    }
-    if (!media.isEmpty()) mediaRows_->addFiles(media);
-    if (leftOut.isEmpty()) return;
-    QStringList names;
-    for (const QString& f : leftOut) names << QFileInfo(f).fileName();
-    openSave_->fail(qs(AppTexts::kDropLeftOut()) + QLatin1Char('\n') +
-                    names.join(QLatin1Char('\n')));
+        this,
+        [this, files = droppedfiles::localFiles(event->mimeData())] {
+            droppedfiles::take(files, *openSave_, *mediaRows_);
+        },
+        Qt::QueuedConnection);
 }
 
 bool Window1::eventFilter(QObject* watched, QEvent* event) {

@@ -129,7 +129,6 @@ class Window1 : public QMainWindow, public ProjectView {
     void showNewProject();
     void showTitle();
     void followRestoredRow(int row);
-    void takeDroppedFiles(const QStringList& files);
     void stepValue(const ValueStep& step);
     void layOut();
     void fitToScreen();

@@ -15,12 +15,12 @@
 
 #include <QDir>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QWindow>
 #include <QFile>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QUndoStack>
+#include <QWindow>
 
 namespace opensavefixture {
 

@@ -13,9 +13,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
+#include <QTimer>
 #include <QUndoStack>
 #include <QWheelEvent>
-#include <QTimer>
 #include <QtTest>
 
 #include <tuple>

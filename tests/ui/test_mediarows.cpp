@@ -156,9 +156,9 @@ class TestMediaRows : public QObject {
     // what a drop leaves out is said.
     void dropsGoToTheDocumentWhereverTheyLand() {
         const QString clipFile = clip("mpeg2-pal-ac3-subs.mpg");
+        w_->setCurrentRow(0);
         drop({clipFile}, part(w_.get(), QStringLiteral("projectNameField")));
-        QCOMPARE(w_->rowCount(), 4);
-        QCOMPARE(names().back(), QStringLiteral("mpeg2-pal-ac3-subs"));
+        QCOMPARE(names(), QStringList({"Name 1", "mpeg2-pal-ac3-subs", "Name 2", "Name 3"}));
         QCOMPARE(part<QLineEdit>(w_.get(), QStringLiteral("projectNameField"))->text(),
                  QString::fromStdString(w_->project().NameEFProjet));
         QCOMPARE(script().messages, QStringList());

@@ -45,7 +45,7 @@ class TestSaveChanges : public QObject {
         script().reset();
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
-        if (QPointer<Window1> old = window()) {
+        for (QPointer<Window1> old : app_->windows()) {
             old->edits().markSaved();
             old->close();
             QTRY_VERIFY(old.isNull());
@@ -212,21 +212,34 @@ class TestSaveChanges : public QObject {
         QVERIFY(!w->isWindowModified());
     }
 
-    void desktopOpenAsksFirst() {
+    // A file from the desktop goes to a window of its own when the window holds work, with no
+    // question; opened again, the window that shows it comes forward.
+    void desktopOpenLeavesTheWorkAlone() {
         QPointer<Window1> w = window();
         const QString plan = planCopy();
         changeCount(*w);
-        script().answers << SaveChangesAnswer::Cancel;
         QFileOpenEvent open(plan);
         QCoreApplication::sendEvent(app_, &open);
-        QCOMPARE(script().questions.size(), 1);
+        QCOMPARE(script().questions, QStringList());
         QVERIFY(w->document().filePath().isEmpty());
         QCOMPARE(w->model().row(0).AnzahlVideo, 3);
+        QCOMPARE(app_->windows().size(), 2);
+        Window1* opened = app_->windows().back();
+        QCOMPARE(opened->document().filePath(), plan);
+        QCOMPARE(opened->rowCount(), 7);
 
-        script().answers << SaveChangesAnswer::DontSave;
         QCoreApplication::sendEvent(app_, &open);
-        QCOMPARE(window()->document().filePath(), plan);
-        QCOMPARE(window()->rowCount(), 7);
+        QCOMPARE(app_->windows().size(), 2);
+        QCOMPARE(script().questions, QStringList());
+
+        // A window with nothing to lose takes it.
+        opened->close();
+        w->edits().markSaved();
+        w->edits().clearHistory();
+        QVERIFY(w->holdsNothing());
+        QCoreApplication::sendEvent(app_, &open);
+        QCOMPARE(app_->windows().size(), 1);
+        QCOMPARE(w->document().filePath(), plan);
     }
 
     void commandLineOpensTheFile() {
