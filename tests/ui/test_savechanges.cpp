@@ -112,6 +112,21 @@ class TestSaveChanges : public QObject {
         }
     }
 
+    // Quit asks for each window with unsaved changes, oldest first; Cancel keeps that window and
+    // the ones not asked yet.
+    void quitAsksForEachWindow() {
+        QPointer<Window1> first = window();
+        QPointer<Window1> second = app_->openWindow();
+        QPointer<Window1> third = app_->openWindow();
+        for (Window1* w : {first.data(), second.data(), third.data()}) changeCount(*w);
+        script().answers << SaveChangesAnswer::DontSave << SaveChangesAnswer::Cancel;
+        menus(*third).fileQuit->trigger();
+        QCOMPARE(script().questions.size(), 2);
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(second && second->isVisible() && second->isWindowModified());
+        QVERIFY(third && third->isVisible() && third->isWindowModified());
+    }
+
     // "Save" whose save is cancelled or fails leaves the changes unsaved: the question returns.
     void cancelledOrFailedSaveAsksAgain() {
         QPointer<Window1> w = window();
