@@ -35,7 +35,7 @@ App::App(int& argc, char** argv)
     applyLook(*this);
     // Quitting happens through the Quit item or when the last window closes.
     setQuitOnLastWindowClosed(true);
-    setDesktopFileName(QStringLiteral("quorvex"));
+    setDesktopFileName(QStringLiteral("org.quorvex.Quorvex"));
     setWindowIcon(QIcon(Pictures::get("Logo_240x240")));
     recoveryFolder_ = recovery::defaultFolder();
     // Logging out asks about unsaved changes as closing the windows does, window by window.

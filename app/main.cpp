@@ -1,14 +1,19 @@
 #include "app/app.h"
-#include "ui/commands/systemfilename.h"
+#include "app/commandline.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
-    App app(argc, argv);
-    // The file names as the system gives them (QApplication has taken its own options out):
-    // QCoreApplication::arguments() loses the bytes of a name that are not UTF-8.
-    QStringList files;
-    for (int i = 1; i < argc; ++i) files << fileNameFromSystem(QByteArray(argv[i]));
+    // Before the application object, which needs a display: --help, --version and usage errors
+    // answer without one.
+    CommandLine command = readCommandLine(argc, argv);
+    if (const auto answer = answerOf(command)) {
+        std::fputs(answer->text.c_str(), answer->toStandardError ? stderr : stdout);
+        return answer->status;
+    }
+    App app(command.qtArgc, command.qtArgv.data());
     app.openWindow();
     app.offerRecovery();
-    app.openArguments(files);
+    app.openArguments(command.files);
     return app.exec();
 }

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-20}
-for program in quorvex-report quorvex-report-probe make_test_subtitles; do
+for program in quorvex-report quorvex-media-helper make_test_subtitles; do
   [ -x "$build/bin/$program" ] || { echo "$build/bin/$program is missing: build it first" >&2; exit 1; }
 done
 tests/media/make-test-media.sh "$build/testmedia" "$build/bin/make_test_subtitles"

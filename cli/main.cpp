@@ -38,24 +38,16 @@ int main(int argc, char** argv) {
     report::Options options;
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (const auto error = report::parseOptions(args, options)) {
-        complain("", *error);
-        std::cerr << report::usageText();
+        complain("", report::withHelpHint(*error));
         return report::kExitUsage;
     }
-    if (options.help) {
-        std::cout << report::usageText();
+    if (options.help || options.version) {
+        std::cout << (options.help ? report::usageText() : report::versionText());
         return report::kExitOk;
     }
-    if (options.probe) {
-#ifdef QUORVEX_REPORT_PROBE
-        complain("", report::execProbeHelper(report::probeRequestOf(options)));
-#else
-        complain("", "this build has no media probe (built without FFmpeg)");
-#endif
-        return report::kExitOutputFailed;
-    }
+    if (options.probe) return report::runProbe(report::probeRequestOf(options));
     if (const auto error = report::checkOutputPaths(options)) {
-        complain("", *error);
+        complain("", report::withHelpHint(*error));
         return report::kExitUsage;
     }
 
@@ -106,9 +98,12 @@ int main(int argc, char** argv) {
     if (!options.saveTo.empty()) {
         // As the window's Save: the calculation takes what the file holds (default names ...).
         OpenSaveProject::prepareForSaving(m);
-        if (const auto error = OpenSaveProject::saveProjectFile(
-                m, options.saveTo, OpenSaveProject::SaveKind::SaveAs,
-                OpenSaveProject::currentDateText())) {
+        std::optional<std::string> error = report::checkSaveTarget(options.saveTo);
+        if (!error)
+            error = OpenSaveProject::saveProjectFile(m, options.saveTo,
+                                                     OpenSaveProject::SaveKind::SaveAs,
+                                                     OpenSaveProject::currentDateText());
+        if (error) {
             complain(options.saveTo, report::oneLine(*error));
             status = report::kExitOutputFailed;
         }

@@ -1,18 +1,12 @@
 #include "cli/messages.h"
 
-#include "common/displaytext.h"
+#include "common/terminaltext.h"
 #include "common/textutil.h"
 
 #include <iostream>
 
 namespace report {
-namespace {
-
-std::string shown(const std::string& s) {
-    return textutil::displayable(s, textutil::ShownIn::Terminal);
-}
-
-} // namespace
+using textutil::shown;
 
 void complain(const std::string& subject, const std::string& message) {
     std::cerr << "quorvex-report: " << (subject.empty() ? "" : shown(subject) + ": ")

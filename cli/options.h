@@ -20,6 +20,7 @@ struct Options {
     // Print the encoder targets in this format instead of the report.
     std::string targets;
     bool help = false;
+    bool version = false;
     // --probe: the rows media files would make, instead of a project's budget
     bool probe = false;
     std::vector<std::string> media;               // the media files of --probe
@@ -39,6 +40,11 @@ inline constexpr int kExitUsage = 64;
 // Parses the arguments (without the program name); on error returns the message to print.
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out);
 
+// The help, in the user's language.
 std::string usageText();
+// --version: the program, its version and its licence.
+std::string versionText();
+// A usage error's message followed, on the same line, by where to read how it is right.
+std::string withHelpHint(const std::string& message);
 
 } // namespace report

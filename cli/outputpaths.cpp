@@ -1,6 +1,8 @@
 #include "cli/outputpaths.h"
 
 #include "common/fileio.h"
+#include "common/textutil.h"
+#include "texts/sprachmodul.h"
 
 namespace report {
 
@@ -16,11 +18,24 @@ std::optional<std::string> checkOutputPaths(const Options& o) {
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         const Output& out = outputs[i];
         if (!o.file.empty() && fileio::sameFile(out.path, o.file))
-            return out.option + " " + out.path + " would overwrite the project file " + o.file;
+            return textutil::filled(CommandLineTexts::kOutputIsProject(),
+                                    {out.option, out.path, o.file});
         for (std::size_t k = 0; k < i; ++k)
             if (fileio::sameFile(out.path, outputs[k].path))
-                return outputs[k].option + " and " + out.option + " name the same file " + out.path;
+                return textutil::filled(CommandLineTexts::kOutputsSameFile(),
+                                        {outputs[k].option, out.option, out.path});
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkSaveTarget(const std::string& path) {
+    // What the file is comes first: a device or a folder is refused for being one, whatever
+    // its name ends in.
+    if (const auto reason = fileio::checkWritableTarget(path))
+        return SprachModul::msgErrorSaveFile() + "\n" + *reason;
+    if (!textutil::endsWithIgnoreCase(path, ".qvxproj") &&
+        !textutil::endsWithIgnoreCase(path, ".xml"))
+        return CommandLineTexts::kSaveEnding();
     return std::nullopt;
 }
 

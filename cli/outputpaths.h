@@ -21,4 +21,8 @@ std::vector<Output> outputsOf(const Options& o);
 // Why the outputs cannot be written as asked (a usage error), or nothing.
 std::optional<std::string> checkOutputPaths(const Options& o);
 
+// Why --save cannot write its file, before anything is written: the target is no regular file or
+// is write-protected, or its name does not end in .qvxproj or .xml (the ending picks the form).
+std::optional<std::string> checkSaveTarget(const std::string& path);
+
 } // namespace report

@@ -1,17 +1,15 @@
 #pragma once
-// Media files are read with FFmpeg, which quorvex-report itself does not load: its reports start
-// faster without it. `--probe` hands over to the helper program quorvex-report-probe, which lies
-// beside quorvex-report, reads the files and prints the rows they would make.
+// quorvex-report --probe: the rows media files would make. The files are read by the media
+// helper beside quorvex-report (media/helperprotocol.h), which alone loads FFmpeg, one file at a
+// time under the deadline and memory limit of media/readpolicy.h; quorvex-report maps each to
+// its row and prints the rows.
 
 #include "cli/options.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace report {
-
-inline constexpr const char* kProbeHelperName = "quorvex-report-probe";
 
 struct ProbeRequest {
     std::vector<std::string> files;
@@ -23,13 +21,9 @@ struct ProbeRequest {
 
 ProbeRequest probeRequestOf(const Options& options);
 
-// The helper's arguments for a request, and the request they stand for (nothing when they are
-// not such arguments).
-std::vector<std::string> probeHelperArgs(const ProbeRequest& request);
-std::optional<ProbeRequest> parseProbeHelperArgs(const std::vector<std::string>& args);
-
-// Replaces this program by the helper, which then prints, tells and ends as quorvex-report would.
-// Returns only when the helper cannot be run, with the message for the user.
-std::string execProbeHelper(const ProbeRequest& request);
+// Reads the files, prints their rows on standard output as text or JSON and names each file that
+// cannot be read on standard error with the reason. Returns the exit status: kExitBadFile when a
+// file could not be read, kExitOutputFailed when the report could not be written.
+int runProbe(const ProbeRequest& request);
 
 } // namespace report

@@ -1,6 +1,7 @@
 #include "cli/probereport.h"
 
 #include "common/displaytext.h"
+#include "common/terminaltext.h"
 #include "common/textutil.h"
 #include "engine/catalogues.h"
 #include "engine/timecode.h"
@@ -12,28 +13,9 @@ namespace report {
 namespace {
 
 using namespace MediaTexts;
-
-// Names and paths can hold anything a file system allows: shown, never sent.
-std::string shown(std::string_view s) {
-    return textutil::displayable(s, textutil::ShownIn::Terminal);
-}
-
-// The catalogue's texts carry runs of blanks meant for a proportional font.
-std::string collapseBlanks(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-        out += c;
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
-// Columns count characters, not bytes: German labels carry letters of several bytes.
-std::size_t widthOf(std::string_view s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
+using textutil::collapseBlanks;
+using textutil::shown;
+using textutil::widthOf;
 
 std::vector<int> tracksOf(const MediaRow& row) {
     std::vector<int> tracks;
@@ -85,6 +67,8 @@ nlohmann::ordered_json probeJson(const std::vector<ProbedFile>& files) {
                         {"videoTypeIndex", f.row.recipe.videoType},
                         {"audio", tracksOf(f.row)},
                         {"subpictures", f.row.recipe.subpictures},
+                        {"aspect", f.row.aspect.empty() ? nlohmann::ordered_json()
+                                                        : nlohmann::ordered_json(f.row.aspect)},
                         {"notes", f.row.notes}});
     }
     return list;

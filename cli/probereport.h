@@ -21,7 +21,8 @@ struct ProbedFile {
 std::string probeText(const std::vector<ProbedFile>& files, const MediaRowTarget& target);
 
 // An array with one object per file (written with jsonText): "file", "name", "seconds",
-// "videoTypeIndex", "audio" (the audio format entries in track order), "subpictures" and "notes".
+// "videoTypeIndex", "audio" (the audio format entries in track order), "subpictures", "aspect"
+// (the video's display aspect, "16:9" or "4:3", null when unknown) and "notes".
 nlohmann::ordered_json probeJson(const std::vector<ProbedFile>& files);
 
 } // namespace report

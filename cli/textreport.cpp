@@ -1,6 +1,6 @@
 #include "cli/textreport.h"
 
-#include "common/displaytext.h"
+#include "common/terminaltext.h"
 #include "common/textutil.h"
 #include "engine/catalogues.h"
 #include "engine/discsettings.h"
@@ -21,26 +21,9 @@ namespace {
 using namespace ReportTexts;
 
 // Texts from the file reach a terminal: a control character in them is shown, never sent.
-std::string shown(std::string_view s) {
-    return textutil::displayable(s, textutil::ShownIn::Terminal);
-}
-
-// The disc names carry runs of blanks meant for a proportional font.
-std::string collapseBlanks(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-        out += c;
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
-// Columns count characters, not bytes: names and German texts carry letters of several bytes.
-std::size_t widthOf(std::string_view s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
+using textutil::collapseBlanks;
+using textutil::shown;
+using textutil::widthOf;
 
 std::string padRight(std::string s, std::size_t width) {
     const std::size_t w = widthOf(s);

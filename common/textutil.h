@@ -19,6 +19,11 @@ inline bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+inline bool endsWithIgnoreCase(std::string_view text, std::string_view ending) {
+    return text.size() >= ending.size() &&
+           equalsIgnoreCase(text.substr(text.size() - ending.size()), ending);
+}
+
 // Replaces every occurrence of `from` (not empty) by `to`, scanning left to right.
 inline std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;

@@ -74,15 +74,23 @@ constexpr AudioFormat kBluRayAudioFormats[] = {
     {"DTS-HD MA", 24500},
 };
 
-static_assert(std::size(kDvdAudioFormats) == kFirstBluRayAudioFormat);
-static_assert(std::size(kDvdAudioFormats) + std::size(kBluRayAudioFormats) == kAudioFormatCount);
+// MPEG-1 Layer II beyond the 64 kBit/s of the DVD entries, as DVD-Video allows it; on every row.
+constexpr AudioFormat kMpegAudioFormats[] = {
+    {"MPEG-1", 128}, {"MPEG-1", 160}, {"MPEG-1", 192}, {"MPEG-1", 224},
+    {"MPEG-1", 256}, {"MPEG-1", 320}, {"MPEG-1", 384},
+};
 
-// The Blu-ray entries follow the DVD ones, so every existing index keeps its entry.
+static_assert(std::size(kDvdAudioFormats) == kFirstBluRayAudioFormat);
+static_assert(kFirstBluRayAudioFormat + std::size(kBluRayAudioFormats) == kFirstMpegAudioFormat);
+static_assert(kFirstMpegAudioFormat + std::size(kMpegAudioFormats) == kAudioFormatCount);
+
+// Later entries follow the earlier ones, so every existing index keeps its entry.
 constexpr std::array<AudioFormat, kAudioFormatCount> kAudioFormats = [] {
     std::array<AudioFormat, kAudioFormatCount> all{};
     std::size_t i = 0;
     for (const AudioFormat& f : kDvdAudioFormats) all[i++] = f;
     for (const AudioFormat& f : kBluRayAudioFormats) all[i++] = {f.name, f.kbit, true};
+    for (const AudioFormat& f : kMpegAudioFormats) all[i++] = f;
     return all;
 }();
 

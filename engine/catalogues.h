@@ -114,8 +114,11 @@ inline constexpr int kMaxSubpictures = 32;
 inline constexpr int kMaxCount = 99999;
 
 // --- Audio formats ---------------------------------------------------------------------------
-inline constexpr int kAudioFormatCount = 54; // entry 0 is "no audio"
+inline constexpr int kAudioFormatCount = 61; // entry 0 is "no audio"
 inline constexpr int kFirstBluRayAudioFormat = 29;
+// MPEG-1 Layer II at the rates DVD-Video allows above 64 kBit/s, appended after the Blu-ray
+// entries so that every stored index keeps its entry.
+inline constexpr int kFirstMpegAudioFormat = 54;
 inline constexpr int kAudioTracks = 8;
 
 struct AudioFormat {

@@ -1,5 +1,6 @@
 #include "engine/encodertargets.h"
 
+#include "common/terminaltext.h"
 #include "common/textutil.h"
 #include "engine/projectmodel.h"
 
@@ -10,19 +11,9 @@
 #include <set>
 
 using namespace catalog;
+using textutil::collapseBlanks;
 
 namespace {
-
-// The catalogue's names carry runs of blanks meant for a proportional font.
-std::string collapseBlanks(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-        out += c;
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -58,6 +49,60 @@ std::string lowered(std::string s) {
     return s;
 }
 
+// The files each tool writes: ffmpeg elementary video streams and the audio formats it has an
+// encoder for, HandBrakeCLI H.264 in Matroska (its MPEG-2 is nothing a disc program takes).
+struct VideoEnding {
+    CodecFamily codec;
+    std::string_view ffmpeg, handbrake;
+};
+constexpr std::array<VideoEnding, 3> kVideoEndings{{
+    {CodecFamily::Mpeg1, "m1v", ""},
+    {CodecFamily::Mpeg2, "m2v", ""},
+    {CodecFamily::H264, "264", "mkv"},
+}};
+
+struct AudioEnding {
+    std::string_view format;
+    std::string_view ffmpeg;
+};
+constexpr std::array<AudioEnding, 4> kAudioEndings{{
+    {"AC-3", "ac3"},
+    {"DD+", "eac3"},
+    {"MPEG-1", "mp2"},
+    {"PCM", "wav"},
+}};
+
+std::string_view videoEnding(CodecFamily codec, EncoderTool tool) {
+    for (const VideoEnding& v : kVideoEndings)
+        if (v.codec == codec) return tool == EncoderTool::Ffmpeg ? v.ffmpeg : v.handbrake;
+    return {};
+}
+
+std::string_view audioEnding(const TargetAudio& a, EncoderTool tool) {
+    if (tool != EncoderTool::Ffmpeg) return {};
+    // ffmpeg writes PCM samples of 16 or 24 bits, not the 20 of some disc layouts.
+    if (a.format == "PCM") {
+        const std::optional<PcmLayout> layout = pcmLayout(a.kbps);
+        if (!layout || layout->bits == 20) return {};
+    }
+    for (const AudioEnding& e : kAudioEndings)
+        if (e.format == a.format) return e.ffmpeg;
+    return {};
+}
+
+// The names of a target's outputs in lower case; they are the same whatever the tool.
+std::vector<std::string> outputNames(const EncoderTarget& e) {
+    std::vector<std::string> names;
+    for (const PlannedOutput& o : plannedOutputs(e, EncoderTool::Ffmpeg))
+        names.push_back(lowered(o.name));
+    return names;
+}
+
+bool anyTaken(const std::vector<std::string>& names, const std::set<std::string>& taken) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& n) { return taken.count(n) > 0; });
+}
+
 } // namespace
 
 std::string_view codecName(CodecFamily codec) {
@@ -74,36 +119,6 @@ std::string_view codecName(CodecFamily codec) {
         break;
     }
     return "unknown";
-}
-
-CodecFamily codecFamily(int videoTypeIndex) {
-    if (!isVideoTypeIndex(videoTypeIndex)) return CodecFamily::Unknown;
-    struct Named {
-        std::string_view token;
-        CodecFamily codec;
-    };
-    static constexpr std::array<Named, 4> kNamed{{{"MPEG-1", CodecFamily::Mpeg1},
-                                                  {"MPEG-2", CodecFamily::Mpeg2},
-                                                  {"H.264", CodecFamily::H264},
-                                                  {"VC-1", CodecFamily::Vc1}}};
-    const std::string_view text = videoType(videoTypeIndex).palText;
-    for (const Named& n : kNamed)
-        if (text.find(n.token) != std::string_view::npos) return n.codec;
-    return CodecFamily::Unknown;
-}
-
-FrameSize frameSize(int videoTypeIndex, bool pal) {
-    if (!isVideoTypeIndex(videoTypeIndex)) return {};
-    const std::string_view text = videoTypeText(videoTypeIndex, pal);
-    const auto x = text.find(" x ");
-    if (x == std::string_view::npos) return {};
-    std::size_t begin = x;
-    while (begin > 0 && isDigit(text[begin - 1])) --begin;
-    FrameSize f;
-    const auto w = std::from_chars(text.data() + begin, text.data() + x, f.width);
-    const auto h = std::from_chars(text.data() + x + 3, text.data() + text.size(), f.height);
-    if (w.ec != std::errc{} || w.ptr != text.data() + x || h.ec != std::errc{}) return {};
-    return f;
 }
 
 int kbpsRoundedDown(double mbitPerSecond) {
@@ -177,6 +192,47 @@ std::string fileStem(std::string_view name, int row) {
     return stem;
 }
 
+std::vector<PlannedOutput> plannedOutputs(const EncoderTarget& e, EncoderTool tool) {
+    std::vector<PlannedOutput> outputs;
+    const auto itemName = [&](int item) {
+        return e.count > 1 ? e.stem + "_" + std::to_string(item) : e.stem;
+    };
+    const int peakLimit = [&] {
+        const auto rules = videoStreamRules(e.videoTypeIndex, e.pal, e.wide, false);
+        return rules ? rules->peakLimitKbps : 0;
+    }();
+    for (int item = 1; item <= e.count; ++item)
+        for (int angle = 1; angle <= e.angles; ++angle) {
+            PlannedOutput o;
+            o.seconds = angle == 1 ? e.seconds : e.mixedAngleSeconds;
+            if (o.seconds <= 0) continue;
+            o.name = itemName(item) + (angle > 1 ? "_a" + std::to_string(angle) : "");
+            o.ending = std::string(videoEnding(e.codec, tool));
+            o.item = item;
+            o.angle = angle;
+            o.kbps = e.averageKbps;
+            o.peakKbps = peakLimit > 0 ? std::min(e.maximumKbps, peakLimit) : e.maximumKbps;
+            outputs.push_back(std::move(o));
+        }
+    const bool videoWritten = !videoEnding(e.codec, tool).empty();
+    for (int item = 1; item <= e.count; ++item)
+        for (const TargetAudio& a : e.audio) {
+            PlannedOutput o;
+            o.kind = OutputKind::Audio;
+            o.name = itemName(item) + "_audio" + std::to_string(a.track);
+            // A row whose video the tool cannot make is left whole, its audio too.
+            o.ending = videoWritten ? std::string(audioEnding(a, tool)) : std::string();
+            o.item = item;
+            o.track = a.track;
+            o.seconds = e.seconds;
+            o.kbps = o.peakKbps = a.kbps;
+            o.format = a.format;
+            o.timesPlanned = e.angles;
+            outputs.push_back(std::move(o));
+        }
+    return outputs;
+}
+
 EncoderTargets encoderTargets(const ProjectModel& m) {
     EncoderTargets t;
     t.projectName = m.NameEFProjet;
@@ -187,7 +243,10 @@ EncoderTargets encoderTargets(const ProjectModel& m) {
     t.pal = m.PAL;
     t.dvdPlusR = m.myDVDplusR;
 
-    std::set<std::string> stemsTaken; // lower case: folders may not tell case apart
+    // Every output's name, in lower case: folders may not tell case apart, and a name that
+    // another row's items, angles or tracks also make would have one file overwrite another.
+    std::set<std::string> namesTaken;
+    std::set<std::string> stemsTaken;
     const int last = clampMaxIndex(m.maxIndex);
     for (int i = 0; i <= last; ++i) {
         const Row& r = m.row(i);
@@ -203,7 +262,10 @@ EncoderTargets encoderTargets(const ProjectModel& m) {
         if (isVideoTypeIndex(r.VideoTypeIndex))
             e.videoType = collapseBlanks(videoTypeText(r.VideoTypeIndex, m.PAL));
         e.codec = codecFamily(r.VideoTypeIndex);
-        e.frame = frameSize(r.VideoTypeIndex, m.PAL);
+        e.pal = m.PAL;
+        e.wide = r.SechzehnZuNeun;
+        const auto rules = videoStreamRules(r.VideoTypeIndex, m.PAL, e.wide, false);
+        e.frame = rules ? rules->frame : frameSize(r.VideoTypeIndex, m.PAL);
         e.seconds = r.SekundeVideo;
         e.count = r.AnzahlVideo;
         // As the calculation counts them: further angles only on Video and Transition rows.
@@ -219,15 +281,17 @@ EncoderTargets encoderTargets(const ProjectModel& m) {
         for (int k = 1; k <= tracks; ++k) {
             const AudioTrack& a = r.audio(k);
             if (a.Index == 0 || !isAudioFormatIndex(a.Index)) continue;
-            e.audio.push_back({std::string(audioFormat(a.Index).name), a.MBit});
+            e.audio.push_back({k, std::string(audioFormat(a.Index).name), a.MBit});
         }
         e.subpictures = r.Subpictures;
 
-        std::string stem = fileStem(r.ContentName, i);
-        for (int n = 2; stemsTaken.count(lowered(stem)); ++n)
-            stem = fileStem(r.ContentName, i) + "_" + std::to_string(n);
-        stemsTaken.insert(lowered(stem));
-        e.stem = std::move(stem);
+        const std::string base = fileStem(r.ContentName, i);
+        e.stem = base;
+        for (int n = 2; stemsTaken.count(lowered(e.stem)) || anyTaken(outputNames(e), namesTaken);
+             ++n)
+            e.stem = base + "_" + std::to_string(n);
+        stemsTaken.insert(lowered(e.stem));
+        for (std::string& name : outputNames(e)) namesTaken.insert(std::move(name));
         t.targets.push_back(std::move(e));
     }
     return t;

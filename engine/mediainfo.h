@@ -29,6 +29,8 @@ struct MediaStream {
     std::int64_t bitRate = 0; // bit/s
     std::optional<std::int64_t> durationMicroseconds;
     bool attachedPicture = false; // a cover picture stored as a video stream: no video
+    int aspectNum = 0;            // the picture's display aspect ratio as a fraction (16:9)
+    int aspectDen = 0;
 };
 
 struct MediaInfo {
@@ -36,7 +38,9 @@ struct MediaInfo {
     std::string path;      // as it was given
     std::string container; // FFmpeg's name of the format ("mpeg", "mpegts", "matroska,webm")
     std::optional<std::int64_t> durationMicroseconds; // the container's
-    bool durationEstimated = false;   // the container's duration comes from its bit rate alone
+    bool durationEstimated = false; // the container's duration comes from its bit rate alone
+    // Where the streams' data ends, when the file holds less than its header's duration.
+    std::optional<std::int64_t> dataEndsMicroseconds;
     std::vector<MediaStream> streams; // in the file's order
 };
 

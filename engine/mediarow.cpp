@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,43 @@ std::optional<int> videoTypeOf(const MediaStream& video, bool bluRayDisc) {
             (rule.width == 0 || rule.width == video.width))
             return rule.videoType;
     return std::nullopt;
+}
+
+// The TV standard a picture belongs to by its height and frame rate; none for HD pictures and
+// rates of neither.
+enum class Standard { None, Pal, Ntsc };
+
+Standard standardOf(const MediaStream& video) {
+    if (video.frameRateNum <= 0 || video.frameRateDen <= 0) return Standard::None;
+    const double rate = double(video.frameRateNum) / video.frameRateDen;
+    const auto near = [rate](double r) { return std::abs(rate - r) < 0.01; };
+    const int h = video.height;
+    if ((h == 288 || h == 576) && (near(25) || near(50))) return Standard::Pal;
+    if ((h == 240 || h == 480 || h == 486) &&
+        (near(30000 / 1001.0) || near(60000 / 1001.0) || near(24000 / 1001.0)))
+        return Standard::Ntsc;
+    return Standard::None;
+}
+
+// "29.97", "25", "23.976": at most three decimals, without trailing zeros.
+std::string frameRateText(const MediaStream& video) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", double(video.frameRateNum) / video.frameRateDen);
+    std::string text = buf;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+// The display aspect as the row's boxes know it: 16:9 for every wide picture (a wider film is
+// letterboxed into 16:9), 4:3 around its own ratio (a square-pixel 352 x 288 and 720 x 576
+// included).
+std::string aspectOf(const MediaStream& video) {
+    if (video.aspectNum <= 0 || video.aspectDen <= 0) return {};
+    const double ratio = double(video.aspectNum) / video.aspectDen;
+    if (ratio >= 1.6) return "16:9";
+    if (ratio >= 1.2 && ratio <= 1.45) return "4:3";
+    return {};
 }
 
 // --- Audio ----------------------------------------------------------------------------------
@@ -210,6 +248,12 @@ int rowSeconds(const MediaInfo& info, std::vector<std::string>& notes) {
     }
     const std::int64_t seconds = *us / kMicrosecondsPerSecond + (*us % kMicrosecondsPerSecond != 0);
     if (fromContainer && info.durationEstimated) notes.push_back(kNoteDurationEstimated());
+    if (fromContainer && info.dataEndsMicroseconds) {
+        const std::int64_t data =
+            (*info.dataEndsMicroseconds + kMicrosecondsPerSecond / 2) / kMicrosecondsPerSecond;
+        notes.push_back(
+            textutil::filled(kNoteCutShort(), {std::to_string(data), std::to_string(seconds)}));
+    }
     if (seconds > timecode::kMaxSeconds) {
         notes.push_back(textutil::filled(kNoteDurationCapped(), {longTimeCode(seconds)}));
         return timecode::kMaxSeconds;
@@ -277,6 +321,14 @@ MediaRow mediaRow(const MediaInfo& info, const MediaRowTarget& target) {
         if (videos.size() > 1)
             row.notes.push_back(
                 textutil::filled(kNoteMoreVideo(), {std::to_string(videos.size())}));
+        const Standard standard = standardOf(video);
+        if (standard == Standard::Ntsc && target.pal)
+            row.notes.push_back(textutil::filled(kNoteNtscInPal(), {frameRateText(video)}));
+        if (standard == Standard::Pal && !target.pal)
+            row.notes.push_back(textutil::filled(kNotePalInNtsc(), {frameRateText(video)}));
+        // A video type that is 16:9 only sets the box itself.
+        row.aspect = aspectOf(video);
+        recipe.wide = row.aspect == "16:9";
     }
 
     const std::vector<const MediaStream*> audios = streamsOf(info, StreamKind::Audio);
@@ -327,6 +379,7 @@ bool insertMediaRows(ProjectModel& m, int at, const std::vector<MediaRow>& rows)
         const int row = at + static_cast<int>(i);
         rowlist::insert(m, row);
         buildRow(m, row, rows[i].recipe);
+        m.row(row).mediaNotes = rows[i].notes;
     }
     calculateSettled(m);
     return true;

@@ -5,8 +5,8 @@
 // probe's value (engine/mediainfo.h), so that the window, the command-line report and the tests
 // make the same rows.
 //
-// The window's command reads every file with media::probeFile (media/mediaprobe.h), maps each
-// with mediaRow for mediaRowTarget(project), and hands the rows to insertMediaRows.
+// The window's command has every file read by the media helper (media/helperprotocol.h), maps
+// each with mediaRow for mediaRowTarget(project), and hands the rows to insertMediaRows.
 
 #include "engine/mediainfo.h"
 #include "engine/rowrecipe.h"
@@ -34,6 +34,8 @@ struct MediaRow {
     // from the file.
     RowRecipe recipe;
     int seconds = 0; // the duration the recipe types
+    // The display aspect of its video: "16:9", "4:3", or empty when unknown or neither.
+    std::string aspect;
     // Localized, one sentence each, in the order the row's fields come; empty when the file fits.
     std::vector<std::string> notes;
 };
@@ -55,6 +57,6 @@ std::string mediaNotesText(const std::vector<MediaRow>& rows);
 bool mediaRowsFit(const ProjectModel& m, std::size_t count);
 
 // Inserts the rows before row `at` (the row count appends) in their order, the first of them at
-// `at`, and calculates. Changes nothing and returns false when they do not all
-// fit or `at` is no place among the rows.
+// `at`, each with its notes (Row::mediaNotes), and calculates. Changes nothing and returns false
+// when they do not all fit or `at` is no place among the rows.
 bool insertMediaRows(ProjectModel& m, int at, const std::vector<MediaRow>& rows);

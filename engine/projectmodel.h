@@ -17,6 +17,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // One audio track of a row. `MBit` holds the format's rate in kilobit per second (an integer,
 // despite its name).
@@ -107,6 +108,11 @@ struct Row {
     std::string EditFieldAnzahl = "1";
 
     RowDisplay display;
+
+    // What the row's media file did not say plainly (engine/mediarow.h), one sentence each: kept
+    // with the row through its moves, renames, undo and redo for as long as the window lives,
+    // shown in its help text, never saved.
+    std::vector<std::string> mediaNotes;
 
     // The kind and the name it is shown and stored with, both from ContentTypeIndex.
     catalog::RowKind kind() const { return catalog::rowKind(ContentTypeIndex); }

@@ -1,5 +1,7 @@
 #include "engine/targetformats.h"
 
+#include "common/displaytext.h"
+#include "common/terminaltext.h"
 #include "engine/encodertargets.h"
 #include "engine/targetscripts.h"
 #include "texts/sprachmodul.h"
@@ -17,9 +19,14 @@ constexpr std::array<TargetFormatInfo, 4> kFormats{{
     {TargetFormat::HandBrake, "handbrake", "sh", true, AppTexts::kFileTypeTargetsHandBrake},
 }};
 
-// RFC 4180: a field holding a separator, a quote or a line break is quoted, its quotes doubled.
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+// A text field: control and reordering characters shown as "\u{202e}", as the text report
+// shows them; a leading apostrophe where a spreadsheet would take the text for a formula; quoted
+// as RFC 4180 requires where it holds a separator, a quote or a line break, its quotes doubled.
+std::string csvField(std::string_view raw) {
+    std::string text = textutil::shown(raw);
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+        text.insert(text.begin(), '\'');
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return text;
     std::string out = "\"";
     for (char c : text) {
         if (c == '"') out += '"';
@@ -140,8 +147,11 @@ std::string targetsJson(const EncoderTargets& t) {
         targets.push_back(std::move(o));
     }
     j["targets"] = std::move(targets);
-    // A name that is not valid UTF-8 (a hand-edited file) is shown with U+FFFD, never refused.
-    return j.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+    // A name that is not valid UTF-8 (a hand-edited file) is shown with U+FFFD, never refused;
+    // control and reordering characters are escaped, as in the report's JSON.
+    return textutil::displayable(j.dump(2, ' ', false, ordered_json::error_handler_t::replace),
+                                 textutil::ShownIn::Json) +
+           "\n";
 }
 
 std::string targetsText(const EncoderTargets& t, TargetFormat format) {

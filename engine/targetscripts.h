@@ -1,26 +1,24 @@
 #pragma once
-// The encoder targets as POSIX shell scripts. Each target's source is a variable
-// INPUT_<stem> that the author sets; names from the project reach the script only as file stems
-// (letters, digits, "_") and, with their control characters made visible, inside comments.
+// The encoder targets as POSIX shell scripts whose outputs go onto the disc as they come out.
+// Each output's source is a variable INPUT_<name> that the author sets; names from the project
+// reach the script only as file names (letters, digits, "_") and, with their control characters
+// made visible, inside comments. Every encoder run is checked: a failure, or an output missing
+// or empty, stops the script with a message naming the row and the file.
 
 #include <string>
 #include <string_view>
 
-struct EncoderTarget;
 struct EncoderTargets;
 
-// Two ffmpeg passes per target: the first into /dev/null, the second into "<stem>.<ending>"
-// as an elementary video stream. Rows whose codec ffmpeg cannot encode (VC-1) keep their
-// targets as a comment.
+// Per item and angle of each row, two ffmpeg passes into an elementary video stream made to the
+// rules of the disc (see videoStreamRules); per item and audio track an audio file where ffmpeg
+// has an encoder for the format. Rows whose codec ffmpeg cannot encode (VC-1) keep their targets
+// as a comment.
 std::string ffmpegScript(const EncoderTargets& t);
-// One HandBrakeCLI line (1.7 and later) per target, into "<stem>.mkv". Rows whose codec
-// HandBrake cannot encode (MPEG-1, VC-1) keep their targets as a comment.
+// One HandBrakeCLI run with two passes (1.6 and later) per item and angle of each H.264 row,
+// into Matroska under the same Blu-ray rules. MPEG-2 and MPEG-1 rows point to the ffmpeg form:
+// HandBrakeCLI makes no stream of theirs a disc program takes.
 std::string handbrakeScript(const EncoderTargets& t);
 
-// The variable that names a target's source.
-std::string inputVariable(const EncoderTarget& target);
 // `text` as one word of a POSIX shell: in single quotes, each "'" written as '\''.
 std::string shellQuoted(std::string_view text);
-// `text` fit for a comment line: control characters (a line break among them) and the
-// characters that reorder text on screen are written as escapes.
-std::string commentText(std::string_view text);

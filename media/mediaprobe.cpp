@@ -1,46 +1,28 @@
 #include "media/mediaprobe.h"
 
-#include "common/fileio.h"
+#include "media/mediafile.h"
+#include "texts/sprachmodul.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/avutil.h>
-#include <libavutil/error.h>
-#include <libavutil/log.h>
 #include <libavutil/mem.h>
 }
 
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-#include <fcntl.h>
-#include <memory>
-#include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace media {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr int kReadBufferBytes = 64 * 1024;
-// Packets read after the analysis to find a picture size the analysis left open.
-constexpr int kMaxSizePackets = 256;
-
-// The library logs to standard error by itself; the program reports what matters.
-void quietLibrary() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
-
-std::string libraryError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    if (av_strerror(code, text, sizeof text) < 0)
-        return "error " + std::to_string(code) + " of the media library";
-    return text;
-}
+// Packets read after the analysis to find a picture size the analysis left open and a complete
+// picture.
+constexpr int kMaxPictureCheckPackets = 256;
+// A file holding less than this share of its header's duration is said to be cut short.
+constexpr double kCutShortShare = 0.9;
+constexpr std::int64_t kCutShortMicroseconds = 1'000'000;
 
 // The decoders the stream analysis may open: those of sound and subtitles. It would decode
 // pictures with a video decoder (slowly: several frames of each HD stream); without one it takes
@@ -58,59 +40,6 @@ const std::string& nonVideoDecoders() {
     }();
     return list;
 }
-
-// The file, read through our own descriptor: opened read-only and without waiting (a FIFO
-// cannot stall the probe), checked to be a regular file, and cut off at the deadline.
-struct Source {
-    int fd = -1;
-    std::int64_t size = 0;
-    Clock::time_point deadline;
-    bool late = false;
-    ~Source() {
-        if (fd >= 0) ::close(fd);
-    }
-    bool pastDeadline() {
-        late = late || Clock::now() > deadline;
-        return late;
-    }
-};
-
-int readSource(void* opaque, std::uint8_t* buffer, int size) {
-    auto* source = static_cast<Source*>(opaque);
-    if (source->pastDeadline()) return AVERROR_EXIT;
-    ssize_t n = 0;
-    do n = ::read(source->fd, buffer, static_cast<std::size_t>(size));
-    while (n < 0 && errno == EINTR);
-    if (n < 0) return AVERROR(errno);
-    return n == 0 ? AVERROR_EOF : static_cast<int>(n);
-}
-
-std::int64_t seekSource(void* opaque, std::int64_t offset, int whence) {
-    auto* source = static_cast<Source*>(opaque);
-    if (whence & AVSEEK_SIZE) return source->size;
-    const off_t at = ::lseek(source->fd, offset, whence & ~AVSEEK_FORCE);
-    return at < 0 ? AVERROR(errno) : at;
-}
-
-int interrupted(void* opaque) {
-    return static_cast<Source*>(opaque)->pastDeadline() ? 1 : 0;
-}
-
-// A media file may name others (playlists, references of a QuickTime movie, numbered
-// pictures): none is opened.
-int refuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
-    return AVERROR(EPERM);
-}
-
-struct Probe {
-    AVFormatContext* format = nullptr;
-    AVIOContext* io = nullptr;
-    ~Probe() {
-        avformat_close_input(&format);
-        if (io) av_freep(&io->buffer);
-        avio_context_free(&io);
-    }
-};
 
 StreamKind kindOf(const AVStream& stream) {
     switch (stream.codecpar->codec_type) {
@@ -154,46 +83,94 @@ MediaStream streamValue(const AVStream& stream) {
     return s;
 }
 
-// Picture sizes the analysis left open (H.264 in a transport stream gives its size only in its
-// slices) from the headers of the first packets, read with the codec's parser.
-void fillPictureSizes(AVFormatContext* format, MediaInfo& info) {
+// The display aspect of a picture whose size is known: its size by the shape of its pixels
+// (square where the file does not say).
+void fillAspect(AVFormatContext* format, AVStream& stream, MediaStream& s) {
+    if (s.kind != StreamKind::Video || s.width <= 0 || s.height <= 0) return;
+    AVRational pixel = av_guess_sample_aspect_ratio(format, &stream, nullptr);
+    if (pixel.num <= 0 || pixel.den <= 0) pixel = {1, 1};
+    av_reduce(&s.aspectNum, &s.aspectDen, std::int64_t{s.width} * pixel.num,
+              std::int64_t{s.height} * pixel.den, 1 << 20);
+}
+
+// Reads the first packets of the video streams with the codec's parser: the picture size the
+// analysis left open (H.264 in a transport stream gives its size only in its slices), and
+// whether a complete picture is there. A parser hands on a picture only once the next one (or
+// the stream's end code) begins, so a picture that the file's end cuts off is never handed on;
+// a packet of a reader that stores whole pictures (MP4, Matroska, AVI) is one.
+bool storesWholePictures(std::string_view demuxer) {
+    return demuxer == "mov,mp4,m4a,3gp,3g2,mj2" || demuxer == "matroska,webm" || demuxer == "avi";
+}
+
+struct PictureCheck {
+    bool completePicture = false;
+    bool reachedEnd = false;
+};
+
+PictureCheck checkPictures(AVFormatContext* format, MediaInfo& info) {
     struct Open {
         unsigned index;
         AVCodecParserContext* parser;
         AVCodecContext* context;
     };
+    PictureCheck check;
     std::vector<Open> open;
+    bool video = false;
     for (unsigned i = 0; i < format->nb_streams; ++i) {
         const MediaStream& s = info.streams[i];
-        if (s.kind != StreamKind::Video || s.attachedPicture || s.height > 0) continue;
+        if (s.kind != StreamKind::Video || s.attachedPicture) continue;
+        video = true;
         AVCodecParserContext* parser = av_parser_init(format->streams[i]->codecpar->codec_id);
-        if (!parser) continue;
-        parser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
-        AVCodecContext* context = avcodec_alloc_context3(nullptr);
+        AVCodecContext* context = parser ? avcodec_alloc_context3(nullptr) : nullptr;
         if (!context || avcodec_parameters_to_context(context, format->streams[i]->codecpar) < 0) {
             avcodec_free_context(&context);
-            av_parser_close(parser);
+            if (parser) av_parser_close(parser);
             continue;
         }
         open.push_back({i, parser, context});
     }
-    AVPacket* packet = open.empty() ? nullptr : av_packet_alloc();
-    for (int n = 0; packet && !open.empty() && n < kMaxSizePackets; ++n) {
-        if (av_read_frame(format, packet) < 0) break;
-        for (auto it = open.begin(); it != open.end(); ++it) {
-            if (static_cast<int>(it->index) != packet->stream_index) continue;
-            std::uint8_t* out = nullptr;
-            int outSize = 0;
-            av_parser_parse2(it->parser, it->context, &out, &outSize, packet->data, packet->size,
-                             packet->pts, packet->dts, packet->pos);
-            if (it->parser->width > 0 && it->parser->height > 0) {
-                info.streams[it->index].width = it->parser->width;
-                info.streams[it->index].height = it->parser->height;
-                av_parser_close(it->parser);
-                avcodec_free_context(&it->context);
-                open.erase(it);
-            }
+    if (!video) {
+        check.completePicture = true;
+        return check;
+    }
+    const auto sizeOpen = [&info](const Open& o) { return info.streams[o.index].height <= 0; };
+    const bool wholePictures = storesWholePictures(format->iformat->name);
+    AVPacket* packet = av_packet_alloc();
+    for (int n = 0; packet && n < kMaxPictureCheckPackets; ++n) {
+        if (check.completePicture && std::none_of(open.begin(), open.end(), sizeOpen)) break;
+        const int status = av_read_frame(format, packet);
+        if (status < 0) {
+            check.reachedEnd = status == AVERROR_EOF;
             break;
+        }
+        const unsigned index = static_cast<unsigned>(packet->stream_index);
+        const MediaStream* s = index < info.streams.size() ? &info.streams[index] : nullptr;
+        const auto parsed = std::find_if(open.begin(), open.end(),
+                                         [index](const Open& o) { return o.index == index; });
+        // A whole picture as the reader stored it, or one of a stream no parser of ours reads.
+        if (s && s->kind == StreamKind::Video && !s->attachedPicture && packet->size > 0 &&
+            !(packet->flags & AV_PKT_FLAG_CORRUPT) && (wholePictures || parsed == open.end()))
+            check.completePicture = true;
+        if (parsed != open.end()) {
+            Open& o = *parsed;
+            const std::uint8_t* data = packet->data;
+            int left = packet->size;
+            while (left > 0) {
+                std::uint8_t* out = nullptr;
+                int outSize = 0;
+                const int used = av_parser_parse2(o.parser, o.context, &out, &outSize, data, left,
+                                                  packet->pts, packet->dts, packet->pos);
+                if (outSize > 0) check.completePicture = true;
+                if (used <= 0) break;
+                data += used;
+                left -= used;
+            }
+            MediaStream& stream = info.streams[o.index];
+            if (stream.height <= 0 && o.parser->width > 0 && o.parser->height > 0) {
+                stream.width = o.parser->width;
+                stream.height = o.parser->height;
+                fillAspect(format, *format->streams[o.index], stream);
+            }
         }
         av_packet_unref(packet);
     }
@@ -202,66 +179,75 @@ void fillPictureSizes(AVFormatContext* format, MediaInfo& info) {
         av_parser_close(o.parser);
         avcodec_free_context(&o.context);
     }
+    return check;
+}
+
+// Where the data of the streams ends, by the index a reader built from the file's header (that
+// of MP4 and MOV lists every sample): a stream ends at its first sample past the file's end.
+std::optional<std::int64_t> dataEnd(AVFormatContext* format, std::int64_t fileSize) {
+    std::optional<std::int64_t> end;
+    bool cut = false;
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        AVStream* st = format->streams[i];
+        const int count = avformat_index_get_entries_count(st);
+        if (count <= 0) continue;
+        const std::int64_t start = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
+        std::int64_t streamEnd = -1;
+        for (int k = 0; k < count; ++k) {
+            const AVIndexEntry* e = avformat_index_get_entry(st, k);
+            if (e && e->pos + e->size > fileSize) {
+                streamEnd = e->timestamp;
+                cut = true;
+                break;
+            }
+        }
+        if (streamEnd < 0) {
+            if (st->duration == AV_NOPTS_VALUE) continue;
+            streamEnd = start + st->duration;
+        }
+        const std::int64_t us = av_rescale_q(streamEnd - start, st->time_base, AV_TIME_BASE_Q);
+        end = std::max(end.value_or(0), us);
+    }
+    return cut ? end : std::nullopt;
 }
 
 } // namespace
 
 ProbeResult probeFile(const std::string& path, const ProbeLimits& limits) {
-    quietLibrary();
     const auto fail = [&path](std::string reason) {
         return ProbeResult{ProbeError{path, std::move(reason)}};
     };
-
-    Source source;
-    source.deadline = Clock::now() + std::chrono::milliseconds(limits.deadlineMilliseconds);
-    source.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (source.fd < 0) return fail(std::strerror(errno));
-    struct stat st = {};
-    if (::fstat(source.fd, &st) != 0) return fail(std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) return fail(std::strerror(EISDIR));
-    if (!S_ISREG(st.st_mode)) return fail(fileio::kNotARegularFile);
-    source.size = st.st_size;
-
-    Probe probe;
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kReadBufferBytes));
-    if (buffer)
-        probe.io = avio_alloc_context(buffer, kReadBufferBytes, 0, &source, readSource, nullptr,
-                                      seekSource);
-    if (!probe.io) {
-        av_free(buffer);
-        return fail(libraryError(AVERROR(ENOMEM)));
-    }
-    probe.format = avformat_alloc_context();
-    if (!probe.format) return fail(libraryError(AVERROR(ENOMEM)));
-    probe.format->pb = probe.io;
-    probe.format->probesize = limits.probeBytes;
-    probe.format->max_analyze_duration = limits.analyzeMicroseconds;
-    probe.format->interrupt_callback = {interrupted, &source};
-    probe.format->io_open = refuseNestedOpen;
-    probe.format->codec_whitelist = av_strdup(nonVideoDecoders().c_str());
-
-    // The path names the file for the guess of its format by its ending; it is not opened again.
-    int status = avformat_open_input(&probe.format, path.c_str(), nullptr, nullptr);
-    if (status >= 0) status = avformat_find_stream_info(probe.format, nullptr);
-    if (source.late)
-        return fail("reading took longer than " + std::to_string(limits.deadlineMilliseconds) +
-                    " ms");
-    if (status < 0) return fail(libraryError(status));
+    auto opened = MediaFile::open(path, limits.probeBytes);
+    if (auto* reason = std::get_if<std::string>(&opened)) return fail(std::move(*reason));
+    MediaFile& file = *std::get<std::unique_ptr<MediaFile>>(opened);
+    AVFormatContext* format = file.format();
+    format->max_analyze_duration = limits.analyzeMicroseconds;
+    format->codec_whitelist = av_strdup(nonVideoDecoders().c_str());
+    if (!format->codec_whitelist) return fail(libraryError(AVERROR(ENOMEM)));
+    if (const int status = avformat_find_stream_info(format, nullptr); status < 0)
+        return fail(libraryError(status));
 
     MediaInfo info;
     info.path = path;
-    info.container = probe.format->iformat->name;
-    if (probe.format->duration != AV_NOPTS_VALUE && probe.format->duration > 0)
-        info.durationMicroseconds = probe.format->duration;
-    info.durationEstimated =
-        probe.format->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE;
+    info.container = format->iformat->name;
+    if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
+        info.durationMicroseconds = format->duration;
+    info.durationEstimated = format->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE;
     bool media = false;
-    for (unsigned i = 0; i < probe.format->nb_streams; ++i) {
-        info.streams.push_back(streamValue(*probe.format->streams[i]));
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        info.streams.push_back(streamValue(*format->streams[i]));
+        fillAspect(format, *format->streams[i], info.streams.back());
         media = media || info.streams.back().kind != StreamKind::Other;
     }
-    if (!media) return fail("the file holds no video, audio or subtitle stream");
-    fillPictureSizes(probe.format, info);
+    if (!media) return fail(MediaTexts::kNoStreams());
+    if (info.durationMicroseconds && !info.durationEstimated)
+        if (const auto end = dataEnd(format, file.size());
+            end && *end < *info.durationMicroseconds * kCutShortShare &&
+            *info.durationMicroseconds - *end >= kCutShortMicroseconds)
+            info.dataEndsMicroseconds = end;
+    const PictureCheck pictures = checkPictures(format, info);
+    // Only a file read to its end is known to hold none.
+    if (!pictures.completePicture && pictures.reachedEnd) return fail(MediaTexts::kNoPicture());
     return info;
 }
 

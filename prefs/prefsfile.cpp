@@ -1,6 +1,7 @@
 #include "prefs/prefsfile.h"
 
 #include "common/fileio.h"
+#include "common/textutil.h"
 #include "common/version.h"
 #include "engine/formatrates.h"
 #include "engine/numberformat.h"
@@ -74,16 +75,16 @@ std::optional<double> realOf(pugi::xml_node n, const ValueRange& range) {
 // Why an element could not be read, for the message: "PrefMenu/PrefMenuPicMBit576i (position 1)
 // is empty".
 std::string elementReason(pugi::xml_node root, int pos, int child, std::string_view childName) {
-    std::string where = kElementNames[pos];
-    if (child >= 0)
-        where += "/" + std::string(childName) + " (position " + std::to_string(child) + ")";
-    else
-        where += " (position " + std::to_string(pos) + ")";
+    const std::string element = child >= 0
+                                    ? std::string(kElementNames[pos]) + "/" + std::string(childName)
+                                    : kElementNames[pos];
+    const std::string where = textutil::filled(ReaderTexts::kAtPosition(),
+                                               {element, std::to_string(child >= 0 ? child : pos)});
     pugi::xml_node n = childAt(root, pos);
     if (n && child >= 0) n = childAt(n, child);
-    if (!n) return where + " is missing";
-    if (!valueOf(n)) return where + " is empty";
-    return where + " holds no finite number";
+    if (!n) return where + " " + ReaderTexts::kIsMissing();
+    if (!valueOf(n)) return where + " " + ReaderTexts::kIsEmpty();
+    return where + " " + ReaderTexts::kNoFiniteNumber();
 }
 
 // The block and position of rate field k within the file's three rate blocks.
@@ -206,7 +207,9 @@ std::optional<std::string> PrefsReadText(std::string_view text, ProjectDefaults&
     if (text.size() > kMaxPrefsBytes)
         return readError(where, fileio::tooLargeReason(kMaxPrefsBytes));
     if (const auto f = strictxml::parse(text, state.xmlPrefsDoc->doc))
-        return readError(where, "line " + std::to_string(f->line) + ": " + f->detail);
+        return readError(where,
+                         textutil::filled(ReaderTexts::kAtLine(), {std::to_string(f->line)}) +
+                             ": " + f->detail);
     return PrefsSetToVariables(d, state);
 }
 
@@ -219,7 +222,7 @@ std::optional<std::string> PrefsCreate(ProjectDefaults& d, PrefsState& state) {
 std::optional<std::string> PrefsSetToVariables(ProjectDefaults& d, PrefsState& state) {
     const std::string where = state.path.empty() ? kFileName : state.path;
     const pugi::xml_node root = state.xmlPrefsDoc->doc.document_element();
-    if (!root) return readError(where, "no root element");
+    if (!root) return readError(where, ReaderTexts::kNoRoot());
     auto failed = [&](int pos, int child = -1, std::string_view childName = {}) {
         return readError(where, elementReason(root, pos, child, childName));
     };

@@ -36,8 +36,9 @@ std::string LoadError::dialogText() const {
 
 std::string LoadError::oneLine() const {
     if (parseError) {
-        std::string s = message + ": line " + std::to_string(line);
-        if (!node.empty()) s += ", element " + node;
+        std::string s =
+            message + ": " + textutil::filled(ReaderTexts::kAtLine(), {std::to_string(line)});
+        if (!node.empty()) s += ", " + textutil::filled(ReaderTexts::kInElement(), {node});
         if (!detail.empty()) s += ": " + detail;
         return s;
     }
@@ -58,6 +59,11 @@ constexpr ValueRange kAnyReal{-1e9, 1e9};
 struct Failure {
     LoadError error;
 };
+
+// An element named by its place among its siblings: "ProjectSettings/ProjectAuthor (position 2)".
+std::string atPosition(const std::string& element, int pos) {
+    return textutil::filled(ReaderTexts::kAtPosition(), {element, std::to_string(pos)});
+}
 
 LoadError elementError(std::string node, std::string detail) {
     LoadError e;
@@ -94,9 +100,9 @@ class BlockReader {
     BlockReader(std::function<std::string(int)> where) : where_(std::move(where)) {}
 
     std::string_view text(pugi::xml_node n, int pos) {
-        if (!n) fail(pos, "is missing");
+        if (!n) fail(pos, ReaderTexts::kIsMissing());
         const char* v = n.first_child().value();
-        if (!v || !*v) fail(pos, "is empty");
+        if (!v || !*v) fail(pos, ReaderTexts::kIsEmpty());
         return v;
     }
     // Numbers out of their range are forced into it, as typing them into their fields would;
@@ -115,7 +121,7 @@ class BlockReader {
     // A catalogue entry or the row count: a number outside lo .. hi names nothing.
     int choice(pugi::xml_node n, int pos, int lo, int hi) {
         const double w = std::trunc(finite(n, pos));
-        if (w < lo || w > hi) fail(pos, "holds a number out of range");
+        if (w < lo || w > hi) fail(pos, ReaderTexts::kOutOfRange());
         return static_cast<int>(w);
     }
     bool flag(pugi::xml_node n, int pos) {
@@ -130,22 +136,22 @@ class BlockReader {
     // disregarded, as for the root): a file with an element missing, added or moved would
     // otherwise read every later value into the wrong field.
     void expectName(pugi::xml_node n, int pos, std::string_view name) {
-        if (!n) fail(pos, "is missing");
+        if (!n) fail(pos, ReaderTexts::kIsMissing());
         // The writer's own spelling first: the comparison without regard to case is only for
         // hand-edited files.
         const char* found = n.name();
         if (std::strncmp(found, name.data(), name.size()) == 0 && found[name.size()] == '\0')
             return;
-        if (n.type() != pugi::node_element) fail(pos, "is expected here, not a text");
+        if (n.type() != pugi::node_element) fail(pos, ReaderTexts::kExpectedNotText());
         if (!textutil::equalsIgnoreCase(found, name))
-            fail(pos, "is expected here, not " + std::string(found));
+            fail(pos, textutil::filled(ReaderTexts::kExpectedNot(), {found}));
     }
 
   private:
     double finite(pugi::xml_node n, int pos) {
         const std::string_view t = text(n, pos);
         const double v = numfmt::parseLeadingNumber(t);
-        if (startsNonFinite(t) || !std::isfinite(v)) fail(pos, "holds no finite number");
+        if (startsNonFinite(t) || !std::isfinite(v)) fail(pos, ReaderTexts::kNoFiniteNumber());
         return v;
     }
 
@@ -213,8 +219,8 @@ class ProjectReader {
             }
             const int pos = indexInBlock++;
             BlockReader rr([&](int p) {
-                return "ProjectPrefs/" + std::string(f.block) + "/" + std::string(f.elementName) +
-                       " (position " + std::to_string(p) + ")";
+                return atPosition(
+                    "ProjectPrefs/" + std::string(f.block) + "/" + std::string(f.elementName), p);
             });
             rr.expectName(child, pos, f.elementName);
             m_.prf.*f.member = rr.real(child, pos, formatRateRange(f));
@@ -225,8 +231,8 @@ class ProjectReader {
         std::array<pugi::xml_node, kSettingsChildren> c;
         childrenInto(settings, c);
         BlockReader br([](int pos) {
-            return "ProjectSettings/" + settingsElementNames()[static_cast<std::size_t>(pos)] +
-                   " (position " + std::to_string(pos) + ")";
+            return atPosition(
+                "ProjectSettings/" + settingsElementNames()[static_cast<std::size_t>(pos)], pos);
         });
         for (int pos = 0; pos < kSettingsChildren; ++pos)
             br.expectName(c[static_cast<std::size_t>(pos)], pos,
@@ -275,9 +281,9 @@ class ProjectReader {
         std::array<pugi::xml_node, kRowChildren> c;
         childrenInto(block, c);
         BlockReader br([i](int pos) {
-            return "ProjectContent " + std::to_string(i) + "/" +
-                   rowElementNames()[static_cast<std::size_t>(pos)] + " (position " +
-                   std::to_string(pos) + ")";
+            return atPosition("ProjectContent " + std::to_string(i) + "/" +
+                                  rowElementNames()[static_cast<std::size_t>(pos)],
+                              pos);
         });
         // The elements after the subpicture count are never read: only those before it keep the
         // positions of what is read.
@@ -297,7 +303,7 @@ class ProjectReader {
         r.VideoTypeIndex = br.choice(at(kContentVideoTypeID), kContentVideoTypeID, 0,
                                      catalog::kVideoTypeCount - 1);
         if (!catalog::isVideoTypeIndex(r.VideoTypeIndex))
-            br.fail(kContentVideoTypeID, "holds a number out of range");
+            br.fail(kContentVideoTypeID, ReaderTexts::kOutOfRange());
         r.VideoTypeBez = std::string(br.text(at(kContentVideoTypeName), kContentVideoTypeName));
         r.MinDataRate = br.real(at(kContentVideoTypeMinMBit), kContentVideoTypeMinMBit);
         r.MaxDataRate = br.real(at(kContentVideoTypeMaxMBit), kContentVideoTypeMaxMBit);
@@ -331,8 +337,7 @@ class ProjectReader {
                                 catalog::kAudioFormatCount - 1);
             // The window never puts a Blu-ray format on another row: such a file was edited.
             if (!catalog::audioFormatAllowed(t.Index, r.VideoTypeIndex))
-                br.fail(audioPos(k, kAudioIndex),
-                        "holds an audio format that only Blu-ray video types take");
+                br.fail(audioPos(k, kAudioIndex), ReaderTexts::kBluRayAudioOnly());
             t.Bez = std::string(br.text(at(audioPos(k, kAudioName)), audioPos(k, kAudioName)));
             // The eight rates are added up as whole numbers.
             t.MBit = br.whole(at(audioPos(k, kAudioKBit)), audioPos(k, kAudioKBit), 0,

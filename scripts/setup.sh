@@ -6,7 +6,8 @@ QUORVEX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libpugixml-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-dejavu-extra clang clang-format libclang-rt-14-dev poppler-utils libxml2-utils python3
-  libavformat-dev libavcodec-dev libavutil-dev ffmpeg qt6-translations-l10n
+  libavformat-dev libavcodec-dev libavutil-dev ffmpeg handbrake-cli qt6-translations-l10n strace
+  librsvg2-bin appstream desktop-file-utils shared-mime-info groff-base
 )
 
 quorvex_missing_packages() {

@@ -33,6 +33,12 @@ const std::unordered_map<std::string_view, std::string_view>& germanTable() {
 #define QVX_MEDIA_TEXT(name, en, de) {"Media." #name, de},
 #include "texts/media_texts_table.inc"
 #undef QVX_MEDIA_TEXT
+#define QVX_COMMANDLINE_TEXT(name, en, de) {"CommandLine." #name, de},
+#include "texts/commandline_texts_table.inc"
+#undef QVX_COMMANDLINE_TEXT
+#define QVX_READER_TEXT(name, en, de) {"Reader." #name, de},
+#include "texts/reader_texts_table.inc"
+#undef QVX_READER_TEXT
     };
     return table;
 }
@@ -125,3 +131,23 @@ namespace MediaTexts {
 #include "texts/media_texts_table.inc"
 #undef QVX_MEDIA_TEXT
 } // namespace MediaTexts
+
+namespace CommandLineTexts {
+#define QVX_COMMANDLINE_TEXT(name, en, de)                                                         \
+    const std::string& name() {                                                                    \
+        static SprachModul::Slot slot;                                                             \
+        return SprachModul::fetch(slot, "CommandLine." #name, en);                                 \
+    }
+#include "texts/commandline_texts_table.inc"
+#undef QVX_COMMANDLINE_TEXT
+} // namespace CommandLineTexts
+
+namespace ReaderTexts {
+#define QVX_READER_TEXT(name, en, de)                                                              \
+    const std::string& name() {                                                                    \
+        static SprachModul::Slot slot;                                                             \
+        return SprachModul::fetch(slot, "Reader." #name, en);                                      \
+    }
+#include "texts/reader_texts_table.inc"
+#undef QVX_READER_TEXT
+} // namespace ReaderTexts

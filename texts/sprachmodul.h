@@ -51,3 +51,17 @@ namespace MediaTexts {
 #include "texts/media_texts_table.inc"
 #undef QVX_MEDIA_TEXT
 } // namespace MediaTexts
+
+// The texts of the two programs' command lines: help, version and usage errors.
+namespace CommandLineTexts {
+#define QVX_COMMANDLINE_TEXT(name, en, de) const std::string& name();
+#include "texts/commandline_texts_table.inc"
+#undef QVX_COMMANDLINE_TEXT
+} // namespace CommandLineTexts
+
+// Why the project or preferences file could not be read.
+namespace ReaderTexts {
+#define QVX_READER_TEXT(name, en, de) const std::string& name();
+#include "texts/reader_texts_table.inc"
+#undef QVX_READER_TEXT
+} // namespace ReaderTexts

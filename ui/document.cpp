@@ -34,7 +34,6 @@ Document::~Document() {
 void Document::replaceProject(ProjectModel project) {
     emit aboutToReplaceProject();
     model_ = std::move(project);
-    rowNotes_.clear();
     edits_->projectReplaced();
     emit projectReplaced();
 }
@@ -73,15 +72,6 @@ QString Document::name() const {
 
 bool Document::isModified() const {
     return edits_->isModified();
-}
-
-QString Document::rowNotes(const Row& row) const {
-    const auto it = rowNotes_.find(row.ContentName);
-    return it == rowNotes_.end() ? QString() : it->second;
-}
-
-void Document::setRowNotes(const std::string& rowName, const QString& notes) {
-    rowNotes_[rowName] = notes;
 }
 
 // --- The recovery copy ---------------------------------------------------------------------------

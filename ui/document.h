@@ -1,9 +1,9 @@
 #pragma once
 // One calculation as a window holds it: the project, the undo history with the edit controller
 // that changes it, the file it belongs to and the name shown for it, the unsaved state (the undo
-// history's clean state and nothing else), the recovery copy kept while there are unsaved changes,
-// and the notes of the rows made from media files. Every window has one; the commands work on it
-// and the views follow its signals. It knows no widget.
+// history's clean state and nothing else) and the recovery copy kept while there are unsaved
+// changes; the notes of the rows made from media files live in the project's rows. Every window has
+// one; the commands work on it and the views follow its signals. It knows no widget.
 
 #include "engine/edit.h"
 #include "engine/projectmodel.h"
@@ -12,9 +12,7 @@
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
 
 class EditController;
 class QTimer;
@@ -73,11 +71,6 @@ class Document : public QObject {
     using Clock = std::function<qint64()>;
     void setRecoveryClock(Clock clock) { clock_ = std::move(clock); }
 
-    // The notes of a row made from a media file, for its help text: kept by the row's name for
-    // as long as the document lives (they are not part of the project file).
-    QString rowNotes(const Row& row) const;
-    void setRowNotes(const std::string& rowName, const QString& notes);
-
   signals:
     // An edit, an undo or a redo changed these rows and settings.
     void changed(const EditChanges& changes);
@@ -102,7 +95,6 @@ class Document : public QObject {
     QString filePath_;
     // A recovered calculation's name until it is saved.
     QString recoveredTitle_;
-    std::map<std::string, QString> rowNotes_;
 
     QString recoveryFolder_;
     std::unique_ptr<recovery::RecoveryCopy> recoveryCopy_;

@@ -67,7 +67,7 @@ Window1::Window1(Options options)
     const ProjectModel& m = document_->project();
     settings_ = new SettingsPanel(m, decimalSeparator_, content_);
     rowArea_ = new RowArea(m, decimalSeparator_, content_);
-    rowArea_->setRowNotes([d = document_](const Row& r) { return d->rowNotes(r); });
+    rowArea_->setRowNotes(&MediaRowCommands::notesFor);
     results_ = new ResultTabs(m, decimalSeparator_, content_);
     groupsScrollBar_ = new QScrollBar(Qt::Horizontal, content_);
     groupsScrollBar_->setObjectName(QStringLiteral("groupsScrollBar"));

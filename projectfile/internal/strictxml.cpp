@@ -110,10 +110,34 @@ bool decodeReferences(std::string_view raw, std::string& out, std::string& bad) 
     return true;
 }
 
+// The parser's reason in the user's language; its own English text for a status it may add later.
+std::string parserReason(const pugi::xml_parse_result& r) {
+    using Text = const std::string& (*)();
+    static const std::pair<pugi::xml_parse_status, Text> kReasons[] = {
+        {pugi::status_out_of_memory, ReaderTexts::kXmlOutOfMemory},
+        {pugi::status_internal_error, ReaderTexts::kXmlInternalError},
+        {pugi::status_unrecognized_tag, ReaderTexts::kXmlUnrecognizedTag},
+        {pugi::status_bad_pi, ReaderTexts::kXmlBadPi},
+        {pugi::status_bad_comment, ReaderTexts::kXmlBadComment},
+        {pugi::status_bad_cdata, ReaderTexts::kXmlBadCdata},
+        {pugi::status_bad_doctype, ReaderTexts::kXmlBadDoctype},
+        {pugi::status_bad_pcdata, ReaderTexts::kXmlBadPcdata},
+        {pugi::status_bad_start_element, ReaderTexts::kXmlBadStartElement},
+        {pugi::status_bad_attribute, ReaderTexts::kXmlBadAttribute},
+        {pugi::status_bad_end_element, ReaderTexts::kXmlBadEndElement},
+        {pugi::status_end_element_mismatch, ReaderTexts::kXmlTagMismatch},
+        {pugi::status_no_document_element, ReaderTexts::kXmlNoDocumentElement},
+    };
+    for (const auto& [status, text] : kReasons)
+        if (r.status == status) return text();
+    return r.description();
+}
+
 std::string badReferenceDetail(const std::string& bad) {
-    if (bad.size() > 1 && bad[1] == '#') return "a malformed character reference " + bad;
-    if (bad.back() != ';') return "a \"&\" that starts no reference";
-    return "the undefined entity " + bad;
+    if (bad.size() > 1 && bad[1] == '#')
+        return textutil::filled(ReaderTexts::kMalformedReference(), {bad});
+    if (bad.back() != ';') return ReaderTexts::kLoneAmpersand();
+    return textutil::filled(ReaderTexts::kUndefinedEntity(), {bad});
 }
 
 std::size_t nodeOffset(const pugi::xml_node& n) {
@@ -153,7 +177,7 @@ std::optional<Failure> decodeTree(std::string_view text, pugi::xml_node root) {
         if (n.type() == pugi::node_element) {
             if (const char* twice = repeatedAttribute(n))
                 return Failure{nodeOffset(n),
-                               "the attribute " + std::string(twice) + " given twice", n.name()};
+                               textutil::filled(ReaderTexts::kAttributeTwice(), {twice}), n.name()};
             for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
                 if (!std::strchr(a.value(), '&')) continue;
                 if (!decodeReferences(a.value(), decoded, bad))
@@ -186,19 +210,19 @@ std::optional<Failure> checkTopLevel(std::string_view text, const pugi::xml_docu
         case pugi::node_declaration:
             // The offset is that of the name, after "<?".
             if (!first || nodeOffset(n) != bom + 2)
-                return Failure{nodeOffset(n), "an XML declaration that is not at the start"};
+                return Failure{nodeOffset(n), ReaderTexts::kDeclarationNotAtStart()};
             break;
         case pugi::node_doctype:
             return Failure{nodeOffset(n), SprachModul::msgErrorDoctype()};
         case pugi::node_element:
-            if (root) return Failure{nodeOffset(n), "a second root element"};
+            if (root) return Failure{nodeOffset(n), ReaderTexts::kSecondRoot()};
             root = n;
             break;
         default:
-            return Failure{nodeOffset(n), "text outside the root element"};
+            return Failure{nodeOffset(n), ReaderTexts::kTextOutsideRoot()};
         }
     }
-    if (!root) return Failure{text.size(), "no root element"};
+    if (!root) return Failure{text.size(), ReaderTexts::kNoRoot()};
     return std::nullopt;
 }
 
@@ -213,7 +237,7 @@ std::optional<ParseFailure> parse(std::string_view text, pugi::xml_document& doc
                             f.detail};
     };
     if (const auto bad = xmlerror::firstInvalidUtf8(text))
-        return failure(text, {*bad, "the text is not valid UTF-8"});
+        return failure(text, {*bad, ReaderTexts::kNotUtf8()});
     // Forbidden characters give way before parsing: a raw NUL would otherwise end the text.
     std::string replaced;
     if (textutil::hasForbiddenXmlChars(text)) {
@@ -224,7 +248,7 @@ std::optional<ParseFailure> parse(std::string_view text, pugi::xml_document& doc
         doc.load_buffer(text.data(), text.size(), kParseFlags, pugi::encoding_utf8);
     if (!r)
         return failure(text,
-                       {r.offset < 0 ? 0 : static_cast<std::size_t>(r.offset), r.description()});
+                       {r.offset < 0 ? 0 : static_cast<std::size_t>(r.offset), parserReason(r)});
     pugi::xml_node root;
     if (auto f = checkTopLevel(text, doc, root)) return failure(text, *f);
     if (auto f = decodeTree(text, root)) return failure(text, *f);

@@ -349,7 +349,7 @@ TEST_F(Report, JsonKindIsTheSameInEveryLanguage) {
 }
 
 // An output that is not a regular file is refused at once, with the reason and status 1, and
-// left as it was.
+// left as it was: what the target is comes before what its name ends in (/dev/null, /dev/full).
 TEST_F(Report, OutputThatIsNotARegularFileIsRefused) {
     ASSERT_EQ(::mkfifo(file("fifo.xml").c_str(), 0644), 0);
     fs::create_symlink(file("fifo.xml"), file("link.xml"));
@@ -360,10 +360,9 @@ TEST_F(Report, OutputThatIsNotARegularFileIsRefused) {
         const char* reason;
     };
     const Target targets[] = {
-        {file("fifo.xml"), "not a regular file"},
-        {file("link.xml"), "not a regular file"},
-        {file("folder.xml"), "Is a directory"},
-        {"/dev/null", "not a regular file"}, // --save refuses it for its ending first
+        {file("fifo.xml"), "not a regular file"}, {file("link.xml"), "not a regular file"},
+        {file("folder.xml"), "Is a directory"},   {"/dev/null", "not a regular file"},
+        {"/dev/full", "not a regular file"},
     };
     for (const char* option : {"--save", "--pdf"}) {
         for (const Target& t : targets) {
@@ -371,18 +370,14 @@ TEST_F(Report, OutputThatIsNotARegularFileIsRefused) {
             const ProcessResult r = run(std::string(option) + " " + quoted(t.path) + " " + source);
             if (r.err.find("no PDF output") != std::string::npos) continue;
             EXPECT_EQ(r.exitCode, 1);
-            const bool saveNull = std::string(option) == "--save" && t.path == "/dev/null";
-            EXPECT_NE(r.err.find(t.path + ": " + (saveNull ? "Unknown File-Format" : "")),
-                      std::string::npos)
-                << r.err;
-            if (!saveNull) {
-                EXPECT_NE(r.err.find(t.reason), std::string::npos) << r.err;
-            }
+            EXPECT_NE(r.err.find(t.path + ": "), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(t.reason), std::string::npos) << r.err;
         }
     }
     EXPECT_TRUE(fs::is_fifo(file("fifo.xml")));
     EXPECT_TRUE(fs::is_symlink(file("link.xml")));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
     EXPECT_TRUE(fs::is_empty(file("folder.xml")));
 }
 
@@ -414,7 +409,7 @@ TEST_F(Report, RefusesAnOutputThatIsItsInputTwoOutputsOnOnePathAndAnOptionGivenT
         const ProcessResult r = run(c.args);
         EXPECT_EQ(r.exitCode, 64);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.rfind("quorvex-report: " + c.message + "\n", 0), 0u) << r.err;
+        EXPECT_EQ(r.err, "quorvex-report: " + c.message + ". Try 'quorvex-report --help'.\n");
     }
     EXPECT_EQ(readFile(project), original);
     for (const char* name : {"x.xml", "a.xml", "b.xml"}) EXPECT_FALSE(fs::exists(file(name)));
@@ -437,23 +432,69 @@ TEST_F(Report, SaveWritesTheFormItsEndingChooses) {
     EXPECT_EQ(json::parse(run("--json " + quoted(file("copy.XML"))).out), original);
 }
 
-TEST_F(Report, UnknownSaveEndingIsRefused) {
-    const ProcessResult r = run("--save " + quoted(file("copy.txt")) + " " +
-                                quoted(example("feature-film-dvd9.qvxproj")));
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "quorvex-report: " + file("copy.txt") + ": Unknown File-Format: txt\n");
-    EXPECT_FALSE(fs::exists(file("copy.txt")));
+// --save takes the form from the name's ending; any other ending, or none, writes nothing.
+TEST_F(Report, SaveWithoutAKnownEndingIsRefused) {
+    for (const char* name : {"copy.txt", "copy", "copyxml", "copy.qvxproj.bak"}) {
+        SCOPED_TRACE(name);
+        const ProcessResult r = run("--save " + quoted(file(name)) + " " +
+                                    quoted(example("feature-film-dvd9.qvxproj")));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "quorvex-report: " + file(name) +
+                             ": the file name must end in .qvxproj or .xml\n");
+        EXPECT_FALSE(fs::exists(file(name)));
+    }
+    const ProcessResult de = run("--save " + quoted(file("copy.txt")) + " " +
+                                     quoted(example("feature-film-dvd9.qvxproj")),
+                                 "de");
+    EXPECT_NE(de.err.find("der Dateiname muss auf .qvxproj oder .xml enden"), std::string::npos)
+        << de.err;
 }
 
-TEST_F(Report, WrongCommandLineIsAUsageError) {
-    for (const char* args : {"", "--nope x.qvxproj", "--save", "a.qvxproj b.qvxproj"}) {
-        const ProcessResult r = run(args);
-        EXPECT_EQ(r.exitCode, 64) << args;
-        EXPECT_NE(r.err.find("usage: quorvex-report"), std::string::npos) << args;
+// A wrong command line gets one line, the problem and where to read more, never the whole help;
+// --help and --version answer on standard output, --help in the user's language.
+TEST_F(Report, CommandLineAnswersAndUsageErrors) {
+    const std::string project = quoted(example("slideshow-dvd5.xml"));
+    struct Case {
+        std::string args;
+        const char* language;
+        int exitCode;
+        std::string firstLine; // of standard output for status 0, of standard error otherwise
+    };
+    const std::string hint = ". Try 'quorvex-report --help'.";
+    const Case cases[] = {
+        {"--help", "en", 0, "Usage: quorvex-report [OPTIONS] FILE"},
+        {"-h", "en", 0, "Usage: quorvex-report [OPTIONS] FILE"},
+        {"--help", "de", 0, "Aufruf: quorvex-report [OPTIONEN] DATEI"},
+        {"--version", "en", 0, "quorvex-report 0.5.2 BETA"},
+        {"-v " + project, "en", 0, "quorvex-report 0.5.2 BETA"},
+        {"", "en", 64, "quorvex-report: no project file given" + hint},
+        {"--nope " + project, "en", 64, "quorvex-report: unknown option --nope" + hint},
+        {"--nope " + project, "de", 64,
+         "quorvex-report: unbekannte Option --nope. Mehr mit 'quorvex-report --help'."},
+        {"--save", "en", 64, "quorvex-report: --save needs OUT" + hint},
+        {"--json=yes " + project, "en", 64, "quorvex-report: --json takes no value" + hint},
+        {"a.qvxproj b.qvxproj", "en", 64,
+         "quorvex-report: only one project file, please (got a.qvxproj and b.qvxproj)" + hint},
+        {"--fit --discs " + project, "en", 64,
+         "quorvex-report: --fit and --discs cannot be combined" + hint},
+        {"--ntsc " + project, "en", 64, "quorvex-report: --ntsc needs --probe" + hint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args + " (" + c.language + ")");
+        const ProcessResult r = run(c.args, c.language);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        const std::string& shown = c.exitCode == 0 ? r.out : r.err;
+        EXPECT_EQ(shown.substr(0, shown.find('\n')), c.firstLine);
+        if (c.exitCode != 0) {
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        }
     }
-    const ProcessResult help = run("--help");
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("--json"), std::string::npos);
+    // The help names every option the program takes.
+    const std::string help = run("--help").out;
+    for (const char* option : {"--json", "--fit", "--discs", "--targets FORMAT", "--save OUT",
+                               "--pdf OUT", "--probe", "--disc INDEX", "--ntsc", "--version"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
 ProjectModel loadExample(const char* name) {

@@ -1,4 +1,4 @@
-// The command line of --probe and the arguments quorvex-report hands its probe helper.
+// The command line of --probe and the request it makes.
 
 #include "cli/options.h"
 #include "cli/probehelper.h"
@@ -25,23 +25,6 @@ TEST(ReportProbeOptions, MediaFilesDiscAndStandard) {
     report::Options two;
     EXPECT_EQ(report::parseOptions({"a.qvxproj", "b.qvxproj"}, two),
               "only one project file, please (got a.qvxproj and b.qvxproj)");
-}
-
-TEST(ReportProbeOptions, HelperArgumentsStandForTheRequest) {
-    for (const report::ProbeRequest& r :
-         {report::ProbeRequest{{"a.mkv"}, 4, true, false},
-          report::ProbeRequest{{"--json", "-x", "with space.mpg"}, 10, false, true},
-          report::ProbeRequest{{"--"}, 0, true, true}})
-        EXPECT_EQ(report::parseProbeHelperArgs(report::probeHelperArgs(r)), r);
-    for (const std::vector<std::string>& bad :
-         std::vector<std::vector<std::string>>{{},
-                                               {"a.mkv"},
-                                               {"--"},
-                                               {"--disc", "--", "a"},
-                                               {"--disc", "11x", "--", "a"},
-                                               {"--disc", "99", "--", "a"},
-                                               {"--fit", "--", "a"}})
-        EXPECT_FALSE(report::parseProbeHelperArgs(bad)) << bad.size();
 }
 
 } // namespace

@@ -229,8 +229,16 @@ TEST_F(Targets, FfmpegScriptPassesTheShellAndItsPassesEncode) {
         const std::string source = "-i \"$" + std::string(row.variable) + "\"";
         std::istringstream lines(generated.out);
         int passes = 0;
+        bool filmBranch = false; // the commands for FILM=1 come first
         for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("ffmpeg ", 0) != 0 || line.find(source) == std::string::npos) continue;
+            if (line.rfind("if [ \"$FILM\" = 1 ]", 0) == 0) filmBranch = true;
+            if (line == "else" || line == "fi") filmBranch = false;
+            // "encode ROW OUTPUT ffmpeg ...": the command alone is run here.
+            const auto command = line.find(" ffmpeg ");
+            if (filmBranch || line.find("encode ") == std::string::npos ||
+                command == std::string::npos || line.find(source) == std::string::npos)
+                continue;
+            line = line.substr(command + 1);
             ++passes;
             line.replace(line.find(source), source.size(),
                          "-f lavfi -i testsrc=duration=1:size=176x144:rate=25");
@@ -253,6 +261,24 @@ TEST_F(Targets, FfmpegScriptPassesTheShellAndItsPassesEncode) {
                 wrote = fs::file_size(entry.path()) > 0;
         EXPECT_TRUE(wrote);
     }
+}
+
+// Names print safely in every format: JSON escapes a reordering mark as --json does, the CSV shows
+// it as the text report does and keeps a spreadsheet from reading a name as a formula.
+TEST_F(Targets, NamesPrintSafely) {
+    ProjectModel m = loadExample("slideshow-dvd5.xml");
+    m.row(3).ContentName = "\xE2\x80\xAEgnp.exe";
+    m.row(4).ContentName = "=1+1";
+    ASSERT_FALSE(OpenSaveProject::saveProjectFile(m, file("names.qvxproj"),
+                                                  OpenSaveProject::SaveKind::SaveAs, "x"));
+    const Outcome json = report("--targets json " + shellQuoted(file("names.qvxproj")));
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_NE(json.out.find("\"name\": \"\\u202egnp.exe\""), std::string::npos) << json.out;
+    EXPECT_EQ(json.out.find("\xE2\x80\xAE"), std::string::npos);
+    const Outcome csv = report("--targets csv " + shellQuoted(file("names.qvxproj")));
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_NE(csv.out.find("\r\n3,\\u{202e}gnp.exe,video,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\r\n4,'=1+1,video,"), std::string::npos) << csv.out;
 }
 
 // The README shows each example's CSV as the program prints it (without the CRs).

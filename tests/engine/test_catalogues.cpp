@@ -151,19 +151,29 @@ TEST(Catalogues, AudioFormats) {
                       std::string(g.name) + "  " + std::to_string(kbit) + " kBit/s");
             ++entry;
         }
-    EXPECT_EQ(entry, 54);
-    EXPECT_EQ(kAudioFormatCount, 54);
+    EXPECT_EQ(entry, kFirstMpegAudioFormat);
     EXPECT_EQ(audioDisplayText(53), "DTS-HD MA  24500 kBit/s");
-    EXPECT_FALSE(isAudioFormatIndex(54));
+    // MPEG-1 Layer II above 64 kBit/s follows, on every row.
+    for (int kbit : {128, 160, 192, 224, 256, 320, 384}) {
+        EXPECT_EQ(audioFormat(entry).name, "MPEG-1") << entry;
+        EXPECT_EQ(audioFormat(entry).kbit, kbit) << entry;
+        EXPECT_FALSE(audioFormat(entry).bluRayOnly) << entry;
+        ++entry;
+    }
+    EXPECT_EQ(entry, 61);
+    EXPECT_EQ(kAudioFormatCount, 61);
+    EXPECT_EQ(audioDisplayText(60), "MPEG-1  384 kBit/s");
+    EXPECT_FALSE(isAudioFormatIndex(61));
 }
 
 TEST(Catalogues, BluRayAudioOnlyOnBluRayVideoTypes) {
     for (int video = 0; video < kVideoTypeCount; ++video)
         for (int audio = 0; audio < kAudioFormatCount; ++audio)
-            EXPECT_EQ(audioFormatAllowed(audio, video),
-                      audio < kFirstBluRayAudioFormat || (video >= 10 && video <= 13))
+            EXPECT_EQ(audioFormatAllowed(audio, video), audio < kFirstBluRayAudioFormat ||
+                                                            audio >= kFirstMpegAudioFormat ||
+                                                            (video >= 10 && video <= 13))
                 << video << "/" << audio;
-    EXPECT_FALSE(audioFormatAllowed(54, 11));
+    EXPECT_FALSE(audioFormatAllowed(61, 11));
     EXPECT_FALSE(audioFormatAllowed(-1, 11));
 }
 

@@ -1,44 +1,23 @@
 #include "engine/encodertargets.h"
 #include "engine/targetformats.h"
-#include "engine/targetscripts.h"
 #include "rfc4180.h"
-#include "testfiles.h"
+#include "targetfixtures.h"
 #include "testutil.h"
 #include "texts/sprachmodul.h"
+
+#include "common/terminaltext.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <map>
 #include <set>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
-namespace fs = std::filesystem;
+using namespace targetfixtures;
 
 namespace {
-
-// Audio format indexes of the catalogue.
-constexpr int kMpeg1 = 1;
-constexpr int kAc3_192 = 6;
-constexpr int kAc3_448 = 11;
-constexpr int kPcm1536 = 15;
-constexpr int kPcm6144 = 26;
-constexpr int kDts754 = 27;
-
-RowRecipe row(int contentType, int videoType, int seconds, const char* average) {
-    RowRecipe s;
-    s.contentType = contentType;
-    s.videoType = videoType;
-    s.seconds = seconds;
-    if (average) s.average = average;
-    return s;
-}
 
 void setDataRateHeadroom(ProjectModel& m, const char* mbitPerSecond) {
     m.controls.HeadroomDataRateMbit = mbitPerSecond;
@@ -58,39 +37,6 @@ double plannedVideoMegabits(const ProjectModel& m) {
     }
     return sum;
 }
-
-struct ShellResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-ShellResult shell(const std::string& command) {
-    ShellResult r;
-    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    const int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string quotedPath(const fs::path& p) {
-    return shellQuoted(p.string());
-}
-
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "quorvex-targets-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(dir_); }
-    const fs::path& path() const { return dir_; }
-
-  private:
-    fs::path dir_;
-};
 
 } // namespace
 
@@ -330,89 +276,6 @@ TEST(EncoderTargets, TargetsAddUpToThePlansVideoWithinRoundingDown) {
     EXPECT_EQ(t.targets.size(), 6u);
 }
 
-TEST(EncoderTargets, PalAndNtscNameTheirFramesAndDvdTargets) {
-    for (bool pal : {true, false}) {
-        SCOPED_TRACE(pal);
-        ProjectModel m = testutil::newProject(0);
-        m.PAL = pal;
-        BuildVideoTypePopUp(m);
-        buildRow(m, 0, row(catalog::kVideo, 1, 60, "5.00"));
-        berechneContent(m);
-        const EncoderTargets t = encoderTargets(m);
-        ASSERT_EQ(t.targets.size(), 1u);
-        EXPECT_EQ(t.targets[0].videoType, pal ? "SD MPEG-2 720 x 576" : "SD MPEG-2 720 x 480");
-        const std::string script = ffmpegScript(t);
-        EXPECT_NE(script.find(pal ? " -target pal-dvd " : " -target ntsc-dvd "), std::string::npos);
-        EXPECT_EQ(script.find(pal ? "ntsc-dvd" : "pal-dvd"), std::string::npos);
-        EXPECT_EQ(nlohmann::json::parse(targetsJson(t))["disc"]["standard"], pal ? "PAL" : "NTSC");
-    }
-}
-
-// The commands of each codec family: the DVD target with its rates after it, the buffer of
-// each family, and a comment for what the tool cannot encode.
-TEST(EncoderTargets, ScriptsCarryTheRatesForEachCodec) {
-    EncoderTargets t;
-    t.projectName = "Codecs";
-    t.discType = "HD-30 ss/dl 12cm";
-    auto add = [&](CodecFamily codec, int videoType, FrameSize frame, const char* stem) {
-        EncoderTarget e;
-        e.row = static_cast<int>(t.targets.size());
-        e.name = stem;
-        e.codec = codec;
-        e.videoTypeIndex = videoType;
-        e.frame = frame;
-        e.seconds = 60;
-        e.averageKbps = 5000 + e.row;
-        e.maximumKbps = 9000 + e.row;
-        e.stem = stem;
-        t.targets.push_back(e);
-    };
-    add(CodecFamily::Mpeg2, 1, {720, 576}, "Dvd");
-    add(CodecFamily::Mpeg2, 8, {1920, 1080}, "HdMpeg2");
-    add(CodecFamily::H264, 4, {1280, 720}, "Avc");
-    add(CodecFamily::Mpeg1, 0, {320, 240}, "Vcd");
-    add(CodecFamily::Vc1, 12, {1920, 1080}, "Wmv");
-    add(CodecFamily::Mpeg2, 7, {1440, 1080}, "Hd1440");
-    add(CodecFamily::Mpeg2, 6, {1280, 720}, "Hd720");
-    add(CodecFamily::Mpeg2, 10, {1920, 1080}, "BdMpeg2");
-
-    const std::string ff = ffmpegScript(t);
-    for (const char* part :
-         {"-target pal-dvd -b:v 5000k -maxrate:v 9000k -bufsize:v 1835k -pass 1",
-          "-c:v mpeg2video -s 1920x1080 -pix_fmt yuv420p -b:v 5001k -maxrate:v 9001k "
-          "-bufsize:v 9781248 -pass 2 -passlogfile 'HdMpeg2-passlog' -f mpeg2video "
-          "'HdMpeg2.m2v'",
-          // MPEG-2 at High-1440 up to 1440 wide, at High Level beyond.
-          "-s 1440x1080 -pix_fmt yuv420p -b:v 5005k -maxrate:v 9005k -bufsize:v 7340032 ",
-          "-s 1280x720 -pix_fmt yuv420p -b:v 5006k -maxrate:v 9006k -bufsize:v 7340032 ",
-          "-s 1920x1080 -pix_fmt yuv420p -b:v 5007k -maxrate:v 9007k -bufsize:v 9781248 ",
-          "-c:v libx264 -s 1280x720 -pix_fmt yuv420p -b:v 5002k -maxrate:v 9002k "
-          "-bufsize:v 30000k -pass 1 -passlogfile 'Avc-passlog' -f h264 /dev/null",
-          "-f h264 'Avc.264'",
-          "-c:v mpeg1video -s 320x240 -pix_fmt yuv420p -b:v 5003k -maxrate:v 9003k "
-          "-bufsize:v 327680",
-          "-f mpeg1video 'Vcd.m1v'", "#   ffmpeg has no encoder for VC-1"})
-        EXPECT_NE(ff.find(part), std::string::npos) << part;
-    EXPECT_EQ(ff.find("INPUT_Wmv"), std::string::npos) << "no source asked for a row not encoded";
-    EXPECT_EQ(ff.find("-maxrate "), std::string::npos) << "the DVD target's 9000k would stay";
-
-    const std::string hb = handbrakeScript(t);
-    for (const char* part :
-         {"HandBrakeCLI -i \"$INPUT_Dvd\" -o 'Dvd.mkv' -f av_mkv -e mpeg2 --vb 5000 "
-          "--multi-pass --encopts 'maxrate=9000000:bufsize=1835000' -a none",
-          "-e mpeg2 --vb 5001 --multi-pass --encopts 'maxrate=9001000:bufsize=9781248'",
-          "-e mpeg2 --vb 5005 --multi-pass --encopts 'maxrate=9005000:bufsize=7340032'",
-          "-e mpeg2 --vb 5007 --multi-pass --encopts 'maxrate=9007000:bufsize=9781248'",
-          "-e x264 --vb 5002 --multi-pass --encopts 'vbv-maxrate=9002:vbv-bufsize=30000'",
-          "#   HandBrakeCLI has no encoder for MPEG-1", "#   HandBrakeCLI has no encoder for VC-1"})
-        EXPECT_NE(hb.find(part), std::string::npos) << part;
-    EXPECT_EQ(hb.find("INPUT_Vcd"), std::string::npos);
-    // The old flag is named once, in the heading's note.
-    const auto oldFlag = hb.find("--two-pass");
-    EXPECT_EQ(oldFlag, hb.rfind("--two-pass"));
-    EXPECT_EQ(hb[hb.rfind('\n', oldFlag) + 1], '#');
-}
-
 TEST(EncoderTargets, FormatTableNamesEachFormatOnce) {
     const struct {
         TargetFormat format;
@@ -454,50 +317,22 @@ TEST(EncoderTargets, FormatTableNamesEachFormatOnce) {
     EXPECT_EQ(targetFormatNames(), "csv, json, ffmpeg, handbrake");
 }
 
-// Names a user may type, or a hand-edited file may hold: each reads back unchanged from the CSV
-// and the JSON, and reaches the scripts only as a stem and inside comments.
+// Names a user may type, or a hand-edited file may hold: the JSON reads each back unchanged, the
+// CSV shows it as the text report does (controls made visible, a formula made text); the
+// scripts take them only as file names and inside comments (see test_targetscripts.cpp).
 class HostileNames : public ::testing::Test {
   protected:
-    static std::vector<std::string> names() {
-        return {"He said \"cut\", twice",
-                "two  spaces and a trailing one ",
-                "line\nbreak\r\nand CR LF",
-                "-rf",
-                "--target=x",
-                "$(touch pwned)",
-                "`touch pwned`",
-                "it's; touch pwned",
-                "a,b,,c",
-                "\xE2\x80\xAEgnp.exe",
-                "\xC3\x9C"
-                "bergang",
-                "",
-                "Trailer",
-                "trailer"};
-    }
-
     void SetUp() override {
-        const auto list = names();
-        m_ = testutil::newProject(static_cast<int>(list.size()) - 1);
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const int n = static_cast<int>(i);
-            RowRecipe s = row(i % 3 == 1 ? catalog::kTransition : catalog::kVideo, i % 2 ? 1 : 4,
-                              30 + n, "5.00");
-            s.wide = i % 2 == 0;
-            s.audio[0] = kAc3_192;
-            buildRow(m_, n, s);
-            m_.row(n).ContentName = list[i];
-        }
-        berechneContent(m_);
+        m_ = hostileNamesProject();
         targets_ = encoderTargets(m_);
-        ASSERT_EQ(targets_.targets.size(), list.size());
+        ASSERT_EQ(targets_.targets.size(), hostileNames().size());
     }
 
     ProjectModel m_;
     EncoderTargets targets_;
 };
 
-TEST_F(HostileNames, CsvReadsBackTheSameValues) {
+TEST_F(HostileNames, CsvReadsBackAsShown) {
     const std::string csv = targetsCsv(targets_);
     const auto records = rfc4180::parse(csv);
     ASSERT_TRUE(records) << csv;
@@ -511,7 +346,10 @@ TEST_F(HostileNames, CsvReadsBackTheSameValues) {
         const rfc4180::Record& r = (*records)[i + 1];
         ASSERT_EQ(r.size(), header.size());
         EXPECT_EQ(r[0], std::to_string(e.row));
-        EXPECT_EQ(r[1], m_.row(e.row).ContentName);
+        std::string name = textutil::shown(m_.row(e.row).ContentName);
+        if (!name.empty() && std::string_view("=+-@").find(name[0]) != std::string_view::npos)
+            name = "'" + name;
+        EXPECT_EQ(r[1], name);
         EXPECT_EQ(r[2], kindName(e.kind));
         EXPECT_EQ(r[3], e.videoType);
         EXPECT_EQ(r[4], codecName(e.codec));
@@ -543,124 +381,161 @@ TEST_F(HostileNames, JsonReadsBackTheSameValues) {
     }
 }
 
-TEST_F(HostileNames, StemsAreSafeAndUnique) {
+// Every file a script writes has a name of its own, in folders that tell letter case apart or not.
+TEST_F(HostileNames, OutputNamesAreSafeAndUnique) {
     std::set<std::string> seen;
-    for (const EncoderTarget& e : targets_.targets) {
-        EXPECT_FALSE(e.stem.empty());
-        for (char c : e.stem)
-            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_') << e.stem;
-        std::string lower = e.stem;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        EXPECT_TRUE(seen.insert(lower).second) << e.stem;
-    }
+    for (const EncoderTarget& e : targets_.targets)
+        for (const PlannedOutput& o : plannedOutputs(e, EncoderTool::Ffmpeg)) {
+            for (char c : o.name)
+                EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_') << o.name;
+            std::string lower = o.name;
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_TRUE(seen.insert(lower).second) << o.name;
+        }
 }
 
-// The scripts run with stand-ins for the encoders that record their arguments: no name runs a
-// command, every source reaches the encoder as one argument, every output is the row's stem.
-TEST_F(HostileNames, ScriptsPassTheShellAndRunNothingFromANameOrSource) {
+TEST_F(HostileNames, JsonEscapesControlAndReorderingCharacters) {
+    const std::string json = targetsJson(targets_);
+    EXPECT_NE(json.find("\"\\u202egnp.exe\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"line\\nbreak\\r\\nand CR LF\""), std::string::npos);
+    EXPECT_EQ(json.find("\xE2\x80\xAE"), std::string::npos);
+}
+
+// A row's name that another row's items, angles or tracks would also make takes another stem, so
+// that no file overwrites another; the first row keeps its name.
+TEST(EncoderTargets, StemsAvoidTheNamesOfOtherRowsOutputs) {
     const struct {
-        const char* tool;
-        std::string script;
-        std::string outputFlag;
-        int callsPerTarget;
-    } scripts[] = {{"ffmpeg", ffmpegScript(targets_), "", 2},
-                   {"HandBrakeCLI", handbrakeScript(targets_), "-o", 1}};
-    for (const auto& s : scripts) {
-        SCOPED_TRACE(s.tool);
-        TempDir dir;
-        const fs::path script = dir.path() / "targets.sh";
-        testfiles::writeFile(script, s.script);
-        const ShellResult syntax = shell("sh -n " + quotedPath(script));
-        ASSERT_EQ(syntax.exitCode, 0) << syntax.output;
-
-        // Every line that is neither a comment nor part of the fixed frame is a command of the
-        // tool: a name that broke out of its comment would show here.
-        std::istringstream lines(s.script);
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line[0] != '#' && line.rfind(s.tool, 0) != 0 &&
-                line.rfind(": \"${INPUT_", 0) != 0 && line.rfind("[ \"$INPUT_", 0) != 0 &&
-                line != "set -e" && line != "missing() {" && line != "}" &&
-                line.rfind("    ", 0) != 0)
-                ADD_FAILURE() << "unexpected line: " << line;
-
-        // Sources with blanks, quotes and a command substitution, one per target.
-        const fs::path bin = dir.path() / "bin";
-        fs::create_directories(bin);
-        const fs::path log = dir.path() / "calls.log";
-        testfiles::writeFile(bin / s.tool,
-                             "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\036' \"$a\"; "
-                             "done >> \"$CALLS_LOG\"\nprintf '\\n' >> \"$CALLS_LOG\"\n");
-        fs::permissions(bin / s.tool, fs::perms::owner_all);
-        std::string env =
-            "CALLS_LOG=" + quotedPath(log) + " PATH=" + quotedPath(bin) + ":\"$PATH\"";
-        std::vector<std::string> sources;
-        for (const EncoderTarget& e : targets_.targets) {
-            sources.push_back("/media/my \"" + e.stem + "\" $(touch pwned) 'take 2'.mov");
-            env += " " + inputVariable(e) + "=" + shellQuoted(sources.back());
-        }
-        const ShellResult run =
-            shell("cd " + quotedPath(dir.path()) + " && " + env + " sh " + quotedPath(script));
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_FALSE(fs::exists(dir.path() / "pwned"));
-
-        std::istringstream calls(testfiles::readFile(log));
-        std::vector<std::vector<std::string>> argv;
-        for (std::string line; std::getline(calls, line);) {
-            std::vector<std::string> args;
-            std::size_t begin = 0;
-            for (std::size_t end; (end = line.find('\036', begin)) != std::string::npos;
-                 begin = end + 1)
-                args.push_back(line.substr(begin, end - begin));
-            argv.push_back(args);
-        }
-        ASSERT_EQ(argv.size(), targets_.targets.size() * s.callsPerTarget);
-        for (std::size_t i = 0; i < argv.size(); ++i) {
-            const std::vector<std::string>& args = argv[i];
-            const EncoderTarget& e = targets_.targets[i / s.callsPerTarget];
-            const auto input = std::find(args.begin(), args.end(), "-i");
-            ASSERT_NE(input, args.end());
-            EXPECT_EQ(*(input + 1), sources[i / s.callsPerTarget]);
-            const std::string& output = s.outputFlag.empty()
-                                            ? args.back()
-                                            : *(std::find(args.begin(), args.end(), "-o") + 1);
-            if (output != "/dev/null") {
-                EXPECT_EQ(output.substr(0, output.find('.')), e.stem);
-            }
-        }
-    }
-}
-
-TEST(EncoderTargets, ScriptWithoutSourcesStopsBeforeEncoding) {
-    ProjectModel m = testutil::newProject(0);
-    buildRow(m, 0, row(catalog::kVideo, 1, 60, "5.00"));
-    m.row(0).ContentName = "Feature";
-    berechneContent(m);
-    TempDir dir;
-    const fs::path script = dir.path() / "targets.sh";
-    testfiles::writeFile(script, ffmpegScript(encoderTargets(m)));
-    const ShellResult r = shell("cd " + quotedPath(dir.path()) +
-                                " && env -u INPUT_Feature PATH=/nonexistent /bin/sh targets.sh");
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.output.find("Set INPUT_Feature to the source file of its row"), std::string::npos)
-        << r.output;
-}
-
-TEST(EncoderTargets, CommentsShowControlsAndReorderingMarks) {
-    const struct {
-        const char* text;
-        const char* shown;
-    } cases[] = {
-        {"plain", "plain"},
-        {"a\nb", "a\\u{a}b"},
-        {"\x1b[31mred", "\\u{1b}[31mred"},
-        {"\xE2\x80\xAEgnp.exe", "\\u{202e}gnp.exe"},
-        {"\xE2\x81\xA6x\xE2\x81\xA9", "\\u{2066}x\\u{2069}"},
-        {"\xE2\x80\xA8", "\\u{2028}"},
-        {"\xD8\x9C", "\\u{61c}"},
-        {"\xC3\x9C"
-         "bergang",
-         "\xC3\x9C"
-         "bergang"},
+        const char* name;
+        int count, angles;
+        const char* stem;
+    } rows[] = {
+        {"Trailer", 2, 1, "Trailer"},         {"Trailer 2", 1, 1, "Trailer_2_2"},
+        {"Extra 2", 1, 1, "Extra_2"},         {"Extra", 2, 1, "Extra_3"},
+        {"Concert", 1, 2, "Concert"},         {"CONCERT a2", 1, 1, "CONCERT_a2_2"},
+        {"Menu audio1", 1, 1, "Menu_audio1"}, {"Menu", 1, 1, "Menu_2"},
     };
-    for (const auto& c : cases) EXPECT_EQ(commentText(c.text), c.shown) << c.text;
+    ProjectModel m = testutil::newProject(static_cast<int>(std::size(rows)) - 1);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        RowRecipe s = row(catalog::kVideo, kSdMpeg2, 60, "5.00");
+        s.count = rows[i].count;
+        s.angles = rows[i].angles;
+        s.audio[0] = kAc3_192;
+        s.name = rows[i].name;
+        buildRow(m, static_cast<int>(i), s);
+    }
+    berechneContent(m);
+    const EncoderTargets t = encoderTargets(m);
+    ASSERT_EQ(t.targets.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(t.targets[i].stem, rows[i].stem) << rows[i].name;
+}
+
+// A row's outputs: one video per item and angle, the further angles at their mixed duration,
+// one audio file per item and track; together they stand for the row's whole plan.
+TEST(EncoderTargets, PlannedOutputsCoverEveryItemAngleAndTrack) {
+    ProjectModel m = testutil::newProject(0);
+    RowRecipe s = row(catalog::kVideo, kSdMpeg2, 3600, "5.00");
+    s.name = "Live";
+    s.count = 2;
+    s.angles = 3;
+    s.mixedAngle = true;
+    s.audio[0] = kAc3_448;
+    s.audio[2] = kDts754;
+    s.audio[3] = kPcm960;
+    s.audio[4] = kPcm1536;
+    buildRow(m, 0, s);
+    SetTCSekundeMixedAngle(m, 0, typedTimeCode(600));
+    berechneContent(m);
+    const EncoderTarget e = encoderTargets(m).targets.at(0);
+
+    const struct {
+        const char* name;
+        OutputKind kind;
+        int item, angle, track, seconds;
+        const char* ffmpeg;
+    } expected[] = {
+        {"Live_1", OutputKind::Video, 1, 1, 0, 3600, "m2v"},
+        {"Live_1_a2", OutputKind::Video, 1, 2, 0, 600, "m2v"},
+        {"Live_1_a3", OutputKind::Video, 1, 3, 0, 600, "m2v"},
+        {"Live_2", OutputKind::Video, 2, 1, 0, 3600, "m2v"},
+        {"Live_2_a2", OutputKind::Video, 2, 2, 0, 600, "m2v"},
+        {"Live_2_a3", OutputKind::Video, 2, 3, 0, 600, "m2v"},
+        {"Live_1_audio1", OutputKind::Audio, 1, 1, 1, 3600, "ac3"},
+        {"Live_1_audio3", OutputKind::Audio, 1, 1, 3, 3600, ""},
+        {"Live_1_audio4", OutputKind::Audio, 1, 1, 4, 3600, ""}, // 20-bit PCM
+        {"Live_1_audio5", OutputKind::Audio, 1, 1, 5, 3600, "wav"},
+        {"Live_2_audio1", OutputKind::Audio, 2, 1, 1, 3600, "ac3"},
+        {"Live_2_audio3", OutputKind::Audio, 2, 1, 3, 3600, ""},
+        {"Live_2_audio4", OutputKind::Audio, 2, 1, 4, 3600, ""},
+        {"Live_2_audio5", OutputKind::Audio, 2, 1, 5, 3600, "wav"},
+    };
+    const std::vector<PlannedOutput> outputs = plannedOutputs(e, EncoderTool::Ffmpeg);
+    ASSERT_EQ(outputs.size(), std::size(expected));
+    double videoMegabits = 0, audioMegabits = 0;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const PlannedOutput& o = outputs[i];
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(o.name, expected[i].name);
+        EXPECT_EQ(o.kind, expected[i].kind);
+        EXPECT_EQ(o.item, expected[i].item);
+        EXPECT_EQ(o.angle, expected[i].angle);
+        EXPECT_EQ(o.track, expected[i].track);
+        EXPECT_EQ(o.seconds, expected[i].seconds);
+        EXPECT_EQ(o.ending, expected[i].ffmpeg);
+        EXPECT_EQ(o.written(), *expected[i].ffmpeg != 0);
+        EXPECT_EQ(o.inputVariable(), "INPUT_" + o.name);
+        (o.kind == OutputKind::Video ? videoMegabits : audioMegabits) +=
+            o.kbps / 1000.0 * o.seconds * o.timesPlanned;
+        if (o.kind == OutputKind::Video) {
+            EXPECT_EQ(o.kbps, e.averageKbps);
+            EXPECT_EQ(o.peakKbps, e.maximumKbps);
+        }
+    }
+    EXPECT_EQ(outputs[0].fileName(), "Live_1.m2v");
+    EXPECT_EQ(outputs[7].fileName(), "Live_1_audio3");
+    EXPECT_EQ(outputs[7].format, "DTS");
+    EXPECT_LE(videoMegabits, m.row(0).myContentMBitVideo + 1e-6);
+    EXPECT_GT(videoMegabits, m.row(0).myContentMBitVideo - 0.001 * e.encodedSeconds());
+    EXPECT_NEAR(audioMegabits, m.row(0).myContentMBitAudio, 1e-6);
+
+    // HandBrakeCLI writes no MPEG-2 and no audio: the same outputs, none of them written.
+    const std::vector<PlannedOutput> handbrake = plannedOutputs(e, EncoderTool::HandBrake);
+    ASSERT_EQ(handbrake.size(), outputs.size());
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        EXPECT_EQ(handbrake[i].name, outputs[i].name);
+        EXPECT_FALSE(handbrake[i].written()) << handbrake[i].name;
+    }
+}
+
+// The file each tool writes for each codec and audio format; a row whose video a tool cannot
+// make has no file of it from that tool, its audio included.
+TEST(EncoderTargets, EachToolWritesTheFilesItCanMake) {
+    const struct {
+        int videoType;
+        int audio;
+        const char *video, *audioEnding, *handbrakeVideo;
+    } cases[] = {
+        {kSdMpeg1, kMpeg1, "m1v", "mp2", ""},        {kSdMpeg2, kAc3_448, "m2v", "ac3", ""},
+        {kSdMpeg2, kPcm1536, "m2v", "wav", ""},      {kSdMpeg2, kPcm4608, "m2v", "wav", ""},
+        {kSdMpeg2, kDts754, "m2v", "", ""},          {kHdH264At720, kAc3_192, "264", "ac3", "mkv"},
+        {kBdH264, kDdPlus768, "264", "eac3", "mkv"}, {kBdVc1, kAc3_448, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.videoType);
+        ProjectModel m = testutil::newProject(0);
+        RowRecipe s = row(catalog::kVideo, c.videoType, 60, "5.00");
+        s.wide = true;
+        s.audio[0] = c.audio;
+        buildRow(m, 0, s);
+        berechneContent(m);
+        const EncoderTarget e = encoderTargets(m).targets.at(0);
+        const auto ffmpeg = plannedOutputs(e, EncoderTool::Ffmpeg);
+        const auto handbrake = plannedOutputs(e, EncoderTool::HandBrake);
+        ASSERT_EQ(ffmpeg.size(), 2u);
+        EXPECT_EQ(ffmpeg[0].ending, c.video);
+        EXPECT_EQ(ffmpeg[1].ending, c.audioEnding);
+        EXPECT_EQ(handbrake[0].ending, c.handbrakeVideo);
+        EXPECT_EQ(handbrake[1].ending, "");
+    }
 }

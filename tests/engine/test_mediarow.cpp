@@ -14,6 +14,8 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -274,11 +276,15 @@ TEST(MediaRow, AudioEntryOnADvdRow) {
              {"Audio track 1: ac3 gives no bit rate and takes AC-3  640 kBit/s, the largest "
               "entry of its format.",
               kAc3NotAllowed}},
+            // MPEG-1 Layer II takes its own rate, or the next entry above it.
             {audio("mp2", 64000), 1, {}},
-            {audio("mp2", 192000, 1, 44100),
-             1,
-             {"Audio track 1: mp2 192 kBit/s is above every entry of its format and takes MPEG-1  "
-              "64 kBit/s."}},
+            {audio("mp2", 96000), 54, {}},
+            {audio("mp2", 192000, 1, 44100), 56, {}},
+            {audio("mp2", 384000), 60, {}},
+            {audio("mp2", 448000),
+             60,
+             {"Audio track 1: mp2 448 kBit/s is above every entry of its format and takes MPEG-1  "
+              "384 kBit/s."}},
             {audio("dts", 768000), 28, {}},
             {audio("dts", 754500), 28, {}},
             {audio("dts", 754000), 27, {}},
@@ -442,6 +448,92 @@ TEST(MediaRow, RowsAreInsertedInOrderAndCalculated) {
     EXPECT_EQ(m.row(3).SekundeVideo, 60);
     // Calculated: 60 s of AC-3 448 are 26.88 megabits.
     EXPECT_NEAR(m.row(3).myContentMBitAudio, 26.88, 1e-9);
+}
+
+// The notes go into the model with their row, move with it and go with it; a fresh row has none.
+TEST(MediaRow, NotesLiveWithTheirRow) {
+    ProjectModel m = testutil::newProject(2); // three rows
+    MediaInfo odd = file({video("hevc", 3840, 2160)});
+    odd.path = "UHD.mkv";
+    const MediaRow noted = mediaRow(odd, kDvd5Pal);
+    const MediaRow plain = mediaRow(file({video("mpeg2video", 720, 576)}), kDvd5Pal);
+    ASSERT_TRUE(insertMediaRows(m, 1, {noted, plain}));
+    EXPECT_EQ(m.row(1).mediaNotes, noted.notes);
+    EXPECT_TRUE(m.row(2).mediaNotes.empty());
+
+    ASSERT_EQ(rowlist::move(m, 1, 1), 2);
+    EXPECT_EQ(m.row(2).mediaNotes, noted.notes);
+    EXPECT_TRUE(m.row(1).mediaNotes.empty());
+    ASSERT_EQ(rowlist::insert(m, 2), 2);
+    EXPECT_TRUE(m.row(2).mediaNotes.empty());
+    EXPECT_EQ(m.row(3).mediaNotes, noted.notes);
+    rowlist::remove(m, 3);
+    for (int i = 0; i < m.rowCount(); ++i) EXPECT_TRUE(m.row(i).mediaNotes.empty()) << i;
+}
+
+// A clip whose height and frame rate belong to the other standard is noted; the row keeps the
+// project's standard. HD pictures and odd rates belong to neither.
+TEST(MediaRow, AClipOfTheOtherStandardIsNoted) {
+    struct Case {
+        int height, num, den;
+        bool pal;
+        const char* note; // none when empty
+    };
+    const Case cases[] = {
+        {480, 30000, 1001, true,
+         "NTSC source (29.97 frames/s) in a PAL project; the row is planned as PAL."},
+        {480, 24000, 1001, true,
+         "NTSC source (23.976 frames/s) in a PAL project; the row is planned as PAL."},
+        {240, 30000, 1001, true,
+         "NTSC source (29.97 frames/s) in a PAL project; the row is planned as PAL."},
+        {576, 25, 1, false,
+         "PAL source (25 frames/s) in an NTSC project; the row is planned as NTSC."},
+        {288, 50, 1, false,
+         "PAL source (50 frames/s) in an NTSC project; the row is planned as NTSC."},
+        {480, 30000, 1001, false, ""},
+        {576, 25, 1, true, ""},
+        {1080, 25, 1, false, ""},
+        {576, 30000, 1001, true, ""},
+        {480, 0, 0, true, ""},
+    };
+    for (const Case& c : cases) {
+        MediaStream v = video("mpeg2video", 720, c.height);
+        v.frameRateNum = c.num;
+        v.frameRateDen = c.den;
+        const MediaRow row = mediaRow(file({v}), MediaRowTarget{4, c.pal, 1});
+        const std::vector<std::string> want =
+            *c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{};
+        EXPECT_EQ(row.notes, want) << c.height << " " << c.num << "/" << c.den;
+    }
+}
+
+// The display aspect ticks the 16:9 box; a film wider than 16:9 is letterboxed into it.
+TEST(MediaRow, AWideSourceTicksTheSixteenByNineBox) {
+    const std::tuple<int, int, const char*> cases[] = {
+        {16, 9, "16:9"}, {64, 27, "16:9"}, {4, 3, "4:3"}, {5, 4, "4:3"}, {1, 1, ""}, {0, 0, ""},
+    };
+    for (const auto& [num, den, aspect] : cases) {
+        MediaStream v = video("mpeg2video", 720, 576);
+        v.aspectNum = num;
+        v.aspectDen = den;
+        const MediaRow row = mediaRow(file({v}), kDvd5Pal);
+        EXPECT_EQ(row.aspect, aspect) << num << ":" << den;
+        EXPECT_EQ(row.recipe.wide, std::string_view(aspect) == "16:9") << num << ":" << den;
+        ProjectModel m = testutil::newProject(0);
+        ASSERT_TRUE(insertMediaRows(m, 1, {row}));
+        EXPECT_EQ(m.row(1).SechzehnZuNeun, row.recipe.wide);
+    }
+    // Without a video stream the row's aspect is not known.
+    EXPECT_EQ(mediaRow(file({audio("ac3", 448000)}), kDvd5Pal).aspect, "");
+}
+
+TEST(MediaRow, AFileCutShortIsNoted) {
+    MediaInfo cut = file({video("mpeg2video", 720, 576)}, 9 * kSecond);
+    cut.dataEndsMicroseconds = 1'200'000;
+    const MediaRow row = mediaRow(cut, kDvd5Pal);
+    EXPECT_EQ(row.seconds, 9);
+    EXPECT_EQ(row.notes, std::vector<std::string>{
+                             "The file looks cut short: about 1 s of the 9 s its header gives."});
 }
 
 TEST(MediaRow, RowsThatDoNotFitChangeNothing) {

@@ -17,4 +17,7 @@ quorvex_gtest(test_engine
     engine/test_edit.cpp
     engine/test_mediarow.cpp
     engine/test_encodertargets.cpp
+    engine/test_discstreams.cpp
+    engine/test_targetscripts.cpp
+    engine/test_targetencodes.cpp
   LIBS quorvex_engine nlohmann_json::nlohmann_json)

@@ -1,5 +1,6 @@
 // The media probe on files FFmpeg made at test time, and the rows they make; files it cannot
-// read come back as errors with their reason, at once.
+// read come back as errors with their reason, at once. (Files made to harm are in
+// test_hostilefiles.cpp.)
 
 #include "media/mediaprobe.h"
 
@@ -31,8 +32,8 @@ MediaInfo probed(const std::string& name) {
     return std::get<MediaInfo>(r);
 }
 
-std::string reasonFor(const std::string& path, const media::ProbeLimits& limits = {}) {
-    const media::ProbeResult r = media::probeFile(path, limits);
+std::string reasonFor(const std::string& path) {
+    const media::ProbeResult r = media::probeFile(path);
     const auto* error = std::get_if<ProbeError>(&r);
     EXPECT_TRUE(error) << path;
     if (!error) return {};
@@ -57,6 +58,8 @@ TEST(MediaProbe, ReadsTheStreamsParameters) {
     video.height = 1080;
     video.frameRateNum = 24;
     video.frameRateDen = 1;
+    video.aspectNum = 16;
+    video.aspectDen = 9;
     MediaStream eac3 = stream(StreamKind::Audio, "eac3");
     eac3.channels = 6;
     eac3.sampleRate = 48000;
@@ -119,6 +122,8 @@ void expectRows(const std::vector<testmedia::ExpectedRow>& table, const MediaRow
             if (entry) audio.push_back(entry);
         EXPECT_EQ(audio, want.audio) << want.file;
         EXPECT_EQ(row.recipe.subpictures, want.subpictures) << want.file;
+        EXPECT_EQ(row.aspect, want.aspect) << want.file;
+        EXPECT_EQ(row.recipe.wide, row.aspect == "16:9") << want.file;
         ASSERT_EQ(row.notes.size(), want.notes.size()) << want.file;
         for (std::size_t i = 0; i < want.notes.size(); ++i)
             EXPECT_TRUE(testmedia::matches(row.notes[i], want.notes[i])) << row.notes[i];
@@ -155,24 +160,6 @@ TEST_F(UnreadableFiles, ComeBackWithTheirReason) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(reasonFor(fifo.string()), "not a regular file");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-}
-
-TEST_F(UnreadableFiles, AFileThatTakesTooLongIsGivenUp) {
-    media::ProbeLimits none;
-    none.deadlineMilliseconds = 0;
-    EXPECT_EQ(reasonFor(testmedia::path("mpeg2-pal-ac3-subs.mpg"), none),
-              "reading took longer than 0 ms");
-}
-
-// A playlist names other files; the probe opens none of them.
-TEST_F(UnreadableFiles, FilesAMediaFileNamesAreNotOpened) {
-    const fs::path playlist = dir_ / "list.m3u8";
-    std::ofstream(playlist) << "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXTINF:4,\n"
-                            << testmedia::path("mpeg2-pal-ac3-subs.mpg") << "\n#EXT-X-ENDLIST\n";
-    const media::ProbeResult r = media::probeFile(playlist.string());
-    if (const auto* info = std::get_if<MediaInfo>(&r)) {
-        for (const MediaStream& s : info->streams) EXPECT_NE(s.codec, "mpeg2video");
-    }
 }
 
 } // namespace

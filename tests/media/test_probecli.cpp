@@ -69,13 +69,14 @@ void expectJsonRows(const std::string& args, const std::vector<testmedia::Expect
         std::set<std::string> keys;
         for (auto it = row.begin(); it != row.end(); ++it) keys.insert(it.key());
         EXPECT_EQ(keys, (std::set<std::string>{"file", "name", "seconds", "videoTypeIndex", "audio",
-                                               "subpictures", "notes"}));
+                                               "subpictures", "aspect", "notes"}));
         EXPECT_EQ(row["file"], testmedia::path(want.file));
         EXPECT_EQ(row["name"], fs::path(want.file).stem().string());
         EXPECT_EQ(row["seconds"], want.seconds) << want.file;
         EXPECT_EQ(row["videoTypeIndex"], want.videoType) << want.file;
         EXPECT_EQ(row["audio"].get<std::vector<int>>(), want.audio) << want.file;
         EXPECT_EQ(row["subpictures"], want.subpictures) << want.file;
+        EXPECT_EQ(row["aspect"], *want.aspect ? json(want.aspect) : json()) << want.file;
         ASSERT_EQ(row["notes"].size(), want.notes.size()) << want.file;
         for (std::size_t k = 0; k < want.notes.size(); ++k)
             EXPECT_TRUE(testmedia::matches(row["notes"][k].get<std::string>(), want.notes[k]))
@@ -108,14 +109,14 @@ TEST(ProbeCli, TextNamesTheDiscAndEachRowWithItsNotes) {
                          "  Name:         mpeg1-mp2\n"
                          "  Duration:     00:00:04\n"
                          "  Video type:   SD MPEG-1 352 x 480\n"
-                         "  Audio:        MPEG-1  64 kBit/s\n"
+                         "  Audio:        MPEG-1  192 kBit/s\n"
                          "  Subpictures:  0\n"
-                         "  Note:         Audio track 1: mp2 192 kBit/s is above every entry of "
-                         "its format and takes MPEG-1  64 kBit/s.\n");
+                         "  Note:         PAL source (25 frames/s) in an NTSC project; the row is "
+                         "planned as NTSC.\n");
 
-    const ProcessResult german = run("--probe " + quoted(file), "LANGUAGE=de");
-    EXPECT_NE(german.out.find("Zeilen für DVD-5 ss/sl 12cm, PAL"), std::string::npos);
-    EXPECT_NE(german.out.find("  Hinweis:     Tonspur 1: mp2 192 kBit/s liegt über"),
+    const ProcessResult german = run("--probe --ntsc " + quoted(file), "LANGUAGE=de");
+    EXPECT_NE(german.out.find("Zeilen für DVD-5 ss/sl 12cm, NTSC"), std::string::npos);
+    EXPECT_NE(german.out.find("  Hinweis:     PAL-Quelle (25 Bilder/s) in einem NTSC-Projekt"),
               std::string::npos)
         << german.out;
 }

@@ -32,6 +32,7 @@ struct ExpectedRow {
     int videoType;
     std::vector<int> audio; // entries in track order
     int subpictures;
+    const char* aspect;             // the video's display aspect, "" when unknown
     std::vector<std::string> notes; // patterns
 };
 
@@ -40,26 +41,27 @@ struct ExpectedRow {
 // 3.011 s); the MP4 file ends at its 2.000 s.
 inline const char* const kAacNote =
     "Audio track 1: aac 14* kBit/s has no audio format of its own and takes AC-3  160 kBit/s.";
-inline const char* const kMp2Note = "Audio track 1: mp2 192 kBit/s is above every entry of its "
-                                    "format and takes MPEG-1  64 kBit/s.";
+// MPEG-1 Layer II at 192 kBit/s has an entry of its own.
+inline constexpr int kMpeg1At192 = 56;
 
 // On a DVD-5, PAL.
 inline const std::vector<ExpectedRow>& dvdRows() {
     static const std::vector<ExpectedRow> rows{
-        {"mpeg2-pal-ac3-subs.mpg", 4, 1, {11}, 2, {}},
+        {"mpeg2-pal-ac3-subs.mpg", 4, 1, {11}, 2, "4:3", {}},
         {"h264-1080-eac3-pcm.m2ts",
          2,
          1,
          {11, 26},
          0,
+         "16:9",
          {"The video h264 at 1920 x 1080 has no video type of its own here; the row takes SD "
           "MPEG-2 720 x 576.",
           "Audio track 1: DD+  768 kBit/s is not allowed with SD MPEG-2 720 x 576; planned as "
           "AC-3  448 kBit/s.",
           "Audio track 2: PCM  6912 kBit/s is not allowed with SD MPEG-2 720 x 576; planned as "
           "PCM  6144 kBit/s."}},
-        {"mpeg1-mp2.mpg", 4, 0, {1}, 0, {kMp2Note}},
-        {"h264-720-aac.mp4", 2, 4, {5}, 0, {kAacNote}},
+        {"mpeg1-mp2.mpg", 4, 0, {kMpeg1At192}, 0, "4:3", {}},
+        {"h264-720-aac.mp4", 2, 4, {5}, 0, "16:9", {kAacNote}},
     };
     return rows;
 }
@@ -69,10 +71,10 @@ inline const std::vector<ExpectedRow>& dvdRows() {
 inline constexpr int kBD50 = 12;
 inline const std::vector<ExpectedRow>& bluRayRows() {
     static const std::vector<ExpectedRow> rows{
-        {"mpeg2-pal-ac3-subs.mpg", 4, 1, {11}, 2, {}},
-        {"h264-1080-eac3-pcm.m2ts", 2, 11, {32, 36}, 0, {}},
-        {"mpeg1-mp2.mpg", 4, 0, {1}, 0, {kMp2Note}},
-        {"h264-720-aac.mp4", 2, 13, {5}, 0, {kAacNote}},
+        {"mpeg2-pal-ac3-subs.mpg", 4, 1, {11}, 2, "4:3", {}},
+        {"h264-1080-eac3-pcm.m2ts", 2, 11, {32, 36}, 0, "16:9", {}},
+        {"mpeg1-mp2.mpg", 4, 0, {kMpeg1At192}, 0, "4:3", {}},
+        {"h264-720-aac.mp4", 2, 13, {5}, 0, "16:9", {kAacNote}},
     };
     return rows;
 }

@@ -11,10 +11,13 @@ if(TARGET quorvex_media)
   set_tests_properties(media_files PROPERTIES FIXTURES_SETUP media_files TIMEOUT 300)
 
   quorvex_gtest(test_media
-    SOURCES media/test_mediaprobe.cpp media/test_probecli.cpp
+    SOURCES media/test_mediaprobe.cpp media/test_probecli.cpp media/test_hostilefiles.cpp
     LIBS quorvex_media quorvex_report
     PROPERTIES FIXTURES_REQUIRED media_files)
   target_compile_definitions(test_media PRIVATE QUORVEX_TEST_MEDIA="${quorvex_test_media}"
                                                 QUORVEX_REPORT_BIN="$<TARGET_FILE:quorvex-report>")
-  add_dependencies(test_media quorvex-report quorvex-report-probe make_test_subtitles)
+  add_dependencies(test_media quorvex-report quorvex-media-helper make_test_subtitles)
 endif()
+
+# The helper's lines and the child process that runs it, with stand-in helpers of the shell.
+quorvex_gtest(test_mediahelper SOURCES media/test_mediahelper.cpp LIBS quorvex_mediarequests)

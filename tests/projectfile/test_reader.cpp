@@ -122,6 +122,32 @@ TEST(ProjectReader, ParseErrorLineCountsEveryKindOfLineEnd) {
               "Error while loading File: \n\nError in line: 3\nError in knot: Version");
 }
 
+// A German window reads the reasons in German too, from the XML parser's and the rules' own
+// checks alike, down to the element's place.
+TEST(ProjectReader, ReasonsFollowTheLanguage) {
+    const std::string good = referenceText();
+    struct Case {
+        std::string text;
+        const char* german;
+    };
+    const Case cases[] = {
+        {good + "\rjunk", "Zeile 609: Text außerhalb des Wurzelelements"},
+        {fixture::replaced(good, "</ProjectAuthor>", "</ProjectNotes>"),
+         "Start- und End-Tag passen nicht zusammen"},
+        {fixture::replacedInRow(good, 1, "<ContentName>Main Menu<", "<ContentName><"),
+         "ProjectContent 1/ContentName (Position 1) ist leer"},
+        {fixture::replaced(good, "<ProjectDiscTypeID>5<", "<ProjectDiscTypeID>99<"),
+         "enthält eine Zahl außerhalb des Bereichs"},
+    };
+    SprachModul::setLanguage("de");
+    for (const Case& c : cases) {
+        const LoadResult r = readProjectText(c.text, ProjectModel{});
+        ASSERT_FALSE(r.ok());
+        EXPECT_NE(r.error.oneLine().find(c.german), std::string::npos) << r.error.oneLine();
+    }
+    SprachModul::setLanguage("default");
+}
+
 // Each hostile file gives its error and leaves the caller's calculation exactly as it was.
 TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
     const std::string good = referenceText();
@@ -167,8 +193,8 @@ TEST(ProjectReader, HostileFilesAreRefusedWithTheirError) {
         {"video type 14",
          fixture::replacedInRow(good, 0, "<ContentVideoTypeID>1<", "<ContentVideoTypeID>14<"), load,
          "ContentVideoTypeID (position 7) holds a number out of range"},
-        {"audio index 54",
-         fixture::replacedInRow(good, 0, "<ContentIndexA4>28<", "<ContentIndexA4>54<"), load,
+        {"audio index 61",
+         fixture::replacedInRow(good, 0, "<ContentIndexA4>28<", "<ContentIndexA4>61<"), load,
          "ContentIndexA4 (position 50) holds a number out of range"},
         // Entry 29 is known, but only a Blu-ray row takes it: row 0 is an SD MPEG-2 video.
         {"Blu-ray audio on a DVD row",
@@ -348,6 +374,9 @@ TEST(ProjectReader, OutOfRangeNumbersAreForcedIntoTheirRanges) {
          }},
         {"angles 10", inRow(0, "<ContentAngles>3<", "<ContentAngles>10<"),
          [](const ProjectModel& m) { EXPECT_EQ(m.row(0).Angles, 9); }},
+        // The MPEG-1 entries after the Blu-ray ones are read on any row.
+        {"audio index 60", inRow(0, "<ContentIndexA4>28<", "<ContentIndexA4>60<"),
+         [](const ProjectModel& m) { EXPECT_EQ(m.row(0).audio(4).Index, 60); }},
         {"33 subpictures", inRow(0, "<ContentSubsCount>3<", "<ContentSubsCount>33<"),
          [](const ProjectModel& m) { EXPECT_EQ(m.row(0).Subpictures, 32); }},
         {"-1 subpictures", inRow(0, "<ContentSubsCount>3<", "<ContentSubsCount>-1<"),

@@ -86,6 +86,31 @@ TEST(SprachModul, MediaTextsHaveGermanWithTheirPlaceholders) {
     EXPECT_EQ(MediaTexts::kStepAddMediaRows(), "Add Rows from Media Files");
 }
 
+// The command lines' texts and the readers' reasons: each in German, every value's place kept.
+TEST(SprachModul, CommandLineAndReaderTextsHaveGermanWithTheirPlaceholders) {
+    LanguageGuard guard;
+    SprachModul::setLanguage("de");
+    auto placeholders = [](std::string_view t) {
+        std::string found;
+        for (const char* p : {"%1", "%2", "%3"})
+            found += t.find(p) != std::string_view::npos ? '1' : '0';
+        return found;
+    };
+#define QVX_COMMANDLINE_TEXT(name, en, de)                                                         \
+    EXPECT_EQ(SprachModul::lookup("CommandLine." #name, "\x01"), de) << #name;                     \
+    EXPECT_EQ(placeholders(en), placeholders(de)) << #name;
+#include "texts/commandline_texts_table.inc"
+#undef QVX_COMMANDLINE_TEXT
+#define QVX_READER_TEXT(name, en, de)                                                              \
+    EXPECT_EQ(SprachModul::lookup("Reader." #name, "\x01"), de) << #name;                          \
+    EXPECT_EQ(placeholders(en), placeholders(de)) << #name;
+#include "texts/reader_texts_table.inc"
+#undef QVX_READER_TEXT
+    EXPECT_EQ(ReaderTexts::kTextOutsideRoot(), "Text außerhalb des Wurzelelements");
+    SprachModul::setLanguage("default");
+    EXPECT_EQ(ReaderTexts::kTextOutsideRoot(), "text outside the root element");
+}
+
 TEST(SprachModul, UnknownLanguageAndUnknownKeyFallBackToEnglish) {
     LanguageGuard guard;
     SprachModul::setLanguage("fr");

@@ -53,6 +53,9 @@ QSet<QString> foreignTexts(bool german) {
 #define QVX_MEDIA_TEXT(name, en, de) {en, de},
 #include "texts/media_texts_table.inc"
 #undef QVX_MEDIA_TEXT
+#define QVX_READER_TEXT(name, en, de) {en, de},
+#include "texts/reader_texts_table.inc"
+#undef QVX_READER_TEXT
     };
     QSet<QString> english, germanTexts;
     for (const Pair& p : all) {

@@ -198,20 +198,28 @@ void TestRowFields::bluRayEntriesOnlyForBluRayRows() {
     QCOMPARE(bd.audio(1)->text(), QString::fromStdString(catalog::audioDisplayText(kDtsHdMa24500)));
     QCOMPARE(bd.maxRate->text(), QStringLiteral("23.50"));
 
-    // Row 1 is SD MPEG-2: the Blu-ray entries are listed but cannot be taken.
+    // Row 1 is SD MPEG-2: the Blu-ray entries are listed but cannot be taken; the MPEG-1 entries
+    // after them can.
     const RowParts dvd = rowParts(*w, 1);
     QCOMPARE(w->model().row(1).VideoTypeIndex, 1);
     hover(dvd.audio(1));
     QCOMPARE(audioMenu->count(), catalog::kAudioFormatCount);
     for (int k = 0; k < catalog::kAudioFormatCount; ++k)
-        QCOMPARE(entryEnabled(audioMenu, k), k < catalog::kFirstBluRayAudioFormat);
+        QCOMPARE(entryEnabled(audioMenu, k),
+                 k < catalog::kFirstBluRayAudioFormat || k >= catalog::kFirstMpegAudioFormat);
     QCOMPARE(audioMenu->itemText(kDtsHdMa24500),
              QString::fromStdString(catalog::audioDisplayText(kDtsHdMa24500)));
-    // A key that walks the menu passes over them: End stops at the last DVD entry.
+    // A key that walks the menu passes over the Blu-ray entries: End stops at the last entry,
+    // MPEG-1 384, and from MPEG-1 128 up comes the last DVD entry.
     const int before = w->model().row(1).audio(1).Index;
     QTest::keyClick(audioMenu, Qt::Key_End);
-    QVERIFY(w->model().row(1).audio(1).Index < catalog::kFirstBluRayAudioFormat);
+    QCOMPARE(w->model().row(1).audio(1).Index, catalog::kAudioFormatCount - 1);
     QVERIFY(w->model().row(1).audio(1).Index != before);
+    for (int k = catalog::kAudioFormatCount - 1; k > catalog::kFirstMpegAudioFormat; --k)
+        QTest::keyClick(audioMenu, Qt::Key_Up);
+    QCOMPARE(w->model().row(1).audio(1).Index, catalog::kFirstMpegAudioFormat);
+    QTest::keyClick(audioMenu, Qt::Key_Up);
+    QCOMPARE(w->model().row(1).audio(1).Index, catalog::kFirstBluRayAudioFormat - 1);
 
     // Back over the Blu-ray row, every entry is open again.
     hover(bd.audio(1));

@@ -5,6 +5,7 @@
 
 #include "app/aboutwindow.h"
 #include "app/app.h"
+#include "app/licenceswindow.h"
 #include "app/makerinfo.h"
 #include "app/menubar1.h"
 #include "ui/commands/menuitem.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace windowfixture;
@@ -144,6 +147,44 @@ class TestShell : public QObject {
         QTRY_VERIFY(about.isNull());
         QCOMPARE(catcher.opened.size(), 1);
         QCOMPARE(catcher.opened.first().toString(), address);
+    }
+
+    // About names the licence; its button shows the notices of every library and the GPL's
+    // full text, and leaves About open (every other click closes it).
+    void aboutShowsTheLicenceAndItsButtonTheNotices() {
+        QPointer<AboutWindow> about = new AboutWindow(window());
+        about->show();
+        QLabel* licence = about->findChild<QLabel*>(QStringLiteral("licenceLine"));
+        QVERIFY(licence);
+        QVERIFY(licence->text().contains(QStringLiteral("GNU General Public License")));
+        QVERIFY(licence->text().contains(QStringLiteral("version 3 or later")));
+        auto* button = about->findChild<QPushButton*>(QStringLiteral("licencesButton"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Licences..."));
+
+        QPointer<LicencesWindow> shown;
+        connect(about, &AboutWindow::licencesShown, this,
+                [&shown](LicencesWindow* w) { shown = w; });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QVERIFY(about->isVisible());
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Quorvex Licences"));
+        auto* notices = shown->findChild<QPlainTextEdit*>(QStringLiteral("noticesText"));
+        auto* gpl = shown->findChild<QPlainTextEdit*>(QStringLiteral("licenceText"));
+        QVERIFY(notices && gpl);
+        for (const char* library :
+             {"GPL-3.0-or-later", "Qt 6", "FFmpeg", "pugixml", "nlohmann-json"})
+            QVERIFY2(notices->toPlainText().contains(QLatin1String(library)), library);
+        QVERIFY(gpl->toPlainText().startsWith(QStringLiteral(
+            "                    GNU GENERAL PUBLIC LICENSE\n                       Version 3")));
+        QVERIFY(gpl->toPlainText().contains(QStringLiteral("END OF TERMS AND CONDITIONS")));
+        // The notices window stays when a click closes About.
+        QTest::mouseClick(licence, Qt::LeftButton);
+        QTRY_VERIFY(about.isNull());
+        QVERIFY(shown);
+        shown->close();
+        QTRY_VERIFY(shown.isNull());
     }
 
     void fileNewReplacesTheWindowWithAFreshOne() {

@@ -28,9 +28,9 @@ if(QUORVEX_GUI)
   endforeach()
 endif()
 
-# Rows from the test clips that the media_files fixture makes; the window loads the media probe
-# plugin from beside the test.
-if(QUORVEX_GUI AND TARGET quorvex_mediaprobe)
+# Rows from the test clips that the media_files fixture makes; the window runs the media helper
+# from beside the test.
+if(QUORVEX_GUI AND TARGET quorvex-media-helper)
   add_executable(test_mediarows ui/test_mediarows.cpp)
   set_target_properties(test_mediarows PROPERTIES AUTOMOC ON)
   target_link_libraries(test_mediarows PRIVATE quorvex_shell quorvex_ui Qt6::Test)
@@ -38,7 +38,7 @@ if(QUORVEX_GUI AND TARGET quorvex_mediaprobe)
     QUORVEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QUORVEX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     QUORVEX_TEST_MEDIA="${CMAKE_BINARY_DIR}/testmedia")
-  add_dependencies(test_mediarows quorvex_mediaprobe)
+  add_dependencies(test_mediarows quorvex-media-helper)
   target_include_directories(test_mediarows PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME test_mediarows COMMAND test_mediarows)
   set_tests_properties(test_mediarows PROPERTIES

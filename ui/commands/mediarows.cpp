@@ -2,8 +2,9 @@
 
 #include "engine/mediarow.h"
 #include "engine/projectmodel.h"
-#include "media/probeplugin.h"
+#include "media/helperprotocol.h"
 #include "texts/sprachmodul.h"
+#include "ui/commands/mediareadjob.h"
 #include "ui/commands/menuitem.h"
 #include "ui/commands/recentfiles.h"
 #include "ui/commands/systemfilename.h"
@@ -17,9 +18,10 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
+#include <QTimer>
 
 #include <vector>
 
@@ -30,9 +32,10 @@ QStringList platformDialog(QWidget* parent) {
     return QFileDialog::getOpenFileNames(
         parent, qs(kDialogTitle()), RecentFiles::lastFolder(),
         qs(kFilterMedia()) +
-            QStringLiteral(" (*.mpg *.mpeg *.m2v *.vob *.ts *.m2ts *.mts *.mp4 *.m4v *.mkv *.mov "
-                           "*.avi *.wmv *.webm *.264 *.h264 *.ac3 *.eac3 *.dts *.wav *.mp2 "
-                           "*.mp3 *.flac *.aac);;") +
+            QStringLiteral(" (*.mpg *.mpeg *.m1v *.m2v *.vob *.ts *.m2ts *.mts *.mp4 *.m4v *.mkv "
+                           "*.mov *.avi *.webm *.264 *.h264 *.265 *.hevc *.vc1 *.ac3 *.eac3 "
+                           "*.dts *.dtshd *.thd *.mlp *.mp2 *.mp3 *.aac *.flac *.wav *.w64 "
+                           "*.aif *.aiff *.srt *.ass *.ssa *.idx);;") +
             qs(kFilterAll()) + QStringLiteral(" (*)"));
 }
 
@@ -52,12 +55,16 @@ MediaRowCommands::Message& currentMessage() {
     static MediaRowCommands::Message message = platformMessage;
     return message;
 }
+std::optional<media::HelperCommand>& helperCommand() {
+    static std::optional<media::HelperCommand> command;
+    return command;
+}
 
-// Beside the program (the build), else in the library folder of an installed program.
-QStringList probePluginPlaces() {
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QString name = QStringLiteral("/lib") + QLatin1String(media::kProbePluginName);
-    return {dir + name, dir + QStringLiteral("/../" QUORVEX_PLUGIN_DIR) + name};
+// The helper lies beside the program, in the build and installed alike.
+media::HelperCommand programHelper() {
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QLatin1String(media::kHelperProgramName);
+    return {{systemFileName(path).toStdString()}};
 }
 
 } // namespace
@@ -72,6 +79,7 @@ MediaRowCommands::MediaRowCommands(Document& document, ProjectView& view, QWidge
     connect(item_, &QAction::triggered, this, &MediaRowCommands::addWithDialog);
 }
 
+// The helper of a batch still being read ends with the window.
 MediaRowCommands::~MediaRowCommands() = default;
 
 MediaRowCommands::Dialog MediaRowCommands::setDialog(Dialog dialog) {
@@ -82,102 +90,129 @@ MediaRowCommands::Message MediaRowCommands::setMessage(Message message) {
     return std::exchange(currentMessage(), std::move(message));
 }
 
+std::optional<media::HelperCommand>
+MediaRowCommands::setHelperCommand(std::optional<media::HelperCommand> command) {
+    return std::exchange(helperCommand(), std::move(command));
+}
+
+QString MediaRowCommands::notesFor(const Row& row) {
+    QStringList lines;
+    for (const std::string& note : row.mediaNotes) lines << qs(note);
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool MediaRowCommands::addWithDialog() {
     const QStringList files = currentDialog()(window_);
     return !files.isEmpty() && addFiles(files);
 }
 
-bool MediaRowCommands::loadProbe(QString* why) {
-    if (probe_) return true;
-    for (const QString& place : probePluginPlaces()) {
-        QLibrary library(place);
-        // Kept loaded for the rest of the run: FFmpeg does not like to be unloaded.
-        library.setLoadHints(QLibrary::PreventUnloadHint);
-        if (!library.load()) {
-            *why = library.errorString();
-            continue;
-        }
-        if (auto f = reinterpret_cast<media::ProbePluginFunction>(
-                library.resolve(media::kProbePluginSymbol))) {
-            probe_ = f;
-            return true;
-        }
-        *why = library.errorString();
-    }
-    return false;
+bool MediaRowCommands::reading() const {
+    return job_ != nullptr;
 }
 
 bool MediaRowCommands::addFiles(const QStringList& paths) {
     using namespace MediaTexts;
     if (paths.isEmpty()) return false;
+    if (reading()) {
+        QApplication::beep();
+        return false;
+    }
     const ProjectModel& m = document_.project();
     if (!mediaRowsFit(m, std::size_t(paths.size()))) {
         currentMessage()(window_, qs(kTooManyRows()).arg(paths.size()).arg(m.rowCount()), true);
         return false;
     }
-    QString why;
-    if (!loadProbe(&why)) {
-        currentMessage()(window_, qs(kProbeUnavailable()) + QLatin1Char('\n') + why, true);
-        return false;
-    }
+    std::vector<std::string> files;
+    for (const QString& p : paths) files.push_back(systemFileName(p).toStdString());
+    paths_ = paths;
+    job_ = new MediaReadJob(helperCommand().value_or(programHelper()),
+                            media::HelperBatch(media::Operation::Probe, std::move(files)), this);
+    connect(job_, &MediaReadJob::progressed, this, &MediaRowCommands::batchProgressed);
+    connect(job_, &MediaReadJob::finished, this, &MediaRowCommands::batchRead);
+    item_->setEnabled(false);
+    QTimer::singleShot(kProgressAfterMs, this, &MediaRowCommands::showProgress);
+    job_->start();
+    return true;
+}
 
+void MediaRowCommands::showProgress() {
+    using namespace MediaTexts;
+    if (!reading() || progress_) return;
+    // Not modal: the window goes on answering while the files are read.
+    progress_ = new QProgressDialog(window_);
+    progress_->setObjectName(QStringLiteral("MediaProgress"));
+    progress_->setWindowTitle(qs(kDialogTitle()));
+    progress_->setCancelButtonText(qs(kProgressCancel()));
+    progress_->setRange(0, int(paths_.size()));
+    progress_->setAutoReset(false);
+    progress_->setAutoClose(false);
+    progress_->setWindowModality(Qt::NonModal);
+    connect(progress_, &QProgressDialog::canceled, this, &MediaRowCommands::cancelBatch);
+    batchProgressed();
+    progress_->show();
+}
+
+void MediaRowCommands::batchProgressed() {
+    if (!progress_ || !job_) return;
+    const std::size_t at = std::min(job_->batch().position(), job_->batch().size() - 1);
+    progress_->setLabelText(qs(MediaTexts::kProgressReading())
+                                .arg(at + 1)
+                                .arg(paths_.size())
+                                .arg(QFileInfo(paths_[qsizetype(at)]).fileName()));
+    progress_->setValue(int(job_->batch().position()));
+}
+
+void MediaRowCommands::cancelBatch() {
+    if (job_) job_->cancel();
+    endBatch();
+}
+
+void MediaRowCommands::endBatch() {
+    if (job_) job_->deleteLater();
+    job_ = nullptr;
+    if (progress_) progress_->deleteLater();
+    progress_ = nullptr;
+    item_->setEnabled(true);
+    emit batchEnded();
+}
+
+void MediaRowCommands::batchRead() {
+    using namespace MediaTexts;
+    const std::vector<media::ProbeResult> results = media::probeResults(job_->batch());
+    const QStringList paths = paths_;
+    endBatch();
+
+    // Mapped for the project as it is now: the user may have changed it meanwhile.
+    const ProjectModel& m = document_.project();
     const MediaRowTarget target = mediaRowTarget(m);
     std::vector<MediaRow> rows;
     std::vector<media::ProbeError> errors;
-    {
-        QProgressDialog progress(window_);
-        progress.setObjectName(QStringLiteral("MediaProgress"));
-        progress.setWindowTitle(qs(kDialogTitle()));
-        progress.setCancelButtonText(qs(kProgressCancel()));
-        progress.setRange(0, int(paths.size()));
-        progress.setMinimumDuration(0);
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setAutoReset(false);
-        const bool shown = paths.size() > kProgressFrom;
-        if (shown) progress.show();
-        for (qsizetype i = 0; i < paths.size(); ++i) {
-            if (shown) {
-                progress.setLabelText(qs(kProgressReading())
-                                          .arg(i + 1)
-                                          .arg(paths.size())
-                                          .arg(QFileInfo(paths[i]).fileName()));
-                progress.setValue(int(i));
-                QCoreApplication::processEvents();
-                if (progress.wasCanceled()) return false;
-            }
-            media::ProbeResult result;
-            probe_(systemFileName(paths[i]).constData(), &result);
-            if (auto* e = std::get_if<media::ProbeError>(&result)) {
-                errors.push_back(*e);
-                errors.back().path = paths[i].toStdString();
-            } else {
-                rows.push_back(mediaRow(std::get<media::MediaInfo>(result), target));
-            }
-        }
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (const auto* e = std::get_if<media::ProbeError>(&results[i]))
+            errors.push_back({paths[qsizetype(i)].toStdString(), e->reason});
+        else
+            rows.push_back(mediaRow(std::get<media::MediaInfo>(results[i]), target));
     }
     if (!errors.empty()) currentMessage()(window_, qs(unreadableFilesText(errors)), true);
-    if (rows.empty()) return false;
+    if (rows.empty()) return;
+    if (!mediaRowsFit(m, rows.size())) {
+        currentMessage()(window_, qs(kTooManyRows()).arg(rows.size()).arg(m.rowCount()), true);
+        return;
+    }
 
     const int at = std::clamp(view_.currentRow() + 1, 0, m.rowCount());
     bool inserted = false;
     EditController& edits = document_.edits();
     if (QWidget* f = QApplication::focusWidget(); f && window_->isAncestorOf(f)) f->clearFocus();
     edits.endTyping();
-    for (const MediaRow& r : rows) {
-        QStringList lines;
-        for (const std::string& note : r.notes) lines << qs(note);
-        if (!lines.isEmpty())
-            document_.setRowNotes(r.recipe.name.value_or(""), lines.join(QLatin1Char('\n')));
-    }
     edits.applyChange(kStepAddMediaRows(),
                       [&](ProjectModel& p) { inserted = insertMediaRows(p, at, rows); });
     if (!inserted) {
         QApplication::beep();
-        return false;
+        return;
     }
     view_.setCurrentRow(at);
     view_.revealRow(at);
     if (const std::string notes = mediaNotesText(rows); !notes.empty())
         currentMessage()(window_, qs(notes), false);
-    return true;
 }

@@ -1,31 +1,36 @@
 #pragma once
 // File > Add Rows from Media Files... (Ctrl+Shift+M) and media files dropped on the window: one
-// Video row per file after the current row, with the file's duration, video type, audio tracks
-// and subtitle streams, as one undo step. The files are read by the media probe, which the window
-// loads only now (media/probeplugin.h), behind a progress window with Cancel when there are more
-// than a few. Files that cannot be read are listed in one message and add nothing; the notes of
-// the mapping come in one message and stay in the new rows' help text for as long as the document
-// lives (they are not part of the project file).
+// Video row per file after the current row, with the file's duration, video type, audio tracks,
+// subtitle streams and aspect, as one undo step. The files are read by the media helper in a
+// process of its own (ui/commands/mediareadjob.h): a file cannot stall or take down the window,
+// which goes on answering while they are read. A batch that takes longer than half a second
+// shows a progress window whose Cancel ends the helper at once and adds nothing. Files that
+// cannot be read are listed in one message and add nothing; the notes of the mapping come in one
+// message and stay with their rows (Row::mediaNotes) as their help text.
 
-#include "engine/mediainfo.h"
+#include "media/helperprocess.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <string>
+#include <optional>
 
 class Document;
+class MediaReadJob;
 class ProjectView;
 class QAction;
+class QProgressDialog;
 class QWidget;
+struct Row;
 
 class MediaRowCommands : public QObject {
     Q_OBJECT
   public:
-    // More files than this read behind a progress window.
-    static constexpr int kProgressFrom = 3;
+    // A batch still reading after this shows the progress window.
+    static constexpr int kProgressAfterMs = 500;
 
     // The command on `document`, adding after the current row of `view` in `window`.
     MediaRowCommands(Document& document, ProjectView& view, QWidget* window);
@@ -40,17 +45,37 @@ class MediaRowCommands : public QObject {
     // The messages: files that cannot be read and refusals (`problem`), and the notes.
     using Message = std::function<void(QWidget* parent, const QString& text, bool problem)>;
     static Message setMessage(Message message);
+    // The helper and its deadline; none: the program's own, beside this program. Tests put a
+    // stand-in here. Returns the previous one.
+    static std::optional<media::HelperCommand>
+    setHelperCommand(std::optional<media::HelperCommand> command);
+
     bool addWithDialog();
-    // Reads the files and adds their rows after the current row. True when rows were added.
+    // Starts reading the files; their rows are added after the current row once every file is
+    // read. False when nothing is read: too many rows, or a batch is still being read.
     bool addFiles(const QStringList& paths);
+    // Whether a batch is being read.
+    bool reading() const;
+
+    // The notes of a row added from a media file, for its help text.
+    static QString notesFor(const Row& row);
+
+  signals:
+    // A batch is over: read and its rows added, or cancelled.
+    void batchEnded();
 
   private:
-    // The probe of one file; nothing when the probe cannot be loaded (`why` says why).
-    bool loadProbe(QString* why);
+    void showProgress();
+    void batchProgressed();
+    void batchRead();
+    void cancelBatch();
+    void endBatch();
 
     Document& document_;
     ProjectView& view_;
     QWidget* window_;
     QAction* item_;
-    std::function<void(const char*, media::ProbeResult*)> probe_;
+    QPointer<MediaReadJob> job_;
+    QPointer<QProgressDialog> progress_;
+    QStringList paths_; // of the batch, as the user gave them
 };

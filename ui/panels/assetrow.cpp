@@ -117,8 +117,7 @@ void AssetRow::setUpControls() {
     ui.totalTrackLabel->setFont(fonts.trackTotal);
 
     for (int a = 1; a <= catalog::kMaxAngles; ++a) ui.anglesBox->addItem(QString::number(a));
-    ui.subpicturesBox->addItem(QString());
-    for (int s = 1; s <= catalog::kMaxSubpictures; ++s)
+    for (int s = 0; s <= catalog::kMaxSubpictures; ++s)
         ui.subpicturesBox->addItem(QString::number(s));
 
     // Fixed help texts.
