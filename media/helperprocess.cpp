@@ -107,19 +107,22 @@ class Child {
         }
     }
 
-    // Ends the child (killed unless `gently`: then its input ends and it finishes) and says how
-    // it ended.
-    std::string stop(bool gently = false) {
+    // Ends the child and says how it ended. Killed at once, unless `gently`: then its input
+    // ends and it may finish on its own until `graceMs` have passed, and is killed after that,
+    // so that a helper which answered but does not end cannot hold the batch.
+    std::string stop(bool gently = false, int graceMs = 0) {
         closeFd(toChild_);
-        if (pid_ > 0 && !gently) ::kill(pid_, SIGKILL);
         closeFd(fromChild_);
         buffer_.clear();
         std::string how;
         if (pid_ > 0) {
             int status = 0;
-            pid_t r = 0;
-            do r = ::waitpid(pid_, &status, 0);
-            while (r < 0 && errno == EINTR);
+            pid_t r = gently ? waitAtMost(graceMs, status) : 0;
+            if (r != pid_) {
+                ::kill(pid_, SIGKILL);
+                do r = ::waitpid(pid_, &status, 0);
+                while (r < 0 && errno == EINTR);
+            }
             if (r == pid_)
                 how = WIFSIGNALED(status) ? endedBySignal(WTERMSIG(status))
                                           : endedByExit(WEXITSTATUS(status));
@@ -131,6 +134,17 @@ class Child {
     ~Child() { stop(); }
 
   private:
+    // Polls for the child's end for up to `ms`; its pid once it ended, else 0.
+    pid_t waitAtMost(int ms, int& status) {
+        const auto until = Clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+            if (r == pid_ || (r < 0 && errno != EINTR)) return r;
+            if (Clock::now() >= until) return 0;
+            ::usleep(2000);
+        }
+    }
+
     pid_t pid_ = -1;
     int toChild_ = -1;
     int fromChild_ = -1;
@@ -177,7 +191,7 @@ void runBatch(const HelperCommand& command, HelperBatch& batch) {
             break;
         }
     }
-    child.stop(true);
+    child.stop(true, command.deadlineMs);
 }
 
 } // namespace media
