@@ -4,6 +4,7 @@
 #include "app/menubar1.h"
 #include "app/qttranslations.h"
 #include "app/splashscreen.h"
+#include "common/fileio.h"
 #include "common/version.h"
 #include "pictures/pictures.h"
 #include "prefs/prefsfile.h"
@@ -11,9 +12,13 @@
 #include "texts/sprachmodul.h"
 #include "ui/commands/crashrecovery.h"
 #include "ui/commands/opensave.h"
+#include "ui/commands/systemfilename.h"
 #include "ui/commands/userguide.h"
+#include "ui/controls/widgettext.h"
+#include "ui/document.h"
 #include "ui/window1.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFont>
@@ -32,13 +37,47 @@ App::App(int& argc, char** argv)
     setQuitOnLastWindowClosed(true);
     setDesktopFileName(QStringLiteral("org.quorvex.Quorvex"));
     setWindowIcon(QIcon(Pictures::get("Logo_240x240")));
-    // Logging out asks about unsaved changes as closing the window does.
+    recoveryFolder_ = recovery::defaultFolder();
+    // Logging out asks about unsaved changes as closing the windows does, window by window.
     connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        if (!window_ || !manager.allowsInteraction()) return;
-        const bool settled = window_->openSave()->settleForSessionEnd();
+        if (!manager.allowsInteraction()) return;
+        bool settled = true;
+        for (Window1* w : windows())
+            if (!(settled = w->openSave()->settleForSessionEnd())) break;
         manager.release();
         if (!settled) manager.cancel();
     });
+}
+
+QList<Window1*> App::windows() const {
+    QList<Window1*> open;
+    // A window closed is gone, though Qt deletes it only later.
+    for (const QPointer<Window1>& w : windows_)
+        if (w && !w->isHidden()) open << w.data();
+    return open;
+}
+
+Window1* App::window() const {
+    const QList<Window1*> open = windows();
+    for (Window1* w : open)
+        if (w->isActiveWindow()) return w;
+    return open.isEmpty() ? nullptr : open.back();
+}
+
+Window1* App::windowShowing(const QString& path) const {
+    for (Window1* w : windows()) {
+        const QString file = w->document().filePath();
+        if (!file.isEmpty() && fileio::sameFile(systemFileName(file).toStdString(),
+                                                systemFileName(path).toStdString()))
+            return w;
+    }
+    return nullptr;
+}
+
+Window1* App::windowHoldingNothing() const {
+    for (Window1* w : windows())
+        if (w->holdsNothing()) return w;
+    return nullptr;
 }
 
 bool App::event(QEvent* event) {
@@ -50,26 +89,49 @@ bool App::event(QEvent* event) {
 }
 
 bool App::offerRecovery() {
-    if (!window_ || !window_->crashRecovery()) return false;
-    return window_->crashRecovery()->offerOrphanedCopies(window_);
+    Window1* first = window();
+    if (!first || recoveryFolder_.isEmpty()) return false;
+    // A folder that others could write to is not trusted with the user's work.
+    if (const auto problem = recovery::folderProblem(recoveryFolder_)) {
+        OpenSave::showFailure(
+            first,
+            qs(AppTexts::kRecoveryFolderRefused()).arg(QDir::toNativeSeparators(recoveryFolder_)) +
+                QLatin1Char('\n') + *problem);
+        return false;
+    }
+    const auto documentFor = [this](const recovery::CopyInfo&) -> Document& {
+        Window1* w = windowHoldingNothing();
+        return (w ? w : openWindow())->document();
+    };
+    return crashrecovery::offerOrphanedCopies(recoveryFolder_, first, first->project(),
+                                              documentFor) > 0;
 }
 
-void App::openArguments(const QStringList& arguments, bool windowHoldsWork) {
+void App::openArguments(const QStringList& arguments) {
     for (const QString& a : arguments) {
         if (a.isEmpty() || a.startsWith(QLatin1Char('-'))) continue;
-        if (!window_) openWindow();
-        window_->openSave()->openFile(QFileInfo(a).absoluteFilePath(),
-                                      windowHoldsWork ? OpenSave::Unsaved::Ask
-                                                      : OpenSave::Unsaved::Replace);
-        return;
+        openFile(QFileInfo(a).absoluteFilePath());
     }
 }
 
 void App::openFromDesktop(const QString& path) {
-    if (!window_) openWindow();
-    window_->raise();
-    window_->activateWindow();
-    window_->openSave()->openFile(path, OpenSave::Unsaved::Ask);
+    openFile(QFileInfo(path).absoluteFilePath());
+}
+
+Window1* App::openFile(const QString& path) {
+    Window1* w = windowShowing(path);
+    if (!w) {
+        Window1* empty = windowHoldingNothing();
+        w = empty ? empty : openWindow();
+        if (!w->openSave()->openFile(path, OpenSave::Unsaved::Replace)) {
+            // A window opened only for a file that did not open (it said why) goes again.
+            if (!empty && windows().size() > 1) w->close();
+            return nullptr;
+        }
+    }
+    w->raise();
+    w->activateWindow();
+    return w;
 }
 
 void App::applyLook(QApplication& app) {
@@ -91,32 +153,33 @@ Window1* App::openWindow() {
     };
     options.makeMenuBar = [this](Window1* w) { return makeMenuBar(w); };
     options.preferences = preferences_;
-    options.recoveryFolder = recovery::defaultFolder();
+    options.recoveryFolder = recoveryFolder_;
     auto* w = new Window1(std::move(options));
-    window_ = w;
+    windows_.removeAll(nullptr);
+    windows_ << w;
     w->show();
     return w;
 }
 
 MenuBar1* App::makeMenuBar(Window1* window) {
     auto* menus = new MenuBar1(window);
-    connect(menus, &MenuBar1::newRequested, this, &App::newWindow);
+    connect(menus, &MenuBar1::newRequested, this, [this, window] { newWindow(window); });
     connect(menus, &MenuBar1::quitRequested, this, &App::quitApplication);
     connect(menus, &MenuBar1::helpRequested, this, [this, window] { showHelp(window); });
     connect(menus, &MenuBar1::aboutRequested, this, &App::showAbout);
     return menus;
 }
 
-void App::newWindow() {
-    if (window_) {
+void App::newWindow(Window1* window) {
+    if (window) {
         // Keep the program alive while the old window goes and the new one comes.
         const bool quitOnClose = quitOnLastWindowClosed();
         setQuitOnLastWindowClosed(false);
-        const bool closed = window_->close();
+        const bool closed = window->close();
         setQuitOnLastWindowClosed(quitOnClose);
         if (!closed) {
-            window_->raise();
-            window_->activateWindow();
+            window->raise();
+            window->activateWindow();
             return;
         }
     }
@@ -124,7 +187,12 @@ void App::newWindow() {
 }
 
 void App::quitApplication() {
-    if (window_ && !window_->close()) return;
+    for (Window1* w : windows()) {
+        if (w->close()) continue;
+        w->raise();
+        w->activateWindow();
+        return;
+    }
     quit();
 }
 
@@ -133,7 +201,8 @@ void App::showHelp(QWidget* parent) {
 }
 
 void App::showAbout() {
-    auto* about = new AboutWindow(window_);
-    if (window_) about->move(window_->geometry().center() - about->rect().center());
+    Window1* over = window();
+    auto* about = new AboutWindow(over);
+    if (over) about->move(over->geometry().center() - about->rect().center());
     about->show();
 }

@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
                             QSize(totals->width(), totals->height() + 20))),
                "totals.png");
 
-    PrefsWindow* prefs = PrefsWindow::open(w, w.prefsState(), &w);
+    PrefsWindow* prefs = PrefsWindow::open(w.document(), w.decimalSeparator(), w.prefsState(), &w);
     if (QAction* videoPage = named<QAction>(prefs, "pageItem4")) videoPage->trigger();
     shots.save(prefs, "preferences.png");
     prefs->close();

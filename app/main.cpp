@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     }
     App app(command.qtArgc, command.qtArgv.data());
     app.openWindow();
-    const bool recovered = app.offerRecovery();
-    app.openArguments(command.files, recovered);
+    app.offerRecovery();
+    app.openArguments(command.files);
     return app.exec();
 }

@@ -11,6 +11,7 @@
 #include "ui/commands/targetexport.h"
 #include "ui/controls/valuefield.h"
 #include "ui/controls/widgettext.h"
+#include "ui/document.h"
 #include "ui/editcontroller.h"
 #include "ui/preferences/prefswindow.h"
 #include "ui/window1.h"
@@ -75,8 +76,8 @@ MenuBar1::MenuBar1(Window1* window) : QMenuBar(window), window_(window) {
         connect(m, &QMenu::aboutToShow, this, &MenuBar1::updateEnabling);
         connect(m, &QMenu::aboutToShow, m, [m] { assignMnemonics(m); });
     }
-    // Opening and saving give the window its file and title: Save and its key follow at once.
-    connect(window, &QWidget::windowTitleChanged, this, &MenuBar1::updateEnabling);
+    // Opening and saving give the document its file and name: Save and its key follow at once.
+    connect(&window->document(), &Document::nameChanged, this, &MenuBar1::updateEnabling);
     updateEnabling();
     assignMnemonics(this);
     for (QMenu* m : {fileMenu_, editMenu_, windowMenu_, helpMenu_}) assignMnemonics(m);
@@ -101,8 +102,11 @@ void MenuBar1::buildFileMenu() {
     fileSave_ = item(fileMenu_, "fileSave", kMenuSave(), QKeySequence(QStringLiteral("Ctrl+S")));
     fileSaveAs_ =
         item(fileMenu_, "fileSaveAs", kMenuSaveAs(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    fileMenu_->addAction((new MediaRowCommands(*window_, window_))->menuItem());
-    auto* targets = new TargetExport(*window_, *window_->openSave(), window_);
+    // The commands work on the window's document; those that act on the current row also on the
+    // window as its view.
+    Document& document = window_->document();
+    fileMenu_->addAction(window_->mediaRows()->menuItem());
+    auto* targets = new TargetExport(document, *window_->openSave(), window_);
     connect(item(fileMenu_, "fileExportTargets", kMenuExportTargets()), &QAction::triggered,
             targets, &TargetExport::exportTargets);
     fileMenu_->addSeparator();
@@ -121,7 +125,7 @@ void MenuBar1::buildFileMenu() {
     connect(fileSave_, &QAction::triggered, files, &OpenSave::save);
     connect(fileSaveAs_, &QAction::triggered, files, &OpenSave::saveAs);
     connect(close, &QAction::triggered, window_, &QWidget::close);
-    auto* printing = new ReportPrinting(*window_, window_);
+    auto* printing = new ReportPrinting(document, window_);
     connect(filePageSetup_, &QAction::triggered, printing, &ReportPrinting::pageSetup);
     connect(filePrint_, &QAction::triggered, printing, &ReportPrinting::print);
 }
@@ -141,13 +145,14 @@ void MenuBar1::buildEditMenu() {
     editSelectAll_ =
         item(editMenu_, "editSelectAll", kMenuSelectAll(), QKeySequence(QStringLiteral("Ctrl+A")));
     editMenu_->addSeparator();
-    auto* rows = new RowCommands(*window_, window_);
+    Document& document = window_->document();
+    auto* rows = new RowCommands(document, *window_, window_);
     rows->addTo(editMenu_);
     connect(window_, &Window1::rowMenuRequested, rows, &RowCommands::showRowMenu);
     editMenu_->addSeparator();
-    (new FitCommands(*window_, window_))->addTo(editMenu_);
+    (new FitCommands(document, *window_, window_))->addTo(editMenu_);
     editMenu_->addSeparator();
-    editMenu_->addAction((new NotesCommand(*window_, window_))->action());
+    editMenu_->addAction((new NotesCommand(document, window_))->action());
 
     // Undo and Redo follow the window's history; the text items act on the focused field.
     QUndoStack* stack = window_->edits().undoStack();
@@ -175,7 +180,7 @@ void MenuBar1::buildWindowMenu() {
     windowMinimize_ = item(windowMenu_, "windowMinimize", kMenuMoveToDock(),
                            QKeySequence(QStringLiteral("Ctrl+M")));
     windowMenu_->addSeparator();
-    windowRestore_ = item(windowMenu_, "windowRestore", window_->windowTitle().toStdString());
+    windowRestore_ = item(windowMenu_, "windowRestore", window_->document().name().toStdString());
     connect(windowMinimize_, &QAction::triggered, window_, &QWidget::showMinimized);
     connect(windowRestore_, &QAction::triggered, window_, [w = window_] {
         w->showNormal();
@@ -197,8 +202,9 @@ void MenuBar1::buildHelpMenu() {
     prefs->setMenuRole(QAction::PreferencesRole);
     connect(help, &QAction::triggered, this, &MenuBar1::helpRequested);
     connect(about, &QAction::triggered, this, &MenuBar1::aboutRequested);
-    connect(prefs, &QAction::triggered, window_,
-            [w = window_] { PrefsWindow::open(*w, w->prefsState(), w); });
+    connect(prefs, &QAction::triggered, window_, [w = window_] {
+        PrefsWindow::open(w->document(), w->decimalSeparator(), w->prefsState(), w);
+    });
 }
 
 // The text items follow the focused field and the clipboard.
@@ -260,10 +266,9 @@ bool MenuBar1::takesPaste(const QLineEdit& field, const QString& clipboard) {
 void MenuBar1::updateEnabling() {
     updateUndoItems();
     updateTextItems();
-    fileSave_->setEnabled(!window_->openSave()->filePath().isEmpty());
+    fileSave_->setEnabled(!window_->document().filePath().isEmpty());
     for (QAction* a : {fileSaveAs_, filePageSetup_, filePrint_, windowMinimize_, windowRestore_})
         a->setEnabled(true);
-    // The title's unsaved-changes placeholder is not part of the window's name.
     windowRestore_->setText(
-        nameOfTitle(window_->windowTitle()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        window_->document().name().replace(QLatin1Char('&'), QStringLiteral("&&")));
 }

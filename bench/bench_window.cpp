@@ -95,7 +95,7 @@ BENCHMARK(BM_OpenWindowToFirstPaint)
 // also painted.
 void BM_LayerbreakTabAndBack100Rows(benchmark::State& state) {
     auto w = windowfixture::makeWindow(99);
-    w->setProject(sampleProject100());
+    w->document().replaceProject(sampleProject100());
     w->show();
     QCoreApplication::processEvents();
     const windowfixture::WindowParts p = windowfixture::windowParts(*w);

@@ -60,14 +60,22 @@ struct Target {
     struct stat st {};
 };
 
-std::variant<Target, std::string> examine(const std::string& path) {
+std::variant<Target, std::string> examine(const std::string& path,
+                                          PathUse use = PathUse::FollowLinks) {
     if (path.empty()) return systemReason(ENOENT);
     std::string reason;
-    const std::optional<std::string> resolved = resolveLinks(path, &reason);
-    if (!resolved) return reason;
     Target t;
-    t.path = *resolved;
-    t.existed = ::stat(t.path.c_str(), &t.st) == 0;
+    if (use == PathUse::OwnFileOnly) {
+        t.path = path;
+        t.existed = ::lstat(t.path.c_str(), &t.st) == 0;
+        if (t.existed && S_ISLNK(t.st.st_mode)) return std::string(kSymbolicLink);
+        if (t.existed && t.st.st_uid != ::geteuid()) return std::string(kOtherOwner);
+    } else {
+        const std::optional<std::string> resolved = resolveLinks(path, &reason);
+        if (!resolved) return reason;
+        t.path = *resolved;
+        t.existed = ::stat(t.path.c_str(), &t.st) == 0;
+    }
     if (!t.existed && errno != ENOENT) return systemReason(errno);
     if (t.existed) {
         if (reason = kindReason(t.st.st_mode); !reason.empty()) return reason;
@@ -290,7 +298,7 @@ std::optional<std::string> checkWritableTarget(const std::string& path) {
 
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view text,
                                                const WriteOptions& options) {
-    auto examined = examine(path);
+    auto examined = examine(path, options.pathUse);
     if (auto* reason = std::get_if<std::string>(&examined)) return *reason;
     const Target& target = std::get<Target>(examined);
     auto failure = options.unnamedTemporary

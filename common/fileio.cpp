@@ -46,12 +46,14 @@ std::string tooLargeReason(std::size_t maxBytes) {
     return "the file is larger than " + std::to_string(maxBytes) + " bytes";
 }
 
-ReadResult readRegularFile(const std::string& path, std::size_t maxBytes) {
+ReadResult readRegularFile(const std::string& path, std::size_t maxBytes, PathUse use) {
     ReadResult r;
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const bool own = use == PathUse::OwnFileOnly;
+    Descriptor fd(::open(path.c_str(),
+                         O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (own ? O_NOFOLLOW : 0)));
     if (fd.get() < 0) {
         r.missing = errno == ENOENT;
-        r.reason = systemReason(errno);
+        r.reason = own && errno == ELOOP ? kSymbolicLink : systemReason(errno);
         return r;
     }
     struct stat st {};
@@ -60,6 +62,10 @@ ReadResult readRegularFile(const std::string& path, std::size_t maxBytes) {
         return r;
     }
     if (r.reason = kindReason(st.st_mode); !r.reason.empty()) return r;
+    if (own && st.st_uid != ::geteuid()) {
+        r.reason = kOtherOwner;
+        return r;
+    }
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
         r.reason = tooLargeReason(maxBytes);
         return r;

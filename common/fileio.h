@@ -30,8 +30,22 @@ struct ReadResult {
     bool missing = false;            // nothing is at the path (or a link there points nowhere)
 };
 
+// How a file's path is taken.
+enum class PathUse {
+    // Symbolic links are followed to the file they name.
+    FollowLinks,
+    // The path is taken as it is, for files the program keeps for itself (recovery copies): a
+    // symbolic link is refused rather than followed, and so is a file that another user owns.
+    OwnFileOnly,
+};
+
+// The reasons given for a link and another user's file that OwnFileOnly refuses.
+inline constexpr const char* kSymbolicLink = "a symbolic link";
+inline constexpr const char* kOtherOwner = "the file belongs to another user";
+
 // Reads a whole regular file of at most `maxBytes` bytes.
-ReadResult readRegularFile(const std::string& path, std::size_t maxBytes);
+ReadResult readRegularFile(const std::string& path, std::size_t maxBytes,
+                           PathUse use = PathUse::FollowLinks);
 
 // The reason given for a file larger than `maxBytes`: "the file is larger than 16 MB".
 std::string tooLargeReason(std::size_t maxBytes);
@@ -46,14 +60,15 @@ struct WriteOptions {
     // A program (a shell script): the run bit wherever the file has the read bit, so a new file
     // is 0777 less the umask and a replaced one keeps its permissions plus those run bits.
     bool executable = false;
+    PathUse pathUse = PathUse::FollowLinks;
 };
 
 // Writes `text` to `path`. A symbolic link is followed to the file it names (a link that points
-// nowhere creates that file) and stays a link. A target that is not a regular file is refused
-// at once, and so is a write-protected one (no write permission, or no write bit at all, which
-// guards it even from the superuser). A replaced file keeps its permissions and its owner; where
-// the owner cannot be kept (someone else's file) the write is refused.
-// Returns the reason of a failure, or nothing when the file was written.
+// nowhere creates that file) and stays a link; with PathUse::OwnFileOnly it is refused. A target
+// that is not a regular file is refused at once, and so is a write-protected one (no write
+// permission, or no write bit at all, which guards it even from the superuser). A replaced file
+// keeps its permissions and its owner; where the owner cannot be kept (someone else's file) the
+// write is refused. Returns the reason of a failure, or nothing when the file was written.
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view text,
                                                const WriteOptions& options = {});
 

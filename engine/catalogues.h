@@ -19,9 +19,6 @@ inline constexpr double megabytes(double mbit) {
 inline constexpr double gigabytes(double mbit) {
     return mbit / kMbitPerGB;
 }
-inline constexpr double kbitToMbit(int kbit) {
-    return kbit / 1000.0;
-}
 
 // --- Disc types ------------------------------------------------------------------------------
 inline constexpr int kDiscTypeCount = 14;

@@ -14,6 +14,9 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace recovery {
 namespace {
@@ -22,7 +25,9 @@ const QString kProjectEnding = QStringLiteral(".qvxproj");
 const QString kInfoEnding = QStringLiteral(".info");
 const QString kLockEnding = QStringLiteral(".lock");
 // A copy guards against a crash of the program; the machine's own crash is what Save is for.
-constexpr fileio::WriteOptions kCopyWrite{.sync = false};
+constexpr fileio::WriteOptions kCopyWrite{.sync = false, .pathUse = fileio::PathUse::OwnFileOnly};
+// What is kept beside a copy is a few hundred bytes.
+constexpr std::size_t kInfoLimit = 1 << 16;
 
 QString pathOf(const QString& folder, const QString& id, const QString& ending) {
     return folder + QLatin1Char('/') + id + ending;
@@ -39,10 +44,12 @@ std::unique_ptr<QLockFile> lockFor(const QString& folder, const QString& id) {
     return lock;
 }
 
-QByteArray infoText(const QString& originalPath, const QString& title, const QDateTime& at) {
+QByteArray infoText(const QString& originalPath, const QString& title, const QString& projectName,
+                    const QDateTime& at) {
     QJsonObject o;
     o[QStringLiteral("originalPath")] = originalPath;
     o[QStringLiteral("title")] = title;
+    o[QStringLiteral("projectName")] = projectName;
     o[QStringLiteral("writtenAt")] = at.toString(Qt::ISODateWithMs);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
@@ -51,16 +58,22 @@ QByteArray infoText(const QString& originalPath, const QString& title, const QDa
 CopyInfo readInfo(const QString& folder, const QString& id) {
     CopyInfo info;
     info.id = id;
-    QFile file(pathOf(folder, id, kInfoEnding));
-    if (file.open(QIODevice::ReadOnly)) {
-        const QJsonObject o = QJsonDocument::fromJson(file.read(1 << 16)).object();
+    const fileio::ReadResult read = fileio::readRegularFile(
+        systemPath(pathOf(folder, id, kInfoEnding)), kInfoLimit, fileio::PathUse::OwnFileOnly);
+    if (read.text) {
+        const QJsonObject o =
+            QJsonDocument::fromJson(QByteArray::fromStdString(*read.text)).object();
         info.originalPath = o.value(QStringLiteral("originalPath")).toString();
         info.title = o.value(QStringLiteral("title")).toString();
+        info.projectName = o.value(QStringLiteral("projectName")).toString();
         info.writtenAt = QDateTime::fromString(o.value(QStringLiteral("writtenAt")).toString(),
                                                Qt::ISODateWithMs);
     }
-    if (!info.writtenAt.isValid())
-        info.writtenAt = QFileInfo(pathOf(folder, id, kProjectEnding)).lastModified().toUTC();
+    if (!info.writtenAt.isValid()) {
+        struct stat st {};
+        if (::lstat(systemPath(pathOf(folder, id, kProjectEnding)).c_str(), &st) == 0)
+            info.writtenAt = QDateTime::fromSecsSinceEpoch(st.st_mtime, Qt::UTC);
+    }
     return info;
 }
 
@@ -76,6 +89,16 @@ QString defaultFolder() {
            QStringLiteral("/recovery");
 }
 
+std::optional<QString> folderProblem(const QString& folder) {
+    struct stat st {};
+    if (::lstat(systemPath(folder).c_str(), &st) != 0) return std::nullopt;
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!S_ISDIR(st.st_mode)) return QStringLiteral("%1 is not a folder").arg(shown);
+    if (st.st_uid != ::geteuid()) return QStringLiteral("%1 belongs to another user").arg(shown);
+    if (st.st_mode & 077) return QStringLiteral("%1 is open to other users").arg(shown);
+    return std::nullopt;
+}
+
 RecoveryCopy::RecoveryCopy(const QString& folder)
     : folder_(folder), id_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
@@ -87,10 +110,13 @@ RecoveryCopy::~RecoveryCopy() = default;
 
 std::optional<QString> RecoveryCopy::lock() {
     if (lock_ && lock_->isLocked()) return std::nullopt;
-    // The copies hold the user's work: for the user's eyes only.
-    if (!QDir().mkpath(folder_))
+    // The copies hold the user's work: for the user's eyes only, from the moment the folder is
+    // made.
+    const QFileInfo where(folder_);
+    if (!QDir().mkpath(where.absolutePath()) ||
+        (::mkdir(systemPath(folder_).c_str(), 0700) != 0 && errno != EEXIST))
         return QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder_));
-    QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (auto problem = folderProblem(folder_)) return problem;
     lock_ = lockFor(folder_, id_);
     if (!lock_->tryLock(0)) {
         lock_.reset();
@@ -105,16 +131,17 @@ std::string RecoveryCopy::textOf(const ProjectModel& m) {
 
 std::optional<QString> RecoveryCopy::write(const ProjectModel& m, const QString& originalPath,
                                            const QString& title) {
-    return writeText(textOf(m), originalPath, title);
+    return writeText(textOf(m), originalPath, title, QString::fromStdString(m.NameEFProjet));
 }
 
 std::optional<QString> RecoveryCopy::writeText(const std::string& text, const QString& originalPath,
-                                               const QString& title) {
+                                               const QString& title, const QString& projectName) {
     if (auto error = lock()) return error;
     if (const auto reason = fileio::writeFileAtomically(
             systemPath(pathOf(folder_, id_, kProjectEnding)), text, kCopyWrite))
         return QString::fromStdString(*reason);
-    const QByteArray info = infoText(originalPath, title, QDateTime::currentDateTimeUtc());
+    const QByteArray info =
+        infoText(originalPath, title, projectName, QDateTime::currentDateTimeUtc());
     if (const auto reason = fileio::writeFileAtomically(
             systemPath(pathOf(folder_, id_, kInfoEnding)),
             std::string_view(info.constData(), info.size()), kCopyWrite))
@@ -137,8 +164,10 @@ RecoveryStore::RecoveryStore(const QString& folder) : folder_(folder) {}
 
 std::vector<CopyInfo> RecoveryStore::orphanedCopies() const {
     std::vector<CopyInfo> copies;
-    const QStringList projects =
-        QDir(folder_).entryList({QLatin1Char('*') + kProjectEnding}, QDir::Files);
+    // A folder that others could have written to offers nothing.
+    if (folderProblem(folder_)) return copies;
+    const QStringList projects = QDir(folder_).entryList({QLatin1Char('*') + kProjectEnding},
+                                                         QDir::Files | QDir::NoSymLinks);
     for (const QString& name : projects) {
         const QString id = name.chopped(kProjectEnding.size());
         const auto probe = lockFor(folder_, id);
@@ -158,9 +187,18 @@ Recovered RecoveryStore::take(const QString& id, const ProjectModel& current) {
         r.error = QStringLiteral("the recovery copy %1 is held by another window").arg(id);
         return r;
     }
-    const QString project = pathOf(folder_, id, kProjectEnding);
-    OpenSaveProject::LoadResult loaded =
-        OpenSaveProject::readProjectFile(systemPath(project), current);
+    if (auto problem = folderProblem(folder_)) {
+        r.error = *problem;
+        return r;
+    }
+    const fileio::ReadResult text = fileio::readRegularFile(
+        systemPath(pathOf(folder_, id, kProjectEnding)), OpenSaveProject::kMaxProjectFileBytes,
+        fileio::PathUse::OwnFileOnly);
+    if (!text.text) {
+        r.error = QString::fromStdString(text.reason);
+        return r;
+    }
+    OpenSaveProject::LoadResult loaded = OpenSaveProject::readProjectText(*text.text, current);
     if (!loaded.ok()) {
         r.error = QString::fromStdString(loaded.error.oneLine());
         return r;

@@ -7,6 +7,11 @@
 // that owns the copy ("<id>.lock", a QLockFile). A copy whose lock no running window holds was
 // left by a window that is gone, and is offered at the next start.
 //
+// The folder holds the user's work and decides what a window opens at start-up: it is made for
+// the user alone (0700), and one that is not (another owner, wider rights, a link) is refused
+// for writing and offering alike. Copies and side files are taken as they are: a link, a FIFO,
+// a device or another user's file is never read or written through.
+//
 // The window's part:
 //   - one RecoveryCopy per calculation; write() off the edit path while there are unsaved
 //     changes, remove() after Save and when the changes are discarded (closing with "Don't Save",
@@ -33,12 +38,17 @@ namespace recovery {
 struct CopyInfo {
     QString id;           // names the copy's files in its folder
     QString originalPath; // the file the calculation was opened from or saved to; empty if none
-    QString title;        // the window's title when the copy was written
+    QString title;        // the document's name when the copy was written
     QDateTime writtenAt;  // when the copy was written (UTC)
+    QString projectName;  // the project's own name (NameEFProjet), which an untitled one goes by
 };
 
 // QStandardPaths::AppDataLocation + "/recovery" (the application's name must be set).
 QString defaultFolder();
+
+// Why `folder` cannot hold recovery copies (another owner, rights for others, not a folder);
+// nothing when it can or does not exist yet.
+std::optional<QString> folderProblem(const QString& folder);
 
 // One calculation's copy, owned by its window for as long as the window lives. Nothing is written
 // before the first write(). The destructor releases the lock and keeps the files: a window that
@@ -58,7 +68,7 @@ class RecoveryCopy {
     // for a busy disk) may run on another, one write at a time.
     static std::string textOf(const ProjectModel& m);
     std::optional<QString> writeText(const std::string& projectText, const QString& originalPath,
-                                     const QString& title);
+                                     const QString& title, const QString& projectName = {});
     // Deletes the copy, if one was written; the next write() makes it again.
     void remove();
 

@@ -1,7 +1,6 @@
 #include "ui/editcontroller.h"
 
 #include "engine/calculation.h"
-#include "ui/projectview.h"
 
 #include <QTimer>
 #include <QUndoCommand>
@@ -29,15 +28,16 @@ bool typedKeyByKey(EditKind kind) {
 
 // One applied edit. It holds the project's other side of the step: the settings and the changed
 // rows as they were before the edit while the edit is in effect, as they were after it once
-// undone. Undo and redo swap them with the window's project.
+// undone. Undo and redo swap them with the document's project.
 class EditCommand : public QUndoCommand {
   public:
     // `mergeId` is the kind of a typed edit whose keys make one step, or of a gesture's edit
     // offset by kGestureMergeBase, -1 for any other change; `run` the typing run or gesture.
     EditCommand(EditController* controller, EditController::Side other, int mergeId, int row,
-                const QString& name, EditChanges changes, int run)
+                const QString& name, EditChanges changes, int run,
+                EditController::CurrentRows currentRows)
         : controller_(controller), other_(std::move(other)), mergeId_(mergeId), row_(row),
-          run_(run), changes_(changes) {
+          run_(run), changes_(changes), currentRows_(currentRows) {
         setText(name);
     }
 
@@ -45,8 +45,12 @@ class EditCommand : public QUndoCommand {
         // The edit is already in effect when the command is pushed.
         if (std::exchange(applied_, false)) return;
         controller_->swapSide(other_, changes_);
+        if (currentRows_.after >= 0) emit controller_->currentRowRestored(currentRows_.after);
     }
-    void undo() override { controller_->swapSide(other_, changes_); }
+    void undo() override {
+        controller_->swapSide(other_, changes_);
+        if (currentRows_.before >= 0) emit controller_->currentRowRestored(currentRows_.before);
+    }
 
     int id() const override { return mergeId_; }
 
@@ -70,11 +74,13 @@ class EditCommand : public QUndoCommand {
     int row_;
     int run_;
     EditChanges changes_;
+    EditController::CurrentRows currentRows_;
     bool applied_ = true;
 };
 
-EditController::EditController(ProjectView& view, QObject* parent)
-    : QObject(parent), view_(view), stack_(new QUndoStack(this)), quietTimer_(new QTimer(this)) {
+EditController::EditController(ProjectModel& project, QObject* parent)
+    : QObject(parent), model_(project), stack_(new QUndoStack(this)),
+      quietTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("EditController"));
     stack_->setUndoLimit(kUndoLimit);
     quietTimer_->setSingleShot(true);
@@ -87,10 +93,10 @@ EditController::EditController(ProjectView& view, QObject* parent)
 EditController::~EditController() = default;
 
 bool EditController::apply(const Edit& edit) {
-    ProjectModel& m = view_.model();
+    ProjectModel& m = model_;
     if (!hasProject_) return false;
     if (!editApplies(m, edit)) {
-        view_.showEdited(edit);
+        emit refused(edit);
         return false;
     }
     catchUp();
@@ -98,22 +104,24 @@ bool EditController::apply(const Edit& edit) {
     if (record(&edit, editName(edit.kind), reach)) return true;
     // The field may show a text the rules read differently ("5000" for more ROM data than
     // fits): it shows the project's own text again.
-    view_.showEdited(edit);
+    emit refused(edit);
     return false;
 }
 
 bool EditController::applyChange(const std::string& stepName,
-                                 const std::function<void(ProjectModel&)>& change) {
-    ProjectModel& m = view_.model();
+                                 const std::function<void(ProjectModel&)>& change,
+                                 const std::function<CurrentRows()>& currentRows) {
+    ProjectModel& m = model_;
     if (!hasProject_) return false;
     catchUp();
     change(m);
     settleAverageFields(m);
-    return record(nullptr, stepName);
+    return record(nullptr, stepName, {}, currentRows ? currentRows() : CurrentRows{});
 }
 
-bool EditController::record(const Edit* edit, const std::string& stepName, EditReach reach) {
-    ProjectModel& m = view_.model();
+bool EditController::record(const Edit* edit, const std::string& stepName, EditReach reach,
+                            CurrentRows currentRows) {
+    ProjectModel& m = model_;
     const EditChanges changes = compareModels(known_, m, reach);
     if (!changes.model) return false;
     // The step keeps what changed as it was; what the controller knows moves on with the edit.
@@ -125,7 +133,7 @@ bool EditController::record(const Edit* edit, const std::string& stepName, EditR
         }
     before.settings = std::move(static_cast<ProjectSettings&>(known_));
     static_cast<ProjectSettings&>(known_) = m;
-    view_.showChanges(changes);
+    emit changed(changes);
     int mergeId = -1, run = typingRun_;
     if (edit && gestureOpen_ && applyingStep_) {
         mergeId = kGestureMergeBase + static_cast<int>(edit->kind);
@@ -134,7 +142,7 @@ bool EditController::record(const Edit* edit, const std::string& stepName, EditR
         mergeId = static_cast<int>(edit->kind);
     }
     stack_->push(new EditCommand(this, std::move(before), mergeId, edit ? edit->row : -1,
-                                 QString::fromStdString(stepName), changes, run));
+                                 QString::fromStdString(stepName), changes, run, currentRows));
     return true;
 }
 
@@ -169,21 +177,21 @@ void EditController::continueQuietGesture(const Edit& edit) {
 }
 
 bool EditController::projectIs(const Side& side) const {
-    const ProjectModel& m = view_.model();
+    const ProjectModel& m = model_;
     for (const auto& [i, row] : side.rows)
         if (!(m.row(i) == row)) return false;
     return side.settings == static_cast<const ProjectSettings&>(m);
 }
 
 void EditController::swapSide(Side& side, const EditChanges& changes) {
-    ProjectModel& m = view_.model();
+    ProjectModel& m = model_;
     std::swap(static_cast<ProjectSettings&>(m), side.settings);
     for (auto& [i, row] : side.rows) {
         std::swap(m.row(i), row);
         known_.row(i) = m.row(i);
     }
     static_cast<ProjectSettings&>(known_) = m;
-    view_.showChanges(changes);
+    emit changed(changes);
 }
 
 // The settings may have been set outside the edits (the window's reset state, the tests); the
@@ -191,14 +199,14 @@ void EditController::swapSide(Side& side, const EditChanges& changes) {
 // through edits, or the whole project is replaced (projectReplaced): comparing them all here
 // would cost more than the rest of an edit.
 void EditController::catchUp() {
-    const ProjectModel& m = view_.model();
+    const ProjectModel& m = model_;
     if (!(static_cast<const ProjectSettings&>(known_) == m))
         static_cast<ProjectSettings&>(known_) = m;
 }
 
 void EditController::projectReplaced() {
     hasProject_ = true;
-    known_ = view_.model();
+    known_ = model_;
     clearHistory();
 }
 
@@ -222,5 +230,5 @@ bool EditController::isModified() const {
 }
 
 void EditController::syncModified() {
-    view_.showModified(isModified());
+    emit modifiedChanged(isModified());
 }

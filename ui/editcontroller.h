@@ -1,7 +1,8 @@
 #pragma once
 // The one way a user's change reaches the project: a gesture becomes an Edit, the engine applies
 // it, and the controller records it as one undo step, keeps the unsaved-changes mark in step
-// with the undo history, and has the window show only what changed.
+// with the undo history, and says what changed so that the views show only that. It works on the
+// project its Document owns and knows nothing of the window.
 
 #include "engine/edit.h"
 
@@ -14,14 +15,21 @@
 #include <vector>
 
 class EditCommand;
-class ProjectView;
+
+// Where the current row stood before and after a change to the row list; undo and redo put it
+// back (EditController::currentRowRestored), so that the focus follows a moved row.
+struct EditCurrentRows {
+    int before = -1;
+    int after = -1;
+};
 class QTimer;
 class QUndoStack;
 
 class EditController : public QObject {
     Q_OBJECT
   public:
-    EditController(ProjectView& view, QObject* parent);
+    // Works on `project`, which outlives it (the Document owns both).
+    EditController(ProjectModel& project, QObject* parent);
     ~EditController() override;
 
     // Applies a user's change. Returns whether the project changed; a change that changes
@@ -29,10 +37,13 @@ class EditController : public QObject {
     // controls it came from show the project's values again.
     bool apply(const Edit& edit);
 
+    using CurrentRows = EditCurrentRows;
     // A change that is no single control's edit (fit to disc, the preferences' rates applied):
     // `change` works on the project and calculates it; the result is one undo step named
-    // `stepName`, and the mark and the window follow as for any edit.
-    bool applyChange(const std::string& stepName, const std::function<void(ProjectModel&)>& change);
+    // `stepName`, and the mark and the views follow as for any edit. `currentRows` is asked for
+    // once the change is made.
+    bool applyChange(const std::string& stepName, const std::function<void(ProjectModel&)>& change,
+                     const std::function<CurrentRows()>& currentRows = {});
 
     // A run of typed keys into one field is one undo step until the field is left.
     void endTyping() { ++typingRun_; }
@@ -58,9 +69,9 @@ class EditController : public QObject {
     void markUnsaved();
     // Forgets every step.
     void clearHistory();
-    // The window holds a different project (a new one, or one opened from a file): the history
-    // starts again from it. Everything that changes the project other than through apply()
-    // replaces it and says so here.
+    // The document holds a different project (a new one, or one opened from a file): the
+    // history starts again from it. Everything that changes the project other than through
+    // apply() replaces it and says so here.
     void projectReplaced();
 
     // One side of an undo step: the settings and the rows the step changed.
@@ -69,20 +80,31 @@ class EditController : public QObject {
         std::vector<std::pair<int, Row>> rows;
     };
 
+  signals:
+    // An edit, an undo or a redo changed these rows and settings.
+    void changed(const EditChanges& changes);
+    // An edit changed nothing: the controls it came from show the project again.
+    void refused(const Edit& edit);
+    // Undo or redo of a change to the row list: the current row is `row` again.
+    void currentRowRestored(int row);
+    // The unsaved-changes mark (after every step, undo, redo, save).
+    void modifiedChanged(bool modified);
+
   private:
     friend class EditCommand;
     void continueQuietGesture(const Edit& edit);
     void swapSide(Side& side, const EditChanges& changes);
-    // Records the change from the project as last known to the window's project as one step;
+    // Records the change from the project as last known to the project as it is as one step;
     // `reach` names the rows that may have changed (the rows an edit's operation and
     // calculation reached, all of them for any other change).
-    bool record(const Edit* edit, const std::string& stepName, EditReach reach = {});
+    bool record(const Edit* edit, const std::string& stepName, EditReach reach = {},
+                CurrentRows currentRows = {});
     void catchUp();
     void syncModified();
     // Whether the project is as one side of a step holds it (the undo history's part of it).
     bool projectIs(const Side& side) const;
 
-    ProjectView& view_;
+    ProjectModel& model_;
     QUndoStack* stack_;
     int typingRun_ = 0;
     int gestureRun_ = 0;

@@ -5,10 +5,11 @@
 #include "prefs/prefsfile.h"
 #include "print/reportrender.h"
 #include "texts/sprachmodul.h"
-#include "ui/commands/crashrecovery.h"
+#include "ui/commands/droppedfiles.h"
+#include "ui/commands/mediarows.h"
 #include "ui/commands/opensave.h"
-#include "ui/controls/fieldundo.h"
 #include "ui/controls/widgettext.h"
+#include "ui/document.h"
 #include "ui/editcontroller.h"
 #include "ui/panels/resulttabs.h"
 #include "ui/panels/rowarea.h"
@@ -17,6 +18,8 @@
 #include "ui/windowlayout.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -38,7 +41,8 @@ Window1::Window1(Options options)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Window1"));
     decimalSeparator_ = report::localeDecimalSeparator();
-    model_ = makeNewProject(loadPreferences());
+    document_ = new Document(makeNewProject(loadPreferences()), this);
+    document_->keepRecoveryCopies(options_.recoveryFolder);
 
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("windowContent"));
@@ -50,21 +54,21 @@ Window1::Window1(Options options)
     content_->setMaximumSize(kMaxSize);
     content_->resize(kDesignSize);
     setCentralWidget(content_);
-    // Before the menu bar, whose Undo and Redo items follow it.
-    editController_ = new EditController(*this, this);
-    openSave_ = new OpenSave(*this, this);
-    if (!options_.recoveryFolder.isEmpty())
-        crashRecovery_ = new CrashRecovery(*this, *openSave_, options_.recoveryFolder, this);
+    // Before the menu bar, which offers them.
+    openSave_ = new OpenSave(*document_, this);
+    mediaRows_ = new MediaRowCommands(*document_, *this, this);
     if (options_.makeMenuBar) setMenuBar(options_.makeMenuBar(this));
-    new FieldUndoRouter(this);
     keepSizeLimits();
+    // Files dropped anywhere on the window come here: its fields leave them to it.
+    setAcceptDrops(true);
 
     // The panels do not overlap. The rows come in the tab order after the settings, and the tabs
     // of the bottom part after the rows.
-    settings_ = new SettingsPanel(model_, decimalSeparator_, content_);
-    rowArea_ = new RowArea(model_, decimalSeparator_, content_);
-    rowArea_->setRowNotes(rowNotes_);
-    results_ = new ResultTabs(model_, decimalSeparator_, content_);
+    const ProjectModel& m = document_->project();
+    settings_ = new SettingsPanel(m, decimalSeparator_, content_);
+    rowArea_ = new RowArea(m, decimalSeparator_, content_);
+    rowArea_->setRowNotes(&MediaRowCommands::notesFor);
+    results_ = new ResultTabs(m, decimalSeparator_, content_);
     groupsScrollBar_ = new QScrollBar(Qt::Horizontal, content_);
     groupsScrollBar_->setObjectName(QStringLiteral("groupsScrollBar"));
     groupsScrollBar_->setSingleStep(kGroupsScrollStep);
@@ -73,13 +77,13 @@ Window1::Window1(Options options)
             [this](int g) { scrollGroupsSideways(g); });
     for (Panel* p : std::initializer_list<Panel*>{settings_, rowArea_, results_}) connectPanel(p);
     connect(rowArea_, &RowArea::rowMenuRequested, this, &Window1::rowMenuRequested);
+    connectDocument();
 
     showAll();
     if (options_.fitToScreen) fitToScreen();
     layOut();
     content_->installEventFilter(this);
-    setWindowTitle(qs(SprachModul::txtEmptyCalculation()));
-    editController_->projectReplaced();
+    showTitle();
     if (options_.rowsBuilt) options_.rowsBuilt();
 }
 
@@ -89,11 +93,31 @@ Window1::~Window1() {
     // while the project they show is still there.
     clearKeyboardFocus();
     delete std::exchange(content_, nullptr);
-    // The window ends with its changes settled: its recovery copy goes with it.
-    delete std::exchange(crashRecovery_, nullptr);
-    // The history's last signals as it is cleared would reach the menus and commands.
-    editController_->undoStack()->blockSignals(true);
-    delete std::exchange(editController_, nullptr);
+    // The window ends with its changes settled; the document's last signals would reach the
+    // menus and commands.
+    document_->blockSignals(true);
+    delete std::exchange(document_, nullptr);
+}
+
+const ProjectModel& Window1::project() const {
+    return document_->project();
+}
+
+ProjectModel& Window1::model() {
+    return document_->model();
+}
+
+EditController& Window1::edits() const {
+    return document_->edits();
+}
+
+int Window1::rowCount() const {
+    return document_->project().rowCount();
+}
+
+bool Window1::holdsNothing() const {
+    return document_->filePath().isEmpty() && !document_->isModified() &&
+           document_->edits().undoStack()->count() == 0;
 }
 
 ProjectDefaults Window1::loadPreferences() {
@@ -104,7 +128,7 @@ ProjectDefaults Window1::loadPreferences() {
 // Every panel's requests go to the one controller; steps of a value become the Edit that makes
 // them from the project as it is.
 void Window1::connectPanel(Panel* panel) {
-    EditController* c = editController_;
+    EditController* c = &document_->edits();
     connect(panel, &Panel::editRequested, c, [c](const Edit& e) { c->apply(e); });
     connect(panel, &Panel::stepRequested, c, [c](const Edit& e) { c->applyStep(e); });
     connect(panel, &Panel::valueStepped, this, &Window1::stepValue);
@@ -115,26 +139,59 @@ void Window1::connectPanel(Panel* panel) {
 }
 
 void Window1::stepValue(const ValueStep& s) {
+    const ProjectModel& m = document_->project();
     const std::optional<Edit> edit = s.row >= 0
-                                         ? dragStepEdit(model_, s.kind, s.row, s.direction, s.large)
-                                         : sliderStepEdit(model_, s.kind, s.direction, s.large);
-    if (edit) editController_->applyStep(*edit);
+                                         ? dragStepEdit(m, s.kind, s.row, s.direction, s.large)
+                                         : sliderStepEdit(m, s.kind, s.direction, s.large);
+    if (edit) document_->edits().applyStep(*edit);
 }
 
 // --- Showing the project
 // ---------------------------------------------------------------------------
 
-void Window1::setProject(ProjectModel project) {
-    // The panels' own signals while they take the new project are no user changes: a field that
-    // loses the focus now would commit the old project's text into the new one.
+void Window1::connectDocument() {
+    Document* d = document_;
+    connect(d, &Document::changed, this, &Window1::showChanges);
+    connect(d, &Document::refused, this, &Window1::showEdited);
+    connect(d, &Document::aboutToReplaceProject, this, [this] {
+        // The panels' own signals while the project is replaced are no user changes: a field
+        // that loses the focus now must not commit the old project's text into the new one.
+        const QSignalBlocker b1(settings_), b2(rowArea_), b3(results_);
+        clearKeyboardFocus();
+    });
+    connect(d, &Document::projectReplaced, this, &Window1::showNewProject);
+    connect(d, &Document::nameChanged, this, &Window1::showTitle);
+    connect(d, &Document::modifiedChanged, this, &Window1::showTitle);
+    connect(d, &Document::currentRowRestored, this, &Window1::followRestoredRow);
+}
+
+void Window1::showNewProject() {
     const QSignalBlocker b1(settings_), b2(rowArea_), b3(results_);
-    clearKeyboardFocus();
-    model_ = std::move(project);
     currentRow_ = 0;
     rowArea_->showNewProject();
     settings_->showProject();
     results_->showProject();
-    editController_->projectReplaced();
+}
+
+// The title is the document's name; the unsaved-changes mark stands where the title carries the
+// placeholder, which a title that never showed the mark does not need.
+void Window1::showTitle() {
+    const bool modified = document_->isModified();
+    QString name = document_->name();
+    setWindowTitle(modified || isWindowModified()
+                       ? titleWithMark(name)
+                       : name.replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
+    setWindowModified(modified);
+}
+
+// Undo and redo of a row-list change: the current row goes back with the rows, and the focus in
+// a row's control follows it to the same control there.
+void Window1::followRestoredRow(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    const QString control = focusedRowControl();
+    currentRow_ = row;
+    revealRow(row);
+    if (!control.isEmpty()) focusRowControl(row, control);
 }
 
 void Window1::showChanges(const EditChanges& changes) {
@@ -150,23 +207,6 @@ void Window1::showEdited(const Edit& edit) {
         settings_->showProject();
         results_->showProject();
     }
-}
-
-void Window1::showModified(bool modified) {
-    // A title that never showed the mark needs no placeholder yet.
-    if (modified || isWindowModified()) showModifiedMark(modified);
-}
-
-void Window1::setRowNotes(std::function<QString(const Row&)> notes) {
-    // The menus' commands come before the rows are built.
-    rowNotes_ = std::move(notes);
-    if (rowArea_) rowArea_->setRowNotes(rowNotes_);
-}
-
-void Window1::showModifiedMark(bool modified) {
-    // The title bar shows the mark where the title carries the placeholder.
-    if (!windowTitle().endsWith(QLatin1String("[*]"))) setWindowTitle(titleWithMark(windowTitle()));
-    setWindowModified(modified);
 }
 
 void Window1::showRow(int i) {
@@ -354,6 +394,45 @@ void Window1::changeEvent(QEvent* event) {
             windowDeactivated();
     }
     QMainWindow::changeEvent(event);
+}
+
+// Closing by any way (menu, keys, the title bar, quitting) passes the save-changes check.
+void Window1::closeEvent(QCloseEvent* event) {
+    if (openSave_->mayClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+namespace {
+
+// A drag that carries local files is taken as a copy wherever it moves over the window.
+bool takeFileDrag(QDropEvent* event) {
+    if (droppedfiles::localFiles(event->mimeData()).isEmpty()) return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+} // namespace
+
+void Window1::dragEnterEvent(QDragEnterEvent* event) {
+    takeFileDrag(event);
+}
+
+void Window1::dragMoveEvent(QDragMoveEvent* event) {
+    takeFileDrag(event);
+}
+
+void Window1::dropEvent(QDropEvent* event) {
+    if (!takeFileDrag(event)) return;
+    // Taken once the drop is over: the drag's source is not kept waiting by dialogs or the probe.
+    QMetaObject::invokeMethod(
+        this,
+        [this, files = droppedfiles::localFiles(event->mimeData())] {
+            droppedfiles::take(files, *openSave_, *mediaRows_);
+        },
+        Qt::QueuedConnection);
 }
 
 bool Window1::eventFilter(QObject* watched, QEvent* event) {

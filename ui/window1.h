@@ -1,11 +1,13 @@
 #pragma once
-// The calculation window. It owns the project and composes the panels that show it: the settings
+// The calculation window. It owns one Document and composes the panels that show it: the settings
 // bands, the row area, and the totals and layer-break view behind their tabs. The panels turn
-// gestures into Edit values; the window hands them to its EditController, which applies them and
-// has the panels show what changed. Everything else (opening and saving, the row and fit
-// commands, the preferences window) reaches the window through ProjectView.
+// gestures into Edit values; the window hands them to the document's EditController, and the
+// panels follow what the document says changed. The commands (opening and saving, rows, fit,
+// media rows, ...) work on the Document and reach the view's own state (current row, focus,
+// reveal) through ProjectView. The window decides its own closing and takes files dropped
+// anywhere on it.
 
-#include "engine/projectmodel.h"
+#include "engine/edit.h"
 #include "ui/projectview.h"
 
 #include <QMainWindow>
@@ -13,10 +15,13 @@
 #include <functional>
 #include <memory>
 
-class CrashRecovery;
+class Document;
+class EditController;
+class MediaRowCommands;
 class OpenSave;
 class Panel;
 class QMenuBar;
+struct ProjectModel;
 class QScrollBar;
 class ResultTabs;
 class RowArea;
@@ -54,11 +59,13 @@ class Window1 : public QMainWindow, public ProjectView {
     explicit Window1(Options options = {});
     ~Window1() override;
 
+    // The calculation the window shows, and shortcuts to its parts.
+    Document& document() const { return *document_; }
+    const ProjectModel& project() const;
+    ProjectModel& model();
+    EditController& edits() const;
+
     // --- ProjectView ----------------------------------------------------------------------------
-    const ProjectModel& project() const override { return model_; }
-    ProjectModel& model() override { return model_; }
-    EditController& edits() override { return *editController_; }
-    void setProject(ProjectModel project) override;
     int currentRow() const override { return currentRow_; }
     void setCurrentRow(int row) override { currentRow_ = row; }
     char decimalSeparator() const override { return decimalSeparator_; }
@@ -66,14 +73,10 @@ class Window1 : public QMainWindow, public ProjectView {
     QString focusedRowControl() const override;
     void focusRowControl(int row, const QString& name) override;
     void focusRowName(int row) override;
-    void showChanges(const EditChanges& changes) override;
-    void showEdited(const Edit& edit) override;
-    void showModified(bool modified) override;
-    void setRowNotes(std::function<QString(const Row&)> notes) override;
 
     // The project's row count; the rows built so far (rows 0 .. builtRowCount() - 1), and
     // building the rows up to row i with row i showing the project.
-    int rowCount() const { return model_.rowCount(); }
+    int rowCount() const;
     int builtRowCount() const;
     void prepareRow(int i);
 
@@ -93,10 +96,12 @@ class Window1 : public QMainWindow, public ProjectView {
 
     // The preferences of the run.
     PrefsState& prefsState() { return *prefsState_; }
-    // Opening, saving and closing the project.
+    // Opening, saving and closing the document; adding rows from media files.
     OpenSave* openSave() const { return openSave_; }
-    // The recovery copies of the unsaved changes; none without a recovery folder.
-    CrashRecovery* crashRecovery() const { return crashRecovery_; }
+    MediaRowCommands* mediaRows() const { return mediaRows_; }
+    // Whether the window has nothing to lose: no file, no change. A file opened from outside the
+    // window (the command line, the desktop) goes into such a window rather than a new one.
+    bool holdsNothing() const;
 
   signals:
     // A right click on the panel of row `row` (not on one of its fields).
@@ -104,6 +109,10 @@ class Window1 : public QMainWindow, public ProjectView {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab walk every control of the window in order, every row included, each
     // brought into view before it takes the focus; the walk wraps at either end.
@@ -112,6 +121,14 @@ class Window1 : public QMainWindow, public ProjectView {
   private:
     ProjectDefaults loadPreferences();
     void connectPanel(Panel* panel);
+    void connectDocument();
+    // The views after the document changed: what an edit, undo or redo changed; the controls of
+    // an edit that changed nothing; a project replaced whole; the title.
+    void showChanges(const EditChanges& changes);
+    void showEdited(const Edit& edit);
+    void showNewProject();
+    void showTitle();
+    void followRestoredRow(int row);
     void stepValue(const ValueStep& step);
     void layOut();
     void fitToScreen();
@@ -123,12 +140,10 @@ class Window1 : public QMainWindow, public ProjectView {
     bool takesTabTurn(const QWidget* w) const;
     void bringIntoView(const QWidget* w);
     bool inView(const QWidget* w) const;
-    // Shows the unsaved-changes mark in the title bar.
-    void showModifiedMark(bool modified);
 
     Options options_;
     std::shared_ptr<PrefsState> prefsState_;
-    ProjectModel model_;
+    Document* document_ = nullptr;
     // The row the user last pointed at or worked on; not part of the project or its history.
     int currentRow_ = 0;
     // The user's locale's, taken when the window opens: every number the window shows is
@@ -139,8 +154,6 @@ class Window1 : public QMainWindow, public ProjectView {
     RowArea* rowArea_ = nullptr;
     ResultTabs* results_ = nullptr;
     QScrollBar* groupsScrollBar_ = nullptr;
-    EditController* editController_ = nullptr;
     OpenSave* openSave_ = nullptr;
-    CrashRecovery* crashRecovery_ = nullptr;
-    std::function<QString(const Row&)> rowNotes_;
+    MediaRowCommands* mediaRows_ = nullptr;
 };

@@ -51,12 +51,20 @@ std::optional<std::string> inChild(const std::function<std::string()>& f) {
     return result;
 }
 
-// One kind of file the program writes: where it goes in a folder, and the writing, which gives
-// the message of a failure.
+// A target that an output kind refuses where the others write (or refuses for its own reason):
+// the target's name and the reason. Such a target must be left exactly as it was arranged.
+struct OwnRefusal {
+    const char* target;
+    const char* refusal;
+};
+
+// One kind of file the program writes: where it goes in a folder, the writing, which gives the
+// message of a failure, and the targets it refuses where the others do not.
 struct OutputKind {
     const char* name;
     std::function<std::string(const fs::path& dir)> target;
     std::function<std::optional<std::string>(const std::string& path)> write;
+    std::vector<OwnRefusal> ownRefusals = {};
 };
 
 std::unique_ptr<recovery::RecoveryCopy> recoveryCopy; // in the child that writes it
@@ -81,16 +89,26 @@ const std::vector<OutputKind>& outputKinds() {
              state.path = path;
              return PrefsCreate(d, state);
          }},
+        // The copies live in a folder of the user's alone, and are taken as they are: never
+        // written through a link, never over another user's file.
         {"recovery copy",
          [](const fs::path& dir) {
-             recoveryCopy = std::make_unique<recovery::RecoveryCopy>(QString::fromStdString(dir));
-             return (dir / (recoveryCopy->id().toStdString() + ".qvxproj")).string();
+             const fs::path own = dir / "recovery";
+             fs::create_directory(own);
+             fs::permissions(own, fs::perms::owner_all, fs::perm_options::replace);
+             recoveryCopy = std::make_unique<recovery::RecoveryCopy>(QString::fromStdString(own));
+             return (own / (recoveryCopy->id().toStdString() + ".qvxproj")).string();
          },
          [](const std::string&) -> std::optional<std::string> {
              if (const auto error = recoveryCopy->write(makeNewProject(), {}, {}))
                  return error->toStdString();
              return std::nullopt;
-         }},
+         },
+         {{"another user's file", "the file belongs to another user"},
+          {"link to a file", "a symbolic link"},
+          {"link to nowhere", "a symbolic link"},
+          {"link to a device", "a symbolic link"},
+          {"file nobody may write but not own", "belongs to another user"}}},
     };
     return kinds;
 }
@@ -112,6 +130,23 @@ std::string modeAndOwner(const std::string& path) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%o %u:%u", st.st_mode & 07777, st.st_uid, st.st_gid);
     return buf;
+}
+
+// What a refused write must leave as it was: the target as it is (a link itself, not followed)
+// and the files the links of the arranged targets name.
+std::string arranged(const std::string& path) {
+    std::string seen;
+    for (const std::string& p : {path, path + ".real", path + ".new"}) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0) {
+            seen += "-;";
+            continue;
+        }
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%o %u:%u ", st.st_mode, st.st_uid, st.st_gid);
+        seen += buf + (S_ISREG(st.st_mode) ? testfiles::readFile(p) : std::string()) + ";";
+    }
+    return seen;
 }
 
 std::string expect(bool holds, const std::string& what) {
@@ -209,28 +244,36 @@ TEST(Outputs, EveryOutputKindAgainstEveryTargetKind) {
             fs::remove_all(dir);
             fs::create_directories(dir);
             fs::permissions(dir, fs::perms::all); // nobody may make files here
+            const char* refusal = target.refusal;
+            bool ownRefusal = false;
+            for (const OwnRefusal& r : output.ownRefusals)
+                if (std::string(r.target) == target.name) refusal = r.refusal, ownRefusal = true;
             const auto result = inChild([&] {
                 ::umask(022);
                 const std::string path = output.target(dir);
                 target.arrange(path);
                 if (target.asNobody && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
                     return std::string("cannot become nobody");
+                // As the writer sees it.
+                const std::string before = arranged(path);
                 const auto error = output.write(path);
                 std::string said = error ? "refused: " + *error : "written";
-                if (const std::string wrong = target.check(path); !wrong.empty())
-                    said += " but " + wrong;
+                const std::string wrong =
+                    ownRefusal ? expect(arranged(path) == before, "changed") : target.check(path);
+                if (!wrong.empty()) said += " but " + wrong;
                 // A refused or finished write leaves no temporary file behind.
-                for (const auto& e : fs::directory_iterator(dir))
+                for (const auto& e : fs::recursive_directory_iterator(
+                         dir, fs::directory_options::skip_permission_denied))
                     if (e.path().filename().string().rfind(".qvx-", 0) == 0)
                         said += " and left " + e.path().filename().string();
                 return said;
             });
             ASSERT_TRUE(result);
-            if (*target.refusal == '\0') {
+            if (*refusal == '\0') {
                 EXPECT_EQ(*result, "written");
             } else {
                 EXPECT_EQ(result->rfind("refused: ", 0), 0u) << *result;
-                EXPECT_NE(result->find(target.refusal), std::string::npos) << *result;
+                EXPECT_NE(result->find(refusal), std::string::npos) << *result;
                 EXPECT_EQ(result->find(" but "), std::string::npos) << *result;
                 EXPECT_EQ(result->find(" and left "), std::string::npos) << *result;
             }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -215,4 +217,102 @@ TEST_F(Recovery, DefaultFolderIsInTheProgramsDataFolder) {
     const QString folder = defaultFolder();
     qputenv("XDG_DATA_HOME", before);
     EXPECT_EQ(folder, dir_.path() + QStringLiteral("/Quorvex/Quorvex/recovery"));
+}
+
+// What may be planted in the folder in place of a copy's file: a link (to the user's own file), a
+// FIFO, another user's file. Each is refused, and the file a link names stays as it was.
+TEST_F(Recovery, PlantedFilesAreNeitherWrittenNorReadThrough) {
+    struct Plant {
+        const char* what;
+        std::function<bool(const QByteArray& at, const QByteArray& victim)> make;
+    };
+    const Plant plants[] = {
+        {"link",
+         [](const QByteArray& at, const QByteArray& victim) { return ::symlink(victim, at) == 0; }},
+        {"fifo", [](const QByteArray& at, const QByteArray&) { return ::mkfifo(at, 0600) == 0; }},
+        {"another user's file",
+         [](const QByteArray& at, const QByteArray&) {
+             QFile f(QFile::decodeName(at));
+             return f.open(QIODevice::WriteOnly) && f.write("x") == 1 &&
+                    ::chown(at.constData(), 4242, 4242) == 0;
+         }},
+    };
+    const QByteArray victim = QFile::encodeName(dir_.filePath(QStringLiteral("victim.qvxproj")));
+    for (const Plant& p : plants)
+        for (const char* ending : {".qvxproj", ".info"}) {
+            SCOPED_TRACE(std::string(p.what) + " as " + ending);
+            QDir(folder()).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(folder()));
+            QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            {
+                QFile v(QFile::decodeName(victim));
+                ASSERT_TRUE(v.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                v.write("the user's own file");
+            }
+            RecoveryCopy copy(folder());
+            const QByteArray at = QFile::encodeName(folder() + '/' + copy.id() + ending);
+            ASSERT_TRUE(p.make(at, victim));
+            const auto error = copy.write(editedProject(), QString(), QStringLiteral("t"));
+            ASSERT_TRUE(error.has_value());
+            QFile v(QFile::decodeName(victim));
+            ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+            EXPECT_EQ(v.readAll(), QByteArray("the user's own file"));
+        }
+
+    // A copy left by a window that is gone, its project file then replaced: not taken.
+    for (const Plant& p : plants) {
+        SCOPED_TRACE(p.what);
+        QDir(folder()).removeRecursively();
+        QString id;
+        {
+            RecoveryCopy copy(folder());
+            ASSERT_FALSE(copy.write(editedProject(), QString(), QStringLiteral("t")));
+            id = copy.id();
+        }
+        const QByteArray at = QFile::encodeName(folder() + '/' + id + ".qvxproj");
+        ASSERT_EQ(::unlink(at.constData()), 0);
+        ASSERT_TRUE(p.make(
+            at, QFile::encodeName(QStringLiteral(QUORVEX_SOURCE_DIR "/resources/examples/"
+                                                                    "feature-film-dvd9.qvxproj"))));
+        const Recovered r = RecoveryStore(folder()).take(id, ProjectModel{});
+        EXPECT_FALSE(r.ok());
+        EXPECT_FALSE(r.error.isEmpty());
+    }
+}
+
+// The folder is made for the user alone; one open to others, another user's, or a link to a
+// folder is refused for writing and offering alike.
+TEST_F(Recovery, AFolderNotTheUsersAloneIsRefused) {
+    {
+        RecoveryCopy copy(folder());
+        ASSERT_FALSE(copy.write(editedProject(), QString(), QStringLiteral("t")));
+    }
+    ASSERT_EQ(QFileInfo(folder()).permissions() & 0x0077, 0);
+    ASSERT_EQ(RecoveryStore(folder()).orphanedCopies().size(), 1u);
+    const QByteArray path = QFile::encodeName(folder());
+    const QString linked = dir_.filePath(QStringLiteral("linked"));
+    ASSERT_EQ(::symlink(path.constData(), QFile::encodeName(linked).constData()), 0);
+    struct Case {
+        const char* what;
+        QString folder;
+        std::function<void()> make, undo;
+    };
+    const Case cases[] = {
+        {"open to others", folder(), [&] { ::chmod(path, 0755); }, [&] { ::chmod(path, 0700); }},
+        {"open to the group", folder(), [&] { ::chmod(path, 0730); }, [&] { ::chmod(path, 0700); }},
+        {"another user's", folder(), [&] { ::chown(path, 4242, 4242); },
+         [&] { ::chown(path, ::geteuid(), ::getegid()); }},
+        {"a link", linked, [] {}, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        EXPECT_TRUE(folderProblem(c.folder).has_value());
+        EXPECT_TRUE(RecoveryStore(c.folder).orphanedCopies().empty());
+        RecoveryCopy copy(c.folder);
+        EXPECT_TRUE(copy.write(editedProject(), QString(), QStringLiteral("t")).has_value());
+        c.undo();
+    }
+    EXPECT_FALSE(folderProblem(folder()).has_value());
+    EXPECT_EQ(RecoveryStore(folder()).orphanedCopies().size(), 1u);
 }

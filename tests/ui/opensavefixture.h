@@ -10,13 +10,17 @@
 #include "projectfile/projectwriter.h"
 #include "ui/commands/menuitem.h"
 #include "ui/commands/opensave.h"
+#include "ui/document.h"
 #include "ui/editcontroller.h"
 
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QUndoStack>
+#include <QWindow>
 
 namespace opensavefixture {
 
@@ -109,7 +113,28 @@ inline QString writeProject(const QString& folder, const QString& name, int rows
 inline bool openThroughMenu(Window1& w, const QString& path) {
     script().openPaths << path;
     menus(w).fileOpen->trigger();
-    return w.openSave()->filePath() == QFileInfo(path).absoluteFilePath();
+    return w.document().filePath() == QFileInfo(path).absoluteFilePath();
+}
+
+// Files dragged from outside and dropped over the middle of `over` as the desktop delivers them:
+// to the shown window, which finds the widget under the pointer. Whether the window took them;
+// what a drop does happens once it is over (the caller lets the event loop run).
+inline bool dropFiles(Window1& w, const QWidget* over, const QStringList& files) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& f : files) urls << QUrl::fromLocalFile(f);
+    data.setUrls(urls);
+    // The way a file manager offers them: the names as text too, which a text field would take.
+    data.setText(files.join(QLatin1Char('\n')));
+    const QPoint at = over->mapTo(&w, over->rect().center());
+    QWindow* window = w.windowHandle();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return enter.isAccepted() && drop.isAccepted();
 }
 
 // One change through the real widgets: a new count for row 0.
@@ -129,7 +154,7 @@ struct WindowState {
     static WindowState of(Window1& w) {
         WindowState s;
         s.title = w.windowTitle();
-        s.path = w.openSave()->filePath();
+        s.path = w.document().filePath();
         s.modified = w.isWindowModified();
         s.rows = w.rowCount();
         s.undoIndex = w.edits().undoStack()->index();

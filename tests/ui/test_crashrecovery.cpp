@@ -1,7 +1,8 @@
 // Crash recovery in the window: the recovery copy follows the unsaved changes; a window that
 // crashed (a child process killed with SIGKILL) leaves its copy, which the next start offers with
-// Recover, Discard and Later; the recovered calculation is exactly the crashed one. Also the names
-// around it: a title shows a file's name as it is, and a file name that is not UTF-8 opens.
+// Recover, Discard and Later; the recovered calculation is exactly the crashed one, and the start
+// does not open its file over it. Also the names around it: a title shows a file's name as it
+// is, and a file name that is not UTF-8 opens.
 
 #include "opensavefixture.h"
 
@@ -9,8 +10,10 @@
 #include "ui/commands/crashrecovery.h"
 #include "ui/commands/systemfilename.h"
 #include "ui/dialogs/recoverdialog.h"
+#include "ui/document.h"
 
 #include <QElapsedTimer>
+#include <QFileOpenEvent>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -56,6 +59,13 @@ QList<QByteArray> filesIn(const QByteArray& folder) {
     return names;
 }
 
+// Offers the copies of `folder` with `w` taking the one recovered; whether one was.
+bool offerInto(Window1& w, const QString& folder) {
+    return crashrecovery::offerOrphanedCopies(
+               folder, &w, w.project(),
+               [&w](const recovery::CopyInfo&) -> Document& { return w.document(); }) > 0;
+}
+
 QStringList copiesIn(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.qvxproj")}, QDir::Files);
 }
@@ -69,32 +79,38 @@ int crashChild(const QString& folder, const QString& path) {
     w->edits().apply(Edit::typed(EditKind::Count, 1, "4"));
     QElapsedTimer t;
     t.start();
-    while (!QFile::exists(w->crashRecovery()->copyPath()) && t.elapsed() < 10000) QTest::qWait(50);
+    while (!QFile::exists(w->document().recoveryCopyPath()) && t.elapsed() < 30000)
+        QTest::qWait(50);
     if (!writeAll(path + QStringLiteral(".expected"), projectText(w->project()))) return 3;
     std::fflush(nullptr);
     std::raise(SIGKILL);
     return 4;
 }
 
-// Answers the recovery dialog if it shows within 0.3 s: notes what it lists, clicks `button`.
+// Answers the recovery dialogs that show, each within 0.3 s of the last: notes what the first
+// lists and how many showed, clicks the next of `buttons` in each.
 struct DialogAnswer {
     QStringList listed;
     bool shown = false;
+    int dialogs = 0;
 };
-std::shared_ptr<DialogAnswer> answerRecoverDialog(const QString& button) {
+std::shared_ptr<DialogAnswer> answerRecoverDialogs(QStringList buttons) {
     auto seen = std::make_shared<DialogAnswer>();
     auto* poll = new QTimer;
     auto* waited = new QElapsedTimer;
     waited->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, button, seen] {
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, buttons, seen]() mutable {
         auto* d = qobject_cast<RecoverDialog*>(QApplication::activeModalWidget());
-        if (d) {
-            seen->shown = true;
+        if (d && !buttons.isEmpty()) {
             auto* list = part<QListWidget>(d, QStringLiteral("copyList"));
-            for (int i = 0; i < list->count(); ++i) seen->listed << list->item(i)->text();
-            part<QPushButton>(d, button)->click();
+            if (!seen->shown)
+                for (int i = 0; i < list->count(); ++i) seen->listed << list->item(i)->text();
+            seen->shown = true;
+            ++seen->dialogs;
+            part<QPushButton>(d, buttons.takeFirst())->click();
+            waited->restart();
         }
-        if (d || waited->elapsed() > 300) {
+        if (buttons.isEmpty() || waited->elapsed() > 300) {
             poll->stop();
             poll->deleteLater();
             delete waited;
@@ -102,6 +118,13 @@ std::shared_ptr<DialogAnswer> answerRecoverDialog(const QString& button) {
     });
     poll->start(10);
     return seen;
+}
+std::shared_ptr<DialogAnswer> answerRecoverDialog(const QString& button) {
+    return answerRecoverDialogs({button});
+}
+
+App& app() {
+    return *qobject_cast<App*>(qApp);
 }
 
 } // namespace
@@ -139,35 +162,54 @@ class TestCrashRecovery : public QObject {
     }
     void cleanup() { QCOMPARE(script().unscripted, 0); }
 
-    // Written within 5 s of a change, with what Save would write; gone when nothing is unsaved.
+    // Due after a pause in the changes, never later than kRecoveryLatestMs after the first change
+    // not in the copy: the schedule read from a clock the test moves, so no load on the machine
+    // changes the outcome.
+    void copyIsDueAfterAPauseButNeverLate() {
+        auto w = makeWindow(recoveringOptions(folder()));
+        qint64 now = 1000000;
+        w->document().setRecoveryClock([&now] { return now; });
+        QCOMPARE(w->document().recoveryDueInMs(), -1);
+        const int quiet = Document::kRecoveryQuietMs, latest = Document::kRecoveryLatestMs;
+        struct Step {
+            qint64 at; // ms after the first change
+            int due;
+        };
+        // Changes every second: each one puts the copy off by the pause, until the latest time.
+        for (const Step& s :
+             {Step{0, quiet}, Step{1000, quiet}, Step{2000, quiet}, Step{3500, latest - 3500},
+              Step{4400, latest - 4400}, Step{4600, 0}}) {
+            now = 1000000 + s.at;
+            w->edits().apply(Edit::typed(EditKind::Name, 0, "x" + std::to_string(s.at)));
+            QCOMPARE(w->document().recoveryDueInMs(), s.due);
+        }
+        w->document().writeRecoveryCopy();
+        QCOMPARE(w->document().recoveryDueInMs(), -1);
+        // The next change starts a new wait.
+        now += 10000;
+        changeCount(*w);
+        QCOMPARE(w->document().recoveryDueInMs(), quiet);
+    }
+
+    // Written with what Save would write; gone when nothing is unsaved.
     void copyFollowsTheUnsavedChanges() {
         auto w = makeWindow(recoveringOptions(folder()));
         const QString path = planCopy();
         QVERIFY(w->openSave()->openFile(path, OpenSave::Unsaved::Replace));
-        const QString copy = w->crashRecovery()->copyPath();
+        const QString copy = w->document().recoveryCopyPath();
         QVERIFY(!QFile::exists(copy));
 
-        QElapsedTimer since;
-        since.start();
+        // The timer writes it (how soon is the schedule's test above).
         changeCount(*w);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 5000);
-        QVERIFY2(since.elapsed() <= 5000, qPrintable(QString::number(since.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 60000);
         QCOMPARE(withoutDate(readAll(copy)), withoutDate(projectText(w->project())));
-
-        // Changes keep coming: the copy is not put off for longer than 5 s.
-        const QDateTime written = QFileInfo(copy).lastModified();
-        since.restart();
-        while (since.elapsed() < 6000 && QFileInfo(copy).lastModified() == written) {
-            w->edits().apply(Edit::typed(EditKind::Name, 2, "x" + std::to_string(since.elapsed())));
-            QTest::qWait(200);
-        }
-        QVERIFY2(since.elapsed() <= 5200, qPrintable(QString::number(since.elapsed())));
+        QCOMPARE(QFileInfo(folder()).permissions() & 0x0077, QFile::Permissions());
 
         // While the window lives, another window of the same folder neither offers nor takes it.
         {
             auto second = makeWindow(recoveringOptions(folder()));
             const auto seen = answerRecoverDialog(QStringLiteral("recoverButton"));
-            QVERIFY(!second->crashRecovery()->offerOrphanedCopies(second.get()));
+            QVERIFY(!offerInto(*second, folder()));
             QTest::qWait(400);
             QVERIFY(!seen->shown);
             QCoreApplication::processEvents();
@@ -180,7 +222,7 @@ class TestCrashRecovery : public QObject {
         QVERIFY(!w->edits().isModified());
         QVERIFY(!QFile::exists(copy));
         undo->redo();
-        w->crashRecovery()->writeNow();
+        w->document().writeRecoveryCopy();
         QVERIFY(QFile::exists(copy));
         QVERIFY(w->openSave()->save());
         QVERIFY(!QFile::exists(copy));
@@ -188,7 +230,7 @@ class TestCrashRecovery : public QObject {
 
         // A window that ends after its changes were settled ("Don't Save") leaves nothing.
         changeCount(*w, QStringLiteral("5"));
-        w->crashRecovery()->writeNow();
+        w->document().writeRecoveryCopy();
         QVERIFY(QFile::exists(copy));
         w.reset();
         QVERIFY(copiesIn(folder()).isEmpty());
@@ -212,7 +254,7 @@ class TestCrashRecovery : public QObject {
         auto w = makeWindow(recoveringOptions(folder()));
         const ProjectModel fresh = w->project();
         const auto seen = answerRecoverDialog(button);
-        const bool recovered = w->crashRecovery()->offerOrphanedCopies(w.get());
+        const bool recovered = offerInto(*w, folder());
         QVERIFY(seen->shown);
         QCOMPARE(seen->listed.size(), 1);
         QVERIFY2(seen->listed[0].startsWith(QStringLiteral("plan.qvxproj, last changed ")),
@@ -223,8 +265,8 @@ class TestCrashRecovery : public QObject {
         if (button == QStringLiteral("recoverButton")) {
             QCOMPARE(withoutDate(projectText(w->project())), withoutDate(expected));
             QVERIFY(w->edits().isModified());
-            QCOMPARE(w->openSave()->documentTitle(), QStringLiteral("plan.qvxproj"));
-            QCOMPARE(w->openSave()->filePath(), path);
+            QCOMPARE(w->document().name(), QStringLiteral("plan.qvxproj"));
+            QCOMPARE(w->document().filePath(), path);
             // Undo has nothing that would make it the saved file again.
             QVERIFY(!w->edits().undoStack()->canUndo());
             // Taken by this window: no other start offers it, and Save goes to the file.
@@ -242,32 +284,134 @@ class TestCrashRecovery : public QObject {
             // Offered again at the next start.
             auto next = makeWindow(recoveringOptions(folder()));
             const auto again = answerRecoverDialog(QStringLiteral("discardButton"));
-            QVERIFY(!next->crashRecovery()->offerOrphanedCopies(next.get()));
+            QVERIFY(!offerInto(*next, folder()));
             QCOMPARE(again->listed, seen->listed);
             QVERIFY(copiesIn(folder()).isEmpty());
         }
     }
 
-    // A recovered calculation that was never saved keeps its title, and Save asks for a file.
+    // A recovered calculation that was never saved keeps its title, and Save asks for a file. The
+    // list names it by its project's name.
     void untitledCalculationIsRecovered() {
         {
             recovery::RecoveryCopy copy(folder());
             ProjectModel m = makeWindow()->project();
             m.row(0).ContentName = "Extras";
+            m.NameEFProjet = "Summer Concert";
             QVERIFY(!copy.write(m, QString(), QStringLiteral("Empty Calculation")));
         } // its window is gone
         auto w = makeWindow(recoveringOptions(folder()));
         const auto seen = answerRecoverDialog(QStringLiteral("recoverButton"));
-        QVERIFY(w->crashRecovery()->offerOrphanedCopies(w.get()));
+        QVERIFY(offerInto(*w, folder()));
+        QCOMPARE(seen->listed.size(), 1);
+        QVERIFY2(seen->listed[0].startsWith(QStringLiteral("Summer Concert, last changed ")),
+                 qPrintable(seen->listed[0]));
         QCOMPARE(w->project().row(0).ContentName, std::string("Extras"));
-        QCOMPARE(w->openSave()->filePath(), QString());
-        QCOMPARE(w->openSave()->documentTitle(), QStringLiteral("Empty Calculation"));
+        QCOMPARE(w->document().filePath(), QString());
+        QCOMPARE(w->document().name(), QStringLiteral("Empty Calculation"));
         const QString target = dir_->filePath(QStringLiteral("extras.qvxproj"));
         script().savePaths << target;
         QVERIFY(w->openSave()->save());
         QCOMPARE(script().suggestions.size(), 1);
         QVERIFY(readAll(target).contains("Extras"));
         QVERIFY(copiesIn(folder()).isEmpty());
+    }
+
+    // The start with a recovery copy and a file, as main() makes it: a copy of the file named on
+    // the command line (or opened by the desktop) is what the window shows, with no question and
+    // the file not opened over it; a copy of another file leaves that file its own window.
+    void startWithACopyAndAFile_data() {
+        QTest::addColumn<bool>("sameFile");
+        QTest::addColumn<bool>("fromDesktop");
+        QTest::newRow("same file, command line") << true << false;
+        QTest::newRow("same file, desktop") << true << true;
+        QTest::newRow("other file, command line") << false << false;
+        QTest::newRow("other file, desktop") << false << true;
+    }
+    void startWithACopyAndAFile() {
+        QFETCH(bool, sameFile);
+        QFETCH(bool, fromDesktop);
+        const QString path = planCopy();
+        crashWith(path);
+        if (QTest::currentTestFailed()) return;
+        const QByteArray expected = readAll(path + QStringLiteral(".expected"));
+        const QString other = planCopy("other.qvxproj");
+        const QString opened = sameFile ? path : other;
+
+        app().setRecoveryFolder(folder());
+        app().openWindow();
+        const auto seen = answerRecoverDialog(QStringLiteral("recoverButton"));
+        QVERIFY(app().offerRecovery());
+        if (fromDesktop) {
+            QFileOpenEvent event(opened);
+            QCoreApplication::sendEvent(&app(), &event);
+        } else {
+            app().openArguments({opened});
+        }
+        const QList<Window1*> windows = app().windows();
+        QCOMPARE(windows.size(), sameFile ? 1 : 2);
+        Window1* recovered = windows[0];
+        QCOMPARE(withoutDate(projectText(recovered->project())), withoutDate(expected));
+        QVERIFY(recovered->edits().isModified());
+        QCOMPARE(recovered->document().filePath(), path);
+        QCOMPARE(script().questions, QStringList()); // nothing asked about saving
+        if (!sameFile) {
+            QCOMPARE(windows[1]->document().filePath(), other);
+            QVERIFY(!windows[1]->edits().isModified());
+        }
+        for (Window1* w : windows) delete w;
+        QVERIFY(copiesIn(folder()).isEmpty());
+    }
+
+    // Several copies: each one the user recovers comes back in a window of its own.
+    void everyChosenCopyOpensInItsOwnWindow() {
+        const char* names[] = {"Summer Concert", "Winter Ballet", "Spring Gala"};
+        for (const char* name : names) {
+            recovery::RecoveryCopy copy(folder());
+            ProjectModel m = makeWindow()->project();
+            m.NameEFProjet = name;
+            QVERIFY(!copy.write(m, QString(), QStringLiteral("Empty Calculation")));
+        }
+        app().setRecoveryFolder(folder());
+        app().openWindow();
+        const auto seen =
+            answerRecoverDialogs({QStringLiteral("recoverButton"), QStringLiteral("recoverButton"),
+                                  QStringLiteral("laterButton")});
+        QVERIFY(app().offerRecovery());
+        QCOMPARE(seen->dialogs, 3);
+        QCOMPARE(seen->listed.size(), 3);
+        const QList<Window1*> windows = app().windows();
+        QCOMPARE(windows.size(), 2);
+        QStringList recovered;
+        for (Window1* w : windows) {
+            QVERIFY(w->edits().isModified());
+            recovered << QString::fromStdString(w->project().NameEFProjet);
+        }
+        QCOMPARE(recovered.size(), 2);
+        QVERIFY(recovered[0] != recovered[1]);
+        for (Window1* w : windows) delete w;
+        // The one left for later is offered at the next start.
+        QCOMPARE(recovery::RecoveryStore(folder()).orphanedCopies().size(), std::size_t(1));
+    }
+
+    // A recovery folder others could write to is refused with a message, and nothing is offered.
+    void aFolderOpenToOthersIsRefused() {
+        {
+            recovery::RecoveryCopy copy(folder());
+            QVERIFY(!copy.write(makeWindow()->project(), QString(), QStringLiteral("x")));
+        }
+        QFile::setPermissions(folder(),
+                              QFile::permissions(folder()) | QFile::ReadOther | QFile::ExeOther);
+        app().setRecoveryFolder(folder());
+        Window1* w = app().openWindow();
+        const auto seen = answerRecoverDialog(QStringLiteral("recoverButton"));
+        QVERIFY(!app().offerRecovery());
+        QTest::qWait(350);
+        QVERIFY(!seen->shown);
+        QCOMPARE(script().messages.size(), 1);
+        QVERIFY2(script().messages[0].contains(QStringLiteral("not yours alone")),
+                 qPrintable(script().messages[0]));
+        delete w;
     }
 
     // The title bar shows a file's name as it is, with the mark after it only when modified.
@@ -287,10 +431,10 @@ class TestCrashRecovery : public QObject {
         const QString path = planCopy(name.toUtf8().constData());
         QVERIFY(w->openSave()->openFile(path, OpenSave::Unsaved::Replace));
         QCOMPARE(w->windowHandle()->title(), name);
-        QCOMPARE(w->openSave()->documentTitle(), name);
+        QCOMPARE(w->document().name(), name);
         changeCount(*w);
         QCOMPARE(w->windowHandle()->title(), name + QLatin1Char('*'));
-        QCOMPARE(w->openSave()->documentTitle(), name);
+        QCOMPARE(w->document().name(), name);
         w->edits().markSaved();
     }
 

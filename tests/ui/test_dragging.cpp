@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
+#include <QTimer>
 #include <QUndoStack>
 #include <QWheelEvent>
 #include <QtTest>
@@ -408,17 +409,24 @@ void TestDragging::arrowStepsAndRepeatsWhileHeld() {
     QCOMPARE(f->leftArrowPicture(), std::string("PfeilLinks"));
     QCOMPARE(undoStack(*w)->count(), 2);
 
-    // Held still, it repeats after a pause, and the whole hold is one step.
+    // Held still, it repeats after a pause, and the whole hold is one step. The repeat timer is
+    // fired by the test, so that how busy the machine is changes nothing.
     pressArrow(f, true);
     QCOMPARE(w->model().row(0).SekundeVideo, 482);
-    QTest::qWait(DragValueField::kFirstRepeatMs / 2);
-    QCOMPARE(w->model().row(0).SekundeVideo, 482);
-    QTRY_VERIFY_WITH_TIMEOUT(w->model().row(0).SekundeVideo >= 485, 3000);
+    auto* repeat = part<QTimer>(f, QStringLiteral("repeatTimer"));
+    QVERIFY(repeat->isActive());
+    QCOMPARE(repeat->interval(), DragValueField::kFirstRepeatMs);
+    for (int i = 0; i < 3; ++i) {
+        QMetaObject::invokeMethod(repeat, "timeout");
+        QCOMPARE(repeat->interval(), DragValueField::kRepeatMs);
+        QVERIFY(repeat->isActive());
+    }
+    QCOMPARE(w->model().row(0).SekundeVideo, 485);
     QCOMPARE(f->rightArrowPicture(), std::string("PfeilKreisRechts"));
     releaseArrow(f, true);
+    QVERIFY(!repeat->isActive());
     const int held = w->model().row(0).SekundeVideo;
-    QTest::qWait(3 * DragValueField::kRepeatMs);
-    QCOMPARE(w->model().row(0).SekundeVideo, held);
+    QCOMPARE(held, 485);
     QCOMPARE(r.durationEdit->text().toStdString(), w->model().row(0).SekundeVideoString);
     QCOMPARE(undoStack(*w)->count(), 3);
     undoStack(*w)->undo();

@@ -648,7 +648,7 @@ void TestEditing::takingAProjectIsNoEdit() {
     applyEdit(other, Edit::choice(EditKind::Angles, 0, 3));
     const RowParts r = rowParts(*w, 0);
     typeInto(r.count, QStringLiteral("5"));
-    w->setProject(other);
+    w->document().replaceProject(other);
     QVERIFY(w->project() == other);
     QVERIFY(!w->edits().isModified());
     QCOMPARE(w->edits().undoStack()->count(), 0);

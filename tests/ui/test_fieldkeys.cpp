@@ -33,7 +33,7 @@ QLineEdit* fieldNamed(Window1& w, const QString& name) {
 }
 
 PrefsWindow* openPrefs(Window1& w, int page) {
-    PrefsWindow* p = PrefsWindow::open(w, w.prefsState(), &w);
+    PrefsWindow* p = PrefsWindow::open(w.document(), w.decimalSeparator(), w.prefsState(), &w);
     QApplication::setActiveWindow(p);
     if (!QTest::qWaitForWindowActive(p)) qWarning("preferences window did not become active");
     part<QStackedWidget>(p, QStringLiteral("pages"))->setCurrentIndex(page);

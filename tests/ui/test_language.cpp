@@ -254,7 +254,8 @@ class TestLanguage : public QObject {
         faults << foreignShown(w.get(), german);
         QVERIFY2(faults.isEmpty(), qPrintable(lines(faults)));
 
-        PrefsWindow* prefs = PrefsWindow::open(*w, w->prefsState(), w.get());
+        PrefsWindow* prefs =
+            PrefsWindow::open(w->document(), w->decimalSeparator(), w->prefsState(), w.get());
         QVERIFY(prefs);
         faults =
             captionsMissing(prefs, std::begin(kPrefsCaptions), std::end(kPrefsCaptions), german);

@@ -1,4 +1,4 @@
-// File > Add Rows from Media Files... and media files dropped on the row area: the rows the test
+// File > Add Rows from Media Files... and media files dropped on the window: the rows the test
 // clips make, after the current row, as one undo step; the notes in a message and in the rows'
 // help text, kept with their rows; a damaged file refused with its reason and no change; too many
 // rows refused before any file is read; a file that never answers leaves the window answering,
@@ -6,9 +6,9 @@
 
 #include "opensavefixture.h"
 
-#include "../media/testmedia.h"
 #include "media/helperprotocol.h"
 #include "media/readpolicy.h"
+#include "media/testmedia.h"
 #include "ui/commands/mediarows.h"
 
 #include <QCheckBox>
@@ -87,28 +87,17 @@ class TestMediaRows : public QObject {
     Messages messages_;
     QByteArray mpeg1Reply_;
 
-    MediaRowCommands* commands() const {
-        return w_->findChild<MediaRowCommands*>(QStringLiteral("MediaRowCommands"));
-    }
+    MediaRowCommands* commands() const { return w_->mediaRows(); }
     QStringList names() const {
         QStringList n;
         for (int i = 0; i < w_->rowCount(); ++i)
             n << QString::fromStdString(w_->project().row(i).ContentName);
         return n;
     }
-    void drop(const QStringList& files) {
-        QWidget* rows = part(w_.get(), QStringLiteral("rowArea"));
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& f : files) urls << QUrl::fromLocalFile(f);
-        data.setUrls(urls);
-        const QPointF at(200, 200);
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(rows, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(rows, &dropped);
-        QVERIFY(dropped.isAccepted());
+    // Dropped over `over` (the row area unless said), as the desktop delivers it.
+    void drop(const QStringList& files, const QWidget* over = nullptr) {
+        if (!over) over = part(w_.get(), QStringLiteral("rowArea"));
+        QVERIFY(dropFiles(*w_, over, files));
         QCoreApplication::processEvents(); // the rows are added once the drop is over
     }
 
@@ -212,7 +201,39 @@ class TestMediaRows : public QObject {
         // A project file dropped there still opens as the calculation.
         w_->edits().markSaved();
         drop({example("concert-hd30.qvxproj")});
-        QTRY_COMPARE(w_->openSave()->filePath(), example("concert-hd30.qvxproj"));
+        QTRY_COMPARE(w_->document().filePath(), example("concert-hd30.qvxproj"));
+    }
+
+    // Wherever it lands on the window (a settings field, the totals), a media file becomes a row
+    // and a project file opens; a drop of both opens the project and adds the clip's row to it;
+    // what a drop leaves out is said.
+    void dropsGoToTheDocumentWhereverTheyLand() {
+        const QString clipFile = clip("mpeg2-pal-ac3-subs.mpg");
+        w_->setCurrentRow(0);
+        drop({clipFile}, part(w_.get(), QStringLiteral("projectNameField")));
+        QTRY_VERIFY(!commands()->reading());
+        QCOMPARE(names(), QStringList({"Name 1", "mpeg2-pal-ac3-subs", "Name 2", "Name 3"}));
+        QCOMPARE(part<QLineEdit>(w_.get(), QStringLiteral("projectNameField"))->text(),
+                 QString::fromStdString(w_->project().NameEFProjet));
+        QCOMPARE(script().messages, QStringList());
+
+        w_->edits().markSaved();
+        const QString project = example("concert-hd30.qvxproj");
+        drop({project, clipFile}, part(w_.get(), QStringLiteral("resultTabs")));
+        QTRY_COMPARE(w_->document().filePath(), project);
+        QTRY_VERIFY(!commands()->reading());
+        QVERIFY(names().contains(QStringLiteral("mpeg2-pal-ac3-subs")));
+        QCOMPARE(w_->edits().undoStack()->count(), 1); // the clip's row, on the opened project
+        QCOMPARE(script().messages, QStringList());
+
+        // Two projects: the first opens, the other is named as left out.
+        w_->edits().markSaved();
+        const QString other = example("feature-film-dvd9.qvxproj");
+        drop({other, project}, part(w_.get(), QStringLiteral("rowArea")));
+        QTRY_COMPARE(w_->document().filePath(), other);
+        QCOMPARE(script().messages.size(), 1);
+        QVERIFY2(script().messages[0].contains(QStringLiteral("concert-hd30.qvxproj")),
+                 qPrintable(script().messages[0]));
     }
 
     void damagedFileAddsNothingAndSaysWhy() {

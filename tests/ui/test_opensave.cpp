@@ -315,7 +315,7 @@ class TestOpenSave : public QObject {
         QCOMPARE(written.contains('\r'), form == Form::Formatted);
         QCOMPARE(written.contains('\n'), form == Form::Project);
         QCOMPARE(w->windowTitle().remove(QStringLiteral("[*]")), name);
-        QCOMPARE(w->openSave()->filePath(), at(name));
+        QCOMPARE(w->document().filePath(), at(name));
         QVERIFY(!w->isWindowModified());
         QCOMPARE(readAll(original), readAll(example("concert-hd30.qvxproj")));
     }

@@ -34,7 +34,7 @@ using namespace editfixture;
 namespace {
 
 PrefsWindow* openPrefs(Window1& w) {
-    PrefsWindow* p = PrefsWindow::open(w, w.prefsState(), &w);
+    PrefsWindow* p = PrefsWindow::open(w.document(), w.decimalSeparator(), w.prefsState(), &w);
     // The offscreen platform does not hand the activation over to a second window by itself.
     QApplication::setActiveWindow(p);
     if (!QTest::qWaitForWindowActive(p)) qWarning("preferences window did not become active");

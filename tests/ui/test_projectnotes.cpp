@@ -40,7 +40,7 @@ class TestProjectNotes : public QObject {
     QPlainTextEdit* openOn(const std::string& notes) {
         ProjectModel m = window_->project();
         m.NameEFBeschreibung = notes;
-        window_->setProject(std::move(m));
+        window_->document().replaceProject(std::move(m));
         notesItem()->trigger();
         QDialog* d = notesDialog();
         if (!d) qFatal("no notes dialog");

@@ -228,6 +228,25 @@ class TestRowCommands : public QObject {
         QVERIFY(w->model().row(4) == excluded);
     }
 
+    // Undo and redo of a move take the focus along with the row, as the move itself did.
+    void focusFollowsAMovedRowThroughUndoAndRedo() {
+        auto w = openFeatureFilm();
+        QVERIFY(w);
+        w->revealRow(4);
+        focusField(rowParts(*w, 4).count);
+        itemFor(*w, Op::MoveUp)->trigger();
+        QCOMPARE(QApplication::focusWidget(), rowParts(*w, 3).count);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rowParts(*w, 4).name->text(), QStringLiteral("Alternative Ending"));
+        QCOMPARE(QApplication::focusWidget(), rowParts(*w, 4).count);
+        QCOMPARE(w->currentRow(), 4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(rowParts(*w, 3).name->text(), QStringLiteral("Alternative Ending"));
+        QCOMPARE(QApplication::focusWidget(), rowParts(*w, 3).count);
+        QCOMPARE(w->currentRow(), 3);
+    }
+
     void deleteAsksOnlyForARowWithData() {
         auto w = openWindow(4);
         QUndoStack* stack = w->edits().undoStack();

@@ -45,7 +45,7 @@ class TestSaveChanges : public QObject {
         script().reset();
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
-        if (QPointer<Window1> old = window()) {
+        for (QPointer<Window1> old : app_->windows()) {
             old->edits().markSaved();
             old->close();
             QTRY_VERIFY(old.isNull());
@@ -110,6 +110,21 @@ class TestSaveChanges : public QObject {
         } else {
             QVERIFY(!QFile::exists(file));
         }
+    }
+
+    // Quit asks for each window with unsaved changes, oldest first; Cancel keeps that window and
+    // the ones not asked yet.
+    void quitAsksForEachWindow() {
+        QPointer<Window1> first = window();
+        QPointer<Window1> second = app_->openWindow();
+        QPointer<Window1> third = app_->openWindow();
+        for (Window1* w : {first.data(), second.data(), third.data()}) changeCount(*w);
+        script().answers << SaveChangesAnswer::DontSave << SaveChangesAnswer::Cancel;
+        menus(*third).fileQuit->trigger();
+        QCOMPARE(script().questions.size(), 2);
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(second && second->isVisible() && second->isWindowModified());
+        QVERIFY(third && third->isVisible() && third->isWindowModified());
     }
 
     // "Save" whose save is cancelled or fails leaves the changes unsaved: the question returns.
@@ -195,47 +210,51 @@ class TestSaveChanges : public QObject {
     void droppedFileOpensAfterAsking() {
         QPointer<Window1> w = window();
         const QString plan = planCopy();
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(plan)});
-        const auto dropOn = [&data](QWidget* target) {
-            const QPoint pos = target->rect().center();
-            QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(target, &enter);
-            QDropEvent drop(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(target, &drop);
-            return enter.isAccepted() && drop.isAccepted();
-        };
+        const auto dropOn = [&w, &plan](QWidget* target) { return dropFiles(*w, target, {plan}); };
         changeCount(*w);
         script().answers << SaveChangesAnswer::Cancel;
         // Dropped on a name field, the file is no text for the field.
         QVERIFY(dropOn(rowParts(*w, 0).name));
         QTRY_COMPARE(script().questions.size(), 1);
         QCOMPARE(rowParts(*w, 0).name->text(), QStringLiteral("Name 1"));
-        QVERIFY(w->openSave()->filePath().isEmpty());
+        QVERIFY(w->document().filePath().isEmpty());
         QVERIFY(w->isWindowModified());
 
         script().answers << SaveChangesAnswer::DontSave;
         QVERIFY(dropOn(content(*w)));
-        QTRY_COMPARE(w->openSave()->filePath(), plan);
+        QTRY_COMPARE(w->document().filePath(), plan);
         QCOMPARE(w->rowCount(), 7);
         QVERIFY(!w->isWindowModified());
     }
 
-    void desktopOpenAsksFirst() {
+    // A file from the desktop goes to a window of its own when the window holds work, with no
+    // question; opened again, the window that shows it comes forward.
+    void desktopOpenLeavesTheWorkAlone() {
         QPointer<Window1> w = window();
         const QString plan = planCopy();
         changeCount(*w);
-        script().answers << SaveChangesAnswer::Cancel;
         QFileOpenEvent open(plan);
         QCoreApplication::sendEvent(app_, &open);
-        QCOMPARE(script().questions.size(), 1);
-        QVERIFY(w->openSave()->filePath().isEmpty());
+        QCOMPARE(script().questions, QStringList());
+        QVERIFY(w->document().filePath().isEmpty());
         QCOMPARE(w->model().row(0).AnzahlVideo, 3);
+        QCOMPARE(app_->windows().size(), 2);
+        Window1* opened = app_->windows().back();
+        QCOMPARE(opened->document().filePath(), plan);
+        QCOMPARE(opened->rowCount(), 7);
 
-        script().answers << SaveChangesAnswer::DontSave;
         QCoreApplication::sendEvent(app_, &open);
-        QCOMPARE(window()->openSave()->filePath(), plan);
-        QCOMPARE(window()->rowCount(), 7);
+        QCOMPARE(app_->windows().size(), 2);
+        QCOMPARE(script().questions, QStringList());
+
+        // A window with nothing to lose takes it.
+        opened->close();
+        w->edits().markSaved();
+        w->edits().clearHistory();
+        QVERIFY(w->holdsNothing());
+        QCoreApplication::sendEvent(app_, &open);
+        QCOMPARE(app_->windows().size(), 1);
+        QCOMPARE(w->document().filePath(), plan);
     }
 
     void commandLineOpensTheFile() {
@@ -244,7 +263,7 @@ class TestSaveChanges : public QObject {
         QDir::setCurrent(dir_->path());
         app_->openArguments({QStringLiteral("plan.qvxproj")});
         QDir::setCurrent(before);
-        QCOMPARE(window()->openSave()->filePath(), plan);
+        QCOMPARE(window()->document().filePath(), plan);
         QCOMPARE(window()->windowTitle().remove(QStringLiteral("[*]")),
                  QStringLiteral("plan.qvxproj"));
         QCOMPARE(script().messages, QStringList());
@@ -282,7 +301,7 @@ class TestSaveChanges : public QObject {
         menus(*w).fileSaveAs->trigger();
         QCOMPARE(shown().first(), at(QStringLiteral("saved.qvxproj")));
         recent->actions().at(3)->trigger();
-        QCOMPARE(w->openSave()->filePath(), opened[2]);
+        QCOMPARE(w->document().filePath(), opened[2]);
         QCOMPARE(shown().first(), opened[2]);
 
         // A file that went away leaves the list with a message.

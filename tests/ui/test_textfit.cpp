@@ -199,7 +199,8 @@ class TestTextFit : public QObject {
         QFETCH(QString, language);
         const Language lang(language);
         auto w = editfixture::openWindow();
-        PrefsWindow* prefs = PrefsWindow::open(*w, w->prefsState(), w.get());
+        PrefsWindow* prefs =
+            PrefsWindow::open(w->document(), w->decimalSeparator(), w->prefsState(), w.get());
         QVERIFY(prefs);
         const QStringList cut = textroom::misfits(prefs);
         prefs->close();
@@ -214,7 +215,8 @@ class TestTextFit : public QObject {
         auto w = editfixture::openWindow();
         const recovery::CopyInfo copy{
             QStringLiteral("id"), QStringLiteral("/films/feature-film-dvd9.qvxproj"),
-            QStringLiteral("feature-film-dvd9.qvxproj"), QDateTime::currentDateTimeUtc()};
+            QStringLiteral("feature-film-dvd9.qvxproj"), QDateTime::currentDateTimeUtc(),
+            QStringLiteral("Feature Film")};
         RecoverDialog recover(w.get(), {copy, copy});
         recover.show();
         QVERIFY(QTest::qWaitForWindowExposed(&recover));

@@ -44,6 +44,7 @@ class TestUndo : public QObject {
     Q_OBJECT
   private slots:
     void contentTypeChosenTwiceResetsTheStreams();
+    void popupShowsTheRowAfterUndo();
     void audioPopupOverAMenuTakesNoChoice();
     void durationCommittedWithTabMarks();
     void undoRestoresTheWholeProject_data();
@@ -64,6 +65,23 @@ void TestUndo::contentTypeChosenTwiceResetsTheStreams() {
     QCOMPARE(w->model().row(0).ContentTypeIndex, int(catalog::kVideo));
     QCOMPARE(w->model().row(0).Subpictures, 0);
     QCOMPARE(r.maxRate->text(), QStringLiteral("9.80"));
+}
+
+// A floating pop-up left over a label shows the row's choice after Ctrl+Z, and choosing the undone
+// entry again changes the row again.
+void TestUndo::popupShowsTheRowAfterUndo() {
+    auto w = openWindow();
+    const RowParts r = rowParts(*w, 0);
+    QComboBox* menu = windowParts(*w).videoTypeMenu;
+    const int before = w->model().row(0).VideoTypeIndex;
+    chooseOver(r.videoType, menu, 4);
+    QCOMPARE(w->model().row(0).VideoTypeIndex, 4);
+    QVERIFY(menu->x() >= 0); // still over the label
+    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w->model().row(0).VideoTypeIndex, before);
+    QCOMPARE(menu->currentIndex(), before);
+    choose(menu, 4);
+    QCOMPARE(w->model().row(0).VideoTypeIndex, 4);
 }
 
 // The audio pop-up left over track 8 of a row that becomes a menu is put away, and a choice in

@@ -39,6 +39,7 @@ if(QUORVEX_GUI AND TARGET quorvex-media-helper)
     QUORVEX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     QUORVEX_TEST_MEDIA="${CMAKE_BINARY_DIR}/testmedia")
   add_dependencies(test_mediarows quorvex-media-helper)
+  target_include_directories(test_mediarows PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME test_mediarows COMMAND test_mediarows)
   set_tests_properties(test_mediarows PROPERTIES
     ENVIRONMENT "LANGUAGE=en;LC_ALL=C;QT_QPA_PLATFORM=offscreen"

@@ -12,6 +12,7 @@
 #include "ui/controls/dragvaluefield.h"
 #include "ui/controls/picturecanvas.h"
 #include "ui/controls/valuefield.h"
+#include "ui/document.h"
 #include "ui/panels/assetrow.h"
 #include "ui/window1.h"
 #include "ui/windowlayout.h"
@@ -32,6 +33,7 @@
 
 #include <array>
 #include <memory>
+#include <type_traits>
 
 namespace windowfixture {
 
@@ -109,11 +111,19 @@ inline std::unique_ptr<Window1> showWindow(int maxIndex = ProjectModel::kDefault
     return w;
 }
 
-// A widget under `root` by its object name; the test stops when there is none.
+// A widget under `root` by its object name. When there is none the test fails there and goes on
+// with a stand-in of that kind (left to the end of the run), so that the other tests still run;
+// a kind that has no stand-in ends the run.
 template <typename T = QWidget> T* part(const QObject* root, const QString& name) {
-    auto* p = root->findChild<T*>(name);
-    if (!p) qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-    return p;
+    if (auto* p = root->findChild<T*>(name)) return p;
+    const QByteArray message =
+        QByteArray("no ") + T::staticMetaObject.className() + " named " + name.toUtf8();
+    if constexpr (std::is_default_constructible_v<T>) {
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        return new T;
+    } else {
+        qFatal("%s", message.constData());
+    }
 }
 
 inline QWidget* content(const Window1& w) {

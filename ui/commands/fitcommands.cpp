@@ -6,6 +6,7 @@
 #include "ui/commands/menuitem.h"
 #include "ui/controls/widgettext.h"
 #include "ui/dialogs/comparediscsdialog.h"
+#include "ui/document.h"
 #include "ui/editcontroller.h"
 #include "ui/projectview.h"
 
@@ -13,8 +14,8 @@
 #include <QMenu>
 #include <QMessageBox>
 
-FitCommands::FitCommands(ProjectView& view, QWidget* window)
-    : QObject(window), view_(view), window_(window) {
+FitCommands::FitCommands(Document& document, ProjectView& view, QWidget* window)
+    : QObject(window), document_(document), view_(view), window_(window) {
     using namespace AppTexts;
     setObjectName(QStringLiteral("FitCommands"));
     fitToDisc_ = makeMenuItem(this, "editFitToDisc", kMenuFitToDisc());
@@ -32,10 +33,10 @@ void FitCommands::addTo(QMenu* menu) {
 void FitCommands::fit(std::optional<int> onlyRow) {
     std::optional<FitResult> result;
     // A fit that fails leaves the project as it was, and so no step.
-    view_.edits().applyChange(AppTexts::kStepFitToDisc(),
-                              [&](ProjectModel& m) { result = ::fitToDisc(m, onlyRow); });
+    document_.edits().applyChange(AppTexts::kStepFitToDisc(),
+                                  [&](ProjectModel& m) { result = ::fitToDisc(m, onlyRow); });
     if (!result) return; // the window holds no project yet
-    const ProjectModel& m = view_.project();
+    const ProjectModel& m = document_.project();
     QString detail;
     if (onlyRow && *onlyRow >= 0 && *onlyRow <= m.maxIndex)
         detail = qs(SprachModul::msgFitRow())
@@ -63,9 +64,9 @@ void FitCommands::showMessage(QMessageBox::Icon icon, const QString& title, cons
 
 void FitCommands::showComparison() {
     if (comparison_) comparison_->close();
-    comparison_ = new CompareDiscsDialog(view_.project(), view_.decimalSeparator(), window_);
+    comparison_ = new CompareDiscsDialog(document_.project(), view_.decimalSeparator(), window_);
     comparison_->setAttribute(Qt::WA_DeleteOnClose);
     connect(comparison_, &CompareDiscsDialog::discChosen, this,
-            [this](int id) { view_.edits().apply(Edit::discType(id)); });
+            [this](int id) { document_.edits().apply(Edit::discType(id)); });
     comparison_->open();
 }

@@ -11,6 +11,7 @@
 #include <optional>
 
 class CompareDiscsDialog;
+class Document;
 class ProjectView;
 class QAction;
 class QMenu;
@@ -18,8 +19,9 @@ class QMenu;
 class FitCommands : public QObject {
     Q_OBJECT
   public:
-    // The commands of the project `view` shows in `window` (their parent).
-    FitCommands(ProjectView& view, QWidget* window);
+    // The commands on `document`, whose current row and numbers `view` shows in `window` (their
+    // parent).
+    FitCommands(Document& document, ProjectView& view, QWidget* window);
 
     // Adds the three items to a menu.
     void addTo(QMenu* menu);
@@ -32,6 +34,7 @@ class FitCommands : public QObject {
     void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text,
                      const QString& detail);
 
+    Document& document_;
     ProjectView& view_;
     QWidget* window_;
     QAction *fitToDisc_, *fitCurrentRow_, *compareDiscs_;

@@ -3,25 +3,22 @@
 #include "engine/mediarow.h"
 #include "engine/projectmodel.h"
 #include "media/helperprotocol.h"
-#include "projectfile/projectwriter.h"
 #include "texts/sprachmodul.h"
 #include "ui/commands/mediareadjob.h"
 #include "ui/commands/menuitem.h"
 #include "ui/commands/recentfiles.h"
 #include "ui/commands/systemfilename.h"
-#include "ui/commands/windowdrops.h"
 #include "ui/controls/widgettext.h"
+#include "ui/document.h"
 #include "ui/editcontroller.h"
 #include "ui/projectview.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QTimer>
@@ -70,35 +67,16 @@ media::HelperCommand programHelper() {
     return {{systemFileName(path).toStdString()}};
 }
 
-// Project files dropped open as a project; only a drop of media files alone adds rows.
-bool isProjectFile(const QString& path) {
-    return OpenSaveProject::fileVariantFor(QFileInfo(path).fileName().toStdString()).has_value();
-}
-
-QStringList droppedMediaFiles(const QMimeData* data) {
-    QStringList files;
-    if (!data || !data->hasUrls()) return files;
-    for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile()) continue;
-        if (isProjectFile(url.toLocalFile())) return {};
-        files << url.toLocalFile();
-    }
-    return files;
-}
-
 } // namespace
 
-MediaRowCommands::MediaRowCommands(ProjectView& view, QWidget* window)
-    : QObject(window), view_(view), window_(window) {
+MediaRowCommands::MediaRowCommands(Document& document, ProjectView& view, QWidget* window)
+    : QObject(window), document_(document), view_(view), window_(window) {
     setObjectName(QStringLiteral("MediaRowCommands"));
     item_ = makeMenuItem(this, "fileAddMediaRows", MediaTexts::kMenuAddMediaRows(),
                          QKeySequence(QStringLiteral("Ctrl+Shift+M")));
     item_->setShortcutContext(Qt::WindowShortcut);
     window->addAction(item_);
     connect(item_, &QAction::triggered, this, &MediaRowCommands::addWithDialog);
-    view_.setRowNotes(&MediaRowCommands::notesFor);
-    // Before the open-and-save workflow's filter, which would open a dropped file as a project.
-    qApp->installEventFilter(this);
 }
 
 // The helper of a batch still being read ends with the window.
@@ -139,7 +117,7 @@ bool MediaRowCommands::addFiles(const QStringList& paths) {
         QApplication::beep();
         return false;
     }
-    const ProjectModel& m = view_.project();
+    const ProjectModel& m = document_.project();
     if (!mediaRowsFit(m, std::size_t(paths.size()))) {
         currentMessage()(window_, qs(kTooManyRows()).arg(paths.size()).arg(m.rowCount()), true);
         return false;
@@ -205,7 +183,7 @@ void MediaRowCommands::batchRead() {
     endBatch();
 
     // Mapped for the project as it is now: the user may have changed it meanwhile.
-    const ProjectModel& m = view_.project();
+    const ProjectModel& m = document_.project();
     const MediaRowTarget target = mediaRowTarget(m);
     std::vector<MediaRow> rows;
     std::vector<media::ProbeError> errors;
@@ -224,7 +202,7 @@ void MediaRowCommands::batchRead() {
 
     const int at = std::clamp(view_.currentRow() + 1, 0, m.rowCount());
     bool inserted = false;
-    EditController& edits = view_.edits();
+    EditController& edits = document_.edits();
     if (QWidget* f = QApplication::focusWidget(); f && window_->isAncestorOf(f)) f->clearFocus();
     edits.endTyping();
     edits.applyChange(kStepAddMediaRows(),
@@ -237,24 +215,4 @@ void MediaRowCommands::batchRead() {
     view_.revealRow(at);
     if (const std::string notes = mediaNotesText(rows); !notes.empty())
         currentMessage()(window_, qs(notes), false);
-}
-
-bool MediaRowCommands::eventFilter(QObject* watched, QEvent* event) {
-    QWidget* target = dragTargetIn(window_, watched, event);
-    return target && handleDrop(target, static_cast<QDropEvent*>(event));
-}
-
-bool MediaRowCommands::handleDrop(QWidget* target, QDropEvent* drop) {
-    // Only on the rows. The drag goes to the innermost widget that takes drops, the window
-    // itself for the rows, a text field within them: where it points decides.
-    const QWidget* rows = window_->findChild<QWidget*>(QStringLiteral("rowArea"));
-    if (!rows || !rows->isVisible()) return false;
-    const QPoint at = rows->mapFromGlobal(target->mapToGlobal(drop->position().toPoint()));
-    if (!rows->rect().contains(at)) return false;
-    const QStringList files = droppedMediaFiles(drop->mimeData());
-    if (files.isEmpty()) return false;
-    // Taken once the drop is over, so that the drag's source is not kept waiting; a drop while
-    // a batch is read is refused then with a beep.
-    takeDrop(drop, this, [this, files] { addFiles(files); });
-    return true;
 }

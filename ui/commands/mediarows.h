@@ -1,5 +1,5 @@
 #pragma once
-// File > Add Rows from Media Files... (Ctrl+Shift+M) and media files dropped on the row area: one
+// File > Add Rows from Media Files... (Ctrl+Shift+M) and media files dropped on the window: one
 // Video row per file after the current row, with the file's duration, video type, audio tracks,
 // subtitle streams and aspect, as one undo step. The files are read by the media helper in a
 // process of its own (ui/commands/mediareadjob.h): a file cannot stall or take down the window,
@@ -18,10 +18,10 @@
 #include <functional>
 #include <optional>
 
+class Document;
 class MediaReadJob;
 class ProjectView;
 class QAction;
-class QDropEvent;
 class QProgressDialog;
 class QWidget;
 struct Row;
@@ -32,9 +32,8 @@ class MediaRowCommands : public QObject {
     // A batch still reading after this shows the progress window.
     static constexpr int kProgressAfterMs = 500;
 
-    // The command for the project `view` shows in `window`; takes the media files dropped on the
-    // window's row area (project files dropped still open).
-    MediaRowCommands(ProjectView& view, QWidget* window);
+    // The command on `document`, adding after the current row of `view` in `window`.
+    MediaRowCommands(Document& document, ProjectView& view, QWidget* window);
     ~MediaRowCommands() override;
 
     QAction* menuItem() const { return item_; }
@@ -65,17 +64,14 @@ class MediaRowCommands : public QObject {
     // A batch is over: read and its rows added, or cancelled.
     void batchEnded();
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
-    bool handleDrop(QWidget* target, QDropEvent* drop);
     void showProgress();
     void batchProgressed();
     void batchRead();
     void cancelBatch();
     void endBatch();
 
+    Document& document_;
     ProjectView& view_;
     QWidget* window_;
     QAction* item_;

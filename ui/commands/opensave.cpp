@@ -7,25 +7,21 @@
 #include "ui/commands/menuitem.h"
 #include "ui/commands/recentfiles.h"
 #include "ui/commands/systemfilename.h"
-#include "ui/commands/windowdrops.h"
 #include "ui/controls/widgettext.h"
 #include "ui/dialogs/progresswindow.h"
+#include "ui/document.h"
 #include "ui/editcontroller.h"
-#include "ui/projectview.h"
 #include "ui/windowlayout.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QScreen>
-#include <QScrollBar>
 #include <QUndoStack>
 
 namespace {
@@ -115,14 +111,6 @@ std::string fileSystemPath(const QString& path) {
     return systemFileName(path).toStdString();
 }
 
-// The first local file of a drag, if it carries one.
-QString draggedFile(const QMimeData* data) {
-    if (!data || !data->hasUrls()) return {};
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) return url.toLocalFile();
-    return {};
-}
-
 } // namespace
 
 QStringList OpenSave::openFilters() {
@@ -135,16 +123,11 @@ OpenSaveDialogs OpenSaveDialogs::platform() {
     return {platformOpenDialog, platformSaveDialog, &SaveChangesDialog::ask, platformMessage};
 }
 
-OpenSave::OpenSave(ProjectView& view, QWidget* window)
-    : QObject(window), view_(view), window_(window) {
+OpenSave::OpenSave(Document& document, QWidget* window)
+    : QObject(window), document_(document), window_(window) {
     setObjectName(QStringLiteral("OpenSave"));
-    // Closing by any way (menu, keys, the title bar, quitting) passes the save-changes check.
-    // Files dropped anywhere on the window, also on its fields, open: the drag events go to the
-    // innermost widget that takes drops, so the filter watches the whole application.
-    window_->setAcceptDrops(true);
-    qApp->installEventFilter(this);
     // "Don't Save" at the end of a session holds only while nothing changes.
-    connect(view_.edits().undoStack(), &QUndoStack::indexChanged, this,
+    connect(document_.edits().undoStack(), &QUndoStack::indexChanged, this,
             [this] { closeWithoutAsking_ = false; });
 }
 
@@ -155,10 +138,6 @@ OpenSaveDialogs OpenSave::setDialogs(OpenSaveDialogs dialogs) {
 }
 
 // --- Open ----------------------------------------------------------------------------------------
-
-bool OpenSave::hasUnsavedChanges() const {
-    return view_.edits().isModified();
-}
 
 bool OpenSave::openWithDialog() {
     const QString path = currentDialogs().chooseFileToOpen(window_, RecentFiles::lastFolder());
@@ -176,7 +155,8 @@ bool OpenSave::openFile(const QString& path, Unsaved unsaved) {
         progress.setProgress(-1, QFileInfo(full).fileName());
         progress.showOver(window_);
         read = OpenSaveProject::readProjectFile(
-            fileSystemPath(full), view_.project(), [&progress](int percent, std::string_view s) {
+            fileSystemPath(full), document_.project(),
+            [&progress](int percent, std::string_view s) {
                 progress.setProgress(percent, QString::fromUtf8(s.data(), qsizetype(s.size())));
             });
     }
@@ -185,7 +165,9 @@ bool OpenSave::openFile(const QString& path, Unsaved unsaved) {
         return false;
     }
     if (unsaved == Unsaved::Ask && !settleUnsavedChanges()) return false;
-    takeProject(std::move(read.model), full);
+    document_.replaceProject(std::move(*read.model));
+    document_.setFile(full);
+    RecentFiles::add(full);
     return true;
 }
 
@@ -199,36 +181,19 @@ bool OpenSave::openRecent(const QString& path) {
     return openFile(path, Unsaved::Ask);
 }
 
-void OpenSave::takeProject(std::unique_ptr<ProjectModel> project, const QString& path) {
-    view_.setProject(std::move(*project));
-    showFile(path);
-    view_.edits().markSaved();
-}
-
-void OpenSave::takeRecovered(ProjectModel project, const QString& originalPath,
-                             const QString& title) {
-    view_.setProject(std::move(project));
-    filePath_ = originalPath;
-    const QString shown = !title.isEmpty()          ? title
-                          : !originalPath.isEmpty() ? QFileInfo(originalPath).fileName()
-                                                    : qs(SprachModul::txtEmptyCalculation());
-    window_->setWindowTitle(titleWithMark(shown));
-    // No file holds these changes.
-    view_.edits().markUnsaved();
-}
-
 // --- Save ----------------------------------------------------------------------------------------
 
 bool OpenSave::save() {
-    if (filePath_.isEmpty()) return saveAs();
-    return write(filePath_, false);
+    if (document_.filePath().isEmpty()) return saveAs();
+    return write(document_.filePath(), false);
 }
 
 bool OpenSave::saveAs() {
+    const QString file = document_.filePath();
     const QString folder =
-        filePath_.isEmpty() ? RecentFiles::lastFolder() : QFileInfo(filePath_).absolutePath();
+        file.isEmpty() ? RecentFiles::lastFolder() : QFileInfo(file).absolutePath();
     const QString path =
-        currentDialogs().chooseFileToSave(window_, QDir(folder).filePath(documentTitle()));
+        currentDialogs().chooseFileToSave(window_, QDir(folder).filePath(document_.name()));
     if (path.isEmpty()) return false;
     return write(QFileInfo(path).absoluteFilePath(), true);
 }
@@ -237,7 +202,7 @@ bool OpenSave::write(const QString& path, bool saveAs) {
     using namespace OpenSaveProject;
     if (busy_) return false;
     const SaveKind kind = saveAs ? SaveKind::SaveAs : SaveKind::Save;
-    const ProjectModel& m = view_.project();
+    const ProjectModel& m = document_.project();
     std::optional<std::string> error;
     if (!fileVariantFor(QFileInfo(path).fileName().toStdString())) {
         // An ending that names no form: the message, and nothing is written.
@@ -253,17 +218,17 @@ bool OpenSave::write(const QString& path, bool saveAs) {
         fail(qs(*error));
         return false;
     }
-    showFile(path);
-    view_.edits().markSaved();
+    document_.setFile(path);
+    RecentFiles::add(path);
     return true;
 }
 
 // --- Unsaved changes -----------------------------------------------------------------------------
 
 bool OpenSave::settleUnsavedChanges() {
-    while (hasUnsavedChanges()) {
+    while (document_.isModified()) {
         QApplication::beep();
-        switch (currentDialogs().askToSaveChanges(window_, documentTitle())) {
+        switch (currentDialogs().askToSaveChanges(window_, document_.name())) {
         case SaveChangesAnswer::DontSave:
             return true;
         case SaveChangesAnswer::Cancel:
@@ -283,13 +248,11 @@ bool OpenSave::settleForSessionEnd() {
     return settled;
 }
 
-// --- The window's title and file, messages -------------------------------------------------------
-
-void OpenSave::showFile(const QString& path) {
-    filePath_ = path;
-    window_->setWindowTitle(titleWithMark(QFileInfo(path).fileName()));
-    RecentFiles::add(path);
+bool OpenSave::mayClose() {
+    return !busy_ && (std::exchange(closeWithoutAsking_, false) || settleUnsavedChanges());
 }
+
+// --- Messages ------------------------------------------------------------------------------------
 
 QString OpenSave::openFailure(const QString& path, const OpenSaveProject::LoadError& error) {
     // The message, then the file the command line names, with everything the command line says
@@ -300,12 +263,12 @@ QString OpenSave::openFailure(const QString& path, const OpenSaveProject::LoadEr
 }
 
 void OpenSave::fail(const QString& message) {
-    QApplication::beep();
-    currentDialogs().showMessage(window_, message);
+    showFailure(window_, message);
 }
 
-QString OpenSave::documentTitle() const {
-    return nameOfTitle(window_->windowTitle());
+void OpenSave::showFailure(QWidget* parent, const QString& message) {
+    QApplication::beep();
+    currentDialogs().showMessage(parent, message);
 }
 
 // --- Recent files --------------------------------------------------------------------------------
@@ -328,23 +291,4 @@ void OpenSave::fillRecentMenu(QMenu* menu) {
     clear->setObjectName(QStringLiteral("fileClearRecent"));
     clear->setEnabled(!RecentFiles::files().isEmpty());
     connect(clear, &QAction::triggered, this, [] { RecentFiles::clear(); });
-}
-
-// --- Events: closing and dropped files -----------------------------------------------------------
-
-bool OpenSave::eventFilter(QObject* watched, QEvent* event) {
-    if (dragTargetIn(window_, watched, event)) return handleDrop(static_cast<QDropEvent*>(event));
-    if (event->type() != QEvent::Close || watched != window_) return false;
-    if (!busy_ && (std::exchange(closeWithoutAsking_, false) || settleUnsavedChanges()))
-        return false;
-    event->ignore();
-    return true;
-}
-
-bool OpenSave::handleDrop(QDropEvent* drop) {
-    const QString file = draggedFile(drop->mimeData());
-    if (file.isEmpty()) return false;
-    // Opened once the drop is over: the drag's source is not kept waiting by the dialogs.
-    takeDrop(drop, this, [this, file] { openFile(file, Unsaved::Ask); });
-    return true;
 }

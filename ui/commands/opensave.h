@@ -1,9 +1,8 @@
 #pragma once
-// Opening and saving the window's calculation: the open and save dialogs, the progress windows,
-// the question before unsaved changes are closed or replaced, the window's title and file, the
-// recent files and files dropped on the window. A file replaces the calculation only when it was
-// read completely, and every failure leaves the window as it was: its project, rows, title, file
-// and unsaved-changes mark.
+// Opening and saving a window's document: the open and save dialogs, the progress windows, the
+// question before unsaved changes are closed or replaced, and the recent files. A file replaces
+// the calculation only when it was read completely, and every failure leaves the document as it
+// was: its project, file, name and unsaved-changes mark.
 
 #include "ui/dialogs/savechangesdialog.h"
 
@@ -15,12 +14,11 @@
 #include <functional>
 #include <memory>
 
-class ProjectView;
+class Document;
 namespace OpenSaveProject {
 struct LoadError;
 }
 class QMenu;
-class QDropEvent;
 class QWidget;
 
 // The dialogs of the workflow. The program shows the platform's; tests answer in their place.
@@ -40,9 +38,8 @@ struct OpenSaveDialogs {
 class OpenSave : public QObject {
     Q_OBJECT
   public:
-    // The workflow of the project `view` shows in `window`, whose title and unsaved-changes
-    // mark it keeps, whose closing it checks and onto which files may be dropped.
-    OpenSave(ProjectView& view, QWidget* window);
+    // The workflow of `document`, whose dialogs and messages show over `window` (their parent).
+    OpenSave(Document& document, QWidget* window);
     ~OpenSave() override;
 
     // The dialogs every window's workflow uses from now on; returns the previous ones.
@@ -68,6 +65,9 @@ class OpenSave : public QObject {
     // The session ends (logout): asked once; "Don't Save" lets the window close without asking
     // again unless the calculation changes meanwhile.
     bool settleForSessionEnd();
+    // The window is about to close: false while a file is read or written, or when the user
+    // cancels the question about unsaved changes.
+    bool mayClose();
 
     // The Open dialog's file types: both forms of a calculation first, then each form, then
     // every file.
@@ -75,35 +75,18 @@ class OpenSave : public QObject {
     // The message of a file that could not be opened: the message, the file, and why.
     static QString openFailure(const QString& path, const OpenSaveProject::LoadError& error);
 
-    // A calculation recovered after a crash: it shows with `title`, marked modified, and Save
-    // writes to `originalPath` (Save As when that is empty).
-    void takeRecovered(ProjectModel project, const QString& originalPath, const QString& title);
-
-    // The calculation's name in the title bar, without the unsaved-changes mark.
-    QString documentTitle() const;
-    // Tells the user of a failure (a beep and the message).
+    // Tells the user of a failure (a beep and the message), over the window or `parent`.
     void fail(const QString& message);
+    static void showFailure(QWidget* parent, const QString& message);
 
     // Fills File > Open Recent: one item per file, newest first, then "Clear Menu".
     void fillRecentMenu(QMenu* menu);
 
-    // The project's file; empty until the project is saved or opened.
-    const QString& filePath() const { return filePath_; }
-    // Whether the project has changes that are not saved.
-    bool hasUnsavedChanges() const;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     bool write(const QString& path, bool saveAs);
-    void takeProject(std::unique_ptr<ProjectModel> project, const QString& path);
-    void showFile(const QString& path);
-    bool handleDrop(QDropEvent* drop);
 
-    ProjectView& view_;
+    Document& document_;
     QWidget* window_;
-    QString filePath_;
     bool closeWithoutAsking_ = false;
     // A file is being read or written: the progress window lets the event loop run, and nothing
     // may close the window or start another read or write meanwhile.

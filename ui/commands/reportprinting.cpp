@@ -1,12 +1,13 @@
 #include "ui/commands/reportprinting.h"
 
 #include "print/printcommands.h"
-#include "ui/projectview.h"
+#include "ui/document.h"
 
 #include <QWidget>
 
-ReportPrinting::ReportPrinting(ProjectView& view, QWidget* window)
-    : QObject(window), view_(view), window_(window), setup_(std::make_unique<PrintSetup>()) {
+ReportPrinting::ReportPrinting(Document& document, QWidget* window)
+    : QObject(window), document_(document), window_(window),
+      setup_(std::make_unique<PrintSetup>()) {
     setObjectName(QStringLiteral("ReportPrinting"));
 }
 
@@ -17,5 +18,5 @@ void ReportPrinting::pageSetup() {
 }
 
 void ReportPrinting::print() {
-    Drucken(window_, *setup_, view_.project());
+    Drucken(window_, *setup_, document_.project());
 }

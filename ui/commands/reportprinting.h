@@ -6,22 +6,22 @@
 
 #include <memory>
 
-class ProjectView;
+class Document;
 class QWidget;
 struct PrintSetup;
 
 class ReportPrinting : public QObject {
     Q_OBJECT
   public:
-    // The printing of the project `view` shows in `window` (their parent).
-    ReportPrinting(ProjectView& view, QWidget* window);
+    // The printing of `document`'s project; the dialogs show over `window` (their parent).
+    ReportPrinting(Document& document, QWidget* window);
     ~ReportPrinting() override;
 
     void pageSetup();
     void print();
 
   private:
-    ProjectView& view_;
+    Document& document_;
     QWidget* window_;
     std::unique_ptr<PrintSetup> setup_;
 };

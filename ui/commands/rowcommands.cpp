@@ -4,6 +4,7 @@
 #include "texts/sprachmodul.h"
 #include "ui/commands/menuitem.h"
 #include "ui/controls/widgettext.h"
+#include "ui/document.h"
 #include "ui/editcontroller.h"
 #include "ui/projectview.h"
 
@@ -35,8 +36,8 @@ RowCommands::DeleteQuestion& deleteQuestion() {
 
 } // namespace
 
-RowCommands::RowCommands(ProjectView& view, QWidget* window)
-    : QObject(window), view_(view), window_(window) {
+RowCommands::RowCommands(Document& document, ProjectView& view, QWidget* window)
+    : QObject(window), document_(document), view_(view), window_(window) {
     setObjectName(QStringLiteral("RowCommands"));
     using namespace AppTexts;
     items_ = {
@@ -56,7 +57,7 @@ RowCommands::RowCommands(ProjectView& view, QWidget* window)
     connect(items_[2], &QAction::triggered, this, &RowCommands::deleteRow);
     connect(items_[3], &QAction::triggered, this, [this] { moveRow(-1); });
     connect(items_[4], &QAction::triggered, this, [this] { moveRow(+1); });
-    connect(view.edits().undoStack(), &QUndoStack::indexChanged, this,
+    connect(document.edits().undoStack(), &QUndoStack::indexChanged, this,
             [this] { updateEnabling(false); });
     updateEnabling(false);
 }
@@ -74,7 +75,7 @@ void RowCommands::addTo(QMenu* menu) {
 }
 
 void RowCommands::updateEnabling(bool forCurrentRow) {
-    const ProjectModel& m = view_.project();
+    const ProjectModel& m = document_.project();
     const int current = view_.currentRow();
     // At the row limit the two items say why they are greyed out.
     const bool canInsert = rowlist::canInsert(m);
@@ -97,9 +98,15 @@ bool RowCommands::change(const std::string& stepName,
     const QString control = view_.focusedRowControl();
     if (QWidget* f = QApplication::focusWidget(); f && window_->isAncestorOf(f)) f->clearFocus();
     std::optional<int> moved;
-    EditController& edits = view_.edits();
+    EditController& edits = document_.edits();
     edits.endTyping();
-    edits.applyChange(stepName, [&](ProjectModel& m) { moved = op(m); });
+    // Undo and redo put the current row back with the rows, and the focus follows it.
+    const int before = view_.currentRow();
+    edits.applyChange(
+        stepName, [&](ProjectModel& m) { moved = op(m); },
+        [&] {
+            return EditController::CurrentRows{before, moved.value_or(before)};
+        });
     if (!moved) {
         QApplication::beep();
         return false;
@@ -129,7 +136,7 @@ void RowCommands::appendRow() {
 }
 
 void RowCommands::deleteRow() {
-    const ProjectModel& m = view_.project();
+    const ProjectModel& m = document_.project();
     const int at = view_.currentRow();
     if (!rowlist::canDelete(m) || at < 0 || at > m.maxIndex) {
         QApplication::beep();
@@ -146,7 +153,7 @@ void RowCommands::moveRow(int by) {
 }
 
 void RowCommands::showRowMenu(int row, const QPoint& globalPos) {
-    if (row < 0 || row > view_.project().maxIndex) return;
+    if (row < 0 || row > document_.project().maxIndex) return;
     view_.setCurrentRow(row);
     if (!rowMenu_) {
         rowMenu_ = new QMenu(window_);

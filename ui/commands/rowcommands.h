@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+class Document;
 class ProjectView;
 class QAction;
 class QMenu;
@@ -23,9 +24,9 @@ struct ProjectModel;
 class RowCommands : public QObject {
     Q_OBJECT
   public:
-    // The commands of the project `view` shows in `window` (a child of it; their keys work
-    // wherever the focus is in the window).
-    RowCommands(ProjectView& view, QWidget* window);
+    // The commands on `document`, whose current row `view` keeps in `window` (a child of it;
+    // their keys work wherever the focus is in the window).
+    RowCommands(Document& document, ProjectView& view, QWidget* window);
 
     // Whether to delete the row named `rowName` with its values. The program asks with a message
     // box; tests answer in its place. Returns the previous question.
@@ -55,6 +56,7 @@ class RowCommands : public QObject {
     bool change(const std::string& stepName,
                 const std::function<std::optional<int>(ProjectModel&)>& op);
 
+    Document& document_;
     ProjectView& view_;
     QWidget* window_;
     // Insert, append, delete, move up, move down.

@@ -7,7 +7,7 @@
 #include "ui/commands/recentfiles.h"
 #include "ui/commands/systemfilename.h"
 #include "ui/controls/widgettext.h"
-#include "ui/projectview.h"
+#include "ui/document.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,19 +66,19 @@ TargetExport::Dialog TargetExport::setDialog(Dialog dialog) {
     return std::exchange(currentDialog(), std::move(dialog));
 }
 
-TargetExport::TargetExport(ProjectView& view, OpenSave& files, QWidget* window)
-    : QObject(window), view_(view), files_(files), window_(window) {
+TargetExport::TargetExport(Document& document, OpenSave& files, QWidget* window)
+    : QObject(window), document_(document), files_(files), window_(window) {
     setObjectName(QStringLiteral("TargetExport"));
 }
 
 bool TargetExport::exportTargets() {
     using namespace AppTexts;
-    const EncoderTargets targets = encoderTargets(view_.project());
+    const EncoderTargets targets = encoderTargets(document_.project());
     if (targets.targets.empty()) {
         files_.fail(qs(kMsgNoEncoderTargets()));
         return false;
     }
-    const std::optional<Choice> choice = currentDialog()(window_, files_.filePath());
+    const std::optional<Choice> choice = currentDialog()(window_, document_.filePath());
     if (!choice || choice->path.isEmpty()) return false;
     const QString path = QFileInfo(choice->path).absoluteFilePath();
     const TargetFormatInfo& format = targetFormatInfo(choice->format);

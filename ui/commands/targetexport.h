@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-class ProjectView;
+class Document;
 class OpenSave;
 class QWidget;
 
@@ -31,14 +31,14 @@ class TargetExport : public QObject {
         std::function<std::optional<Choice>(QWidget* parent, const QString& projectPath)>;
     static Dialog setDialog(Dialog dialog);
 
-    // The export of the project `view` shows in `window`, whose file `files` keeps.
-    TargetExport(ProjectView& view, OpenSave& files, QWidget* window);
+    // The export of `document`'s project, its messages through `files`, over `window`.
+    TargetExport(Document& document, OpenSave& files, QWidget* window);
 
     // The whole command; true when a file was written.
     bool exportTargets();
 
   private:
-    ProjectView& view_;
+    Document& document_;
     OpenSave& files_;
     QWidget* window_;
 };

@@ -379,6 +379,7 @@ void DragValueField::mousePressEvent(QMouseEvent* event) {
     showArrows();
     if (!repeat_) {
         repeat_ = new QTimer(this);
+        repeat_->setObjectName(QStringLiteral("repeatTimer"));
         repeat_->setSingleShot(true);
         connect(repeat_, &QTimer::timeout, this, [this] { repeatHeldArrow(); });
     }

@@ -73,7 +73,6 @@ class DragValueField : public QWidget {
 
     // Opens the value for typing, as a double click does.
     void openForTyping();
-    bool isTyping() const { return typing_; }
     bool isDragging() const { return dragging_; }
     // The picture each arrow shows (for checks; the field paints them itself).
     const std::string& leftArrowPicture() const { return arrowPicture_[0]; }

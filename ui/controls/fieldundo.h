@@ -1,7 +1,9 @@
 #pragma once
-// Ctrl+Z and Ctrl+Shift+Z in the text fields of a window: a field undoes (redoes) its own typing
-// while it has any; with nothing of its own left the keys go on to the window's Undo (Redo), as
-// if no field had the focus. A line edit would otherwise take the keys and do nothing.
+// What the text fields of a window's panel leave to the window. Ctrl+Z and Ctrl+Shift+Z: a field
+// undoes (redoes) its own typing while it has any; with nothing of its own left the keys go on to
+// the window's Undo (Redo), as if no field had the focus (a line edit would otherwise take them
+// and do nothing). Dropped files: a field takes no drops, so that a file dropped on it reaches
+// the window, which opens it.
 
 #include <QObject>
 
@@ -10,12 +12,9 @@ class QWidget;
 class FieldUndoRouter : public QObject {
     Q_OBJECT
   public:
-    // Routes the keys of the fields inside `window`; it lives as long as the window.
-    explicit FieldUndoRouter(QWidget* window);
+    // Watches every text field in `panel` as it is now; it lives as long as the panel.
+    explicit FieldUndoRouter(QWidget* panel);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    QWidget* window_;
 };

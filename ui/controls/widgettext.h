@@ -9,18 +9,13 @@ inline QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Sets a widget's text only when it differs, so an unchanged row costs no relayout or repaint.
 // A window title that shows `name` as it is, followed by the placeholder of the unsaved-changes
 // mark: Qt reads "[*]" as that placeholder and "[*][*]" as the text "[*]".
 inline QString titleWithMark(QString name) {
     return name.replace(QLatin1String("[*]"), QLatin1String("[*][*]")) + QLatin1String("[*]");
 }
-// The name a title shows: the placeholder left out, "[*][*]" read as "[*]".
-inline QString nameOfTitle(QString title) {
-    if (title.endsWith(QLatin1String("[*]"))) title.chop(3);
-    return title.replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
-}
 
+// Sets a widget's text only when it differs, so an unchanged row costs no relayout or repaint.
 template <typename T> void setTextIfChanged(T* w, const std::string& text) {
     const QString t = qs(text);
     if (w->text() != t) w->setText(t);

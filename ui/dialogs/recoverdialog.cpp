@@ -25,10 +25,9 @@ RecoverDialog::RecoverDialog(QWidget* parent, const std::vector<recovery::CopyIn
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     const QLocale locale;
     for (const recovery::CopyInfo& c : copies_) {
-        const QString title = c.title.isEmpty() ? qs(SprachModul::txtEmptyCalculation()) : c.title;
         list_->addItem(
             qs(kRecoverItem())
-                .arg(title, locale.toString(c.writtenAt.toLocalTime(), QLocale::ShortFormat)));
+                .arg(nameOf(c), locale.toString(c.writtenAt.toLocalTime(), QLocale::ShortFormat)));
     }
     list_->setCurrentRow(0);
 
@@ -59,6 +58,12 @@ RecoverDialog::RecoverDialog(QWidget* parent, const std::vector<recovery::CopyIn
     layout->addWidget(buttons);
     setMinimumWidth(540);
     recover->setFocus();
+}
+
+QString RecoverDialog::nameOf(const recovery::CopyInfo& copy) {
+    if (copy.originalPath.isEmpty() && !copy.projectName.isEmpty()) return copy.projectName;
+    if (!copy.title.isEmpty()) return copy.title;
+    return qs(SprachModul::txtEmptyCalculation());
 }
 
 QString RecoverDialog::selectedId() const {

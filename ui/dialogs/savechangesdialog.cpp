@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-SaveChangesDialog::SaveChangesDialog(QWidget* parent, const QString& documentTitle)
+SaveChangesDialog::SaveChangesDialog(QWidget* parent, const QString& documentName)
     : QDialog(parent) {
     setObjectName(QStringLiteral("SaveChangesDialog"));
     setWindowTitle(QStringLiteral("Quorvex"));
@@ -28,7 +28,7 @@ SaveChangesDialog::SaveChangesDialog(QWidget* parent, const QString& documentTit
     bold.setBold(true);
     warning->setFont(bold);
     auto* question =
-        new QLabel(qs(SprachModul::WarnWantToSave1()) + QStringLiteral(" \"") + documentTitle +
+        new QLabel(qs(SprachModul::WarnWantToSave1()) + QStringLiteral(" \"") + documentName +
                        QStringLiteral("\" ") + qs(SprachModul::WarnWantToSave2()),
                    this);
     question->setObjectName(QStringLiteral("questionLabel"));
@@ -88,8 +88,8 @@ void SaveChangesDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-SaveChangesAnswer SaveChangesDialog::ask(QWidget* parent, const QString& documentTitle) {
-    SaveChangesDialog dialog(parent, documentTitle);
+SaveChangesAnswer SaveChangesDialog::ask(QWidget* parent, const QString& documentName) {
+    SaveChangesDialog dialog(parent, documentName);
     dialog.exec();
     return dialog.answer();
 }

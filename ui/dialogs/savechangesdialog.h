@@ -11,13 +11,13 @@ enum class SaveChangesAnswer { DontSave = 1, Cancel = 2, Save = 3 };
 class SaveChangesDialog : public QDialog {
     Q_OBJECT
   public:
-    // `documentTitle` is the calculation window's title, named in the question.
-    SaveChangesDialog(QWidget* parent, const QString& documentTitle);
+    // `documentName` is the name the calculation goes by, named in the question.
+    SaveChangesDialog(QWidget* parent, const QString& documentName);
 
     SaveChangesAnswer answer() const { return answer_; }
 
     // Shows the dialog modally and returns the answer.
-    static SaveChangesAnswer ask(QWidget* parent, const QString& documentTitle);
+    static SaveChangesAnswer ask(QWidget* parent, const QString& documentName);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -9,6 +9,7 @@
 #include "presentation/numbertext.h"
 #include "presentation/rowpresentation.h"
 #include "texts/sprachmodul.h"
+#include "ui/controls/fieldundo.h"
 #include "ui/controls/fontfit.h"
 #include "ui/controls/toggleicon.h"
 #include "ui/controls/widgettext.h"
@@ -138,6 +139,7 @@ void AssetRow::setUpControls() {
     ui.countField->installEventFilter(this);
     ui.nameField->installEventFilter(this);
     ui.maxRateField->installEventFilter(this);
+    new FieldUndoRouter(this);
     setContextMenuPolicy(Qt::CustomContextMenu);
 }
 

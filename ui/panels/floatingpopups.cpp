@@ -86,6 +86,16 @@ void FloatingPopups::serve(PopupKind kind, int row, int track, const QRect& labe
     if (open) menu->showPopup();
 }
 
+void FloatingPopups::showCurrent(
+    const std::function<int(PopupKind kind, int row, int track)>& choiceOf) {
+    for (std::size_t k = 0; k < menus_.size(); ++k) {
+        const Served& s = served_[k];
+        if (s.row < 0) continue;
+        const QSignalBlocker block(menus_[k]);
+        menus_[k]->setCurrentIndex(choiceOf(s.kind, s.row, s.track));
+    }
+}
+
 void FloatingPopups::park() {
     for (std::size_t k = 0; k < menus_.size(); ++k) parkMenu(k);
 }

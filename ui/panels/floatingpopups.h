@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 class PopupBox;
 class QWidget;
@@ -25,6 +26,10 @@ class FloatingPopups : public QObject {
     // showing `current`; opens it when `open`.
     void serve(PopupKind kind, int row, int track, const QRect& label, int current, bool open);
     void park();
+    // Each menu lying over a label shows that label's choice as the project has it now
+    // (`choiceOf` the choice of a kind of menu, row and track): an undo, a redo or a new project
+    // must not leave a menu showing a choice the row no longer has.
+    void showCurrent(const std::function<int(PopupKind kind, int row, int track)>& choiceOf);
     // The audio menu's entries enabled as `row` takes them: the Blu-ray formats stay listed for
     // every row but are chosen only on a row of a Blu-ray video type.
     void enableAudioEntries(const Row& row);

@@ -262,6 +262,7 @@ void RowArea::showChanges(const EditChanges& changes) {
         return row < builtRowCount() &&
                rows_[static_cast<std::size_t>(row)]->popupLabelEnabled(kind, track);
     });
+    showPopupChoices();
 }
 
 void RowArea::setRowNotes(std::function<QString(const Row&)> notes) {
@@ -270,9 +271,12 @@ void RowArea::setRowNotes(std::function<QString(const Row&)> notes) {
 
 void RowArea::showAll() {
     for (int i = 0; i < std::min(builtRowCount(), project().rowCount()); ++i) showOrMarkStale(i);
+    showPopupChoices();
 }
 
 void RowArea::showNewProject() {
+    // The menus lay over the old project's rows.
+    parkPopups();
     removeRowsBeyondProject();
     nameVideoTypes(project().PAL);
     // Each row shows the project once, when it stands in view.
@@ -357,14 +361,29 @@ void RowArea::clearKeyboardFocus() {
 
 // --- The floating pop-ups ------------------------------------------------------------------------
 
+namespace {
+
+// The choice a row's label of `kind` (and `track`) shows.
+int choiceOf(const Row& m, PopupKind kind, int track) {
+    return kind == PopupKind::ContentType ? m.ContentTypeIndex
+           : kind == PopupKind::VideoType ? m.VideoTypeIndex
+                                          : m.audio(track).Index;
+}
+
+} // namespace
+
+void RowArea::showPopupChoices() {
+    popups_->showCurrent([this](PopupKind kind, int row, int track) {
+        return choiceOf(project().row(row), kind, track);
+    });
+}
+
 void RowArea::serveLabel(int i, PopupKind kind, int track, bool open) {
     const Row& m = project().row(i);
     AssetRow* r = row(i);
     // A locked row gets no pop-up.
     if (!m.ContentOpen || !r->popupLabelEnabled(kind, track)) return;
-    const int current = kind == PopupKind::ContentType ? m.ContentTypeIndex
-                        : kind == PopupKind::VideoType ? m.VideoTypeIndex
-                                                       : m.audio(track).Index;
+    const int current = choiceOf(m, kind, track);
     if (kind == PopupKind::VideoType) nameVideoTypes(project().PAL);
     if (kind == PopupKind::Audio) popups_->enableAudioEntries(m);
     const QRect label = r->popupLabelRect(kind, track).translated(r->pos());

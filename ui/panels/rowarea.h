@@ -94,6 +94,7 @@ class RowArea : public Panel {
     void placeRows();
     void scrollSideways(int h);
     void serveLabel(int row, PopupKind kind, int track, bool open);
+    void showPopupChoices();
     int rowTop(int i) const;
     int lastRowInView() const;
     void applyRowVisibility(AssetRow* r) const;

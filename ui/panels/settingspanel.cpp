@@ -8,6 +8,7 @@
 #include "presentation/numbertext.h"
 #include "presentation/sliderknob.h"
 #include "texts/sprachmodul.h"
+#include "ui/controls/fieldundo.h"
 #include "ui/controls/fontfit.h"
 #include "ui/controls/widgettext.h"
 
@@ -34,6 +35,7 @@ SettingsPanel::SettingsPanel(const ProjectModel& project, char decimalSeparator,
     ui_->setupUi(this);
     setUpControls();
     connectControls();
+    new FieldUndoRouter(this);
 }
 
 SettingsPanel::~SettingsPanel() = default;

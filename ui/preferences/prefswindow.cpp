@@ -10,10 +10,10 @@
 #include "prefs/prefsfile.h"
 #include "texts/sprachmodul.h"
 #include "ui/controls/widgettext.h"
+#include "ui/document.h"
 #include "ui/editcontroller.h"
 #include "ui/preferences/prefslayout.h"
 #include "ui/preferences/windowpreferences.h"
-#include "ui/projectview.h"
 
 #include <QMessageBox>
 
@@ -50,14 +50,15 @@ double& PrefsWindow::rateIn(FormatRates& rates, int k) {
     return rates.*formatRateFields()[static_cast<std::size_t>(k)].member;
 }
 
-PrefsWindow* PrefsWindow::open(ProjectView& view, PrefsState& state, QWidget* window) {
+PrefsWindow* PrefsWindow::open(Document& document, char decimalSeparator, PrefsState& state,
+                               QWidget* window) {
     for (auto* w : window->findChildren<PrefsWindow*>(QString(), Qt::FindDirectChildrenOnly))
         if (w->isVisible()) {
             w->raise();
             w->activateWindow();
             return w;
         }
-    auto* w = new PrefsWindow(view, state, window);
+    auto* w = new PrefsWindow(document, decimalSeparator, state, window);
     w->show();
     return w;
 }
@@ -94,7 +95,7 @@ void PrefsWindow::commitContentRows(const QString& text) {
 // The percentage is the open calculation's: it changes at once, as one undo step.
 void PrefsWindow::setDVDplusR(double percent) {
     draggedDVDplusR_ = percent;
-    view_.edits().applyChange(AppTexts::kStepDVDPlusRPercent(), [percent](ProjectModel& m) {
+    document_.edits().applyChange(AppTexts::kStepDVDPlusRPercent(), [percent](ProjectModel& m) {
         m.prfDVDplusRProzent = percent;
         SetDVDPlusR(m);
         berechneContent(m);
@@ -132,11 +133,11 @@ void PrefsWindow::defaultContentRows() {
 // --- The buttons ---------------------------------------------------------------------------------
 
 void PrefsWindow::takeRates() {
-    view_.edits().applyChange(AppTexts::kStepPreferences(),
-                              [rates = workingRates_](ProjectModel& m) {
-                                  m.prf = rates;
-                                  berechneContent(m);
-                              });
+    document_.edits().applyChange(AppTexts::kStepPreferences(),
+                                  [rates = workingRates_](ProjectModel& m) {
+                                      m.prf = rates;
+                                      berechneContent(m);
+                                  });
 }
 
 // The built-in rates become the working copies: Apply or Save All As Default takes them, Cancel
@@ -153,7 +154,7 @@ void PrefsWindow::apply() {
 
 void PrefsWindow::saveAllAsDefault() {
     takeRates();
-    const ProjectModel& m = view_.project();
+    const ProjectModel& m = document_.project();
     auto error = PrefsSetStartValues(contentMaxIndex_, m.prfDVDplusRProzent, state_);
     if (!error) error = PrefsUpdate(m.prf, state_);
     // The applied rates stay whether or not the file could be written.

@@ -21,17 +21,19 @@
 #include <memory>
 #include <string>
 
-class ProjectView;
+class Document;
 struct PrefsState;
 
 class PrefsWindow : public QDialog {
     Q_OBJECT
   public:
-    // A fresh window over `window`, the calculation window that shows `view`, or the one
-    // already open. `state` is the preferences document the window read.
-    static PrefsWindow* open(ProjectView& view, PrefsState& state, QWidget* window);
+    // A fresh window over `window`, the calculation window that shows `document` with
+    // `decimalSeparator`, or the one already open. `state` is the preferences document the
+    // window read.
+    static PrefsWindow* open(Document& document, char decimalSeparator, PrefsState& state,
+                             QWidget* window);
 
-    PrefsWindow(ProjectView& view, PrefsState& state, QWidget* window);
+    PrefsWindow(Document& document, char decimalSeparator, PrefsState& state, QWidget* window);
     ~PrefsWindow() override;
 
     // The working copies of the rates.
@@ -78,7 +80,8 @@ class PrefsWindow : public QDialog {
     char decimalSeparator() const;
     static double& rateIn(FormatRates& rates, int k);
 
-    ProjectView& view_;
+    Document& document_;
+    char decimalSeparator_;
     PrefsState& state_;
     std::unique_ptr<Parts> parts_;
     FormatRates workingRates_;

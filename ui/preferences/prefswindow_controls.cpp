@@ -14,9 +14,9 @@
 #include "ui/controls/fontfit.h"
 #include "ui/controls/valuefield.h"
 #include "ui/controls/widgettext.h"
+#include "ui/document.h"
 #include "ui/preferences/prefslayout.h"
 #include "ui/preferences/windowpreferences.h"
-#include "ui/projectview.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -259,10 +259,12 @@ struct PrefsWindow::Parts {
     std::array<Rate, kFormatRateCount> rates{};
 };
 
-PrefsWindow::PrefsWindow(ProjectView& view, PrefsState& state, QWidget* window)
-    : QDialog(window), view_(view), state_(state), parts_(std::make_unique<Parts>()),
-      workingRates_(view.project().prf), contentMaxIndex_(newCalculationDefaults(state).maxIndex),
-      draggedDVDplusR_(view.project().prfDVDplusRProzent) {
+PrefsWindow::PrefsWindow(Document& document, char decimalSeparator, PrefsState& state,
+                         QWidget* window)
+    : QDialog(window), document_(document), decimalSeparator_(decimalSeparator), state_(state),
+      parts_(std::make_unique<Parts>()), workingRates_(document.project().prf),
+      contentMaxIndex_(newCalculationDefaults(state).maxIndex),
+      draggedDVDplusR_(document.project().prfDVDplusRProzent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("PrefsWindow"));
     setWindowTitle(qs(SprachModul::WinPrefTitle()));
@@ -523,7 +525,7 @@ void PrefsWindow::showRate(int k) {
 // The percentage as shown; typing starts from the calculation's own.
 void PrefsWindow::showDVDplusR(const std::string& shown) {
     parts_->dvdPlusR->setText(qs(shown),
-                              qs(numfmt::generalNumber(view_.project().prfDVDplusRProzent)));
+                              qs(numfmt::generalNumber(document_.project().prfDVDplusRProzent)));
 }
 
 void PrefsWindow::showContentRows() {
@@ -538,5 +540,5 @@ void PrefsWindow::commitRate(int k) {
 }
 
 char PrefsWindow::decimalSeparator() const {
-    return view_.decimalSeparator();
+    return decimalSeparator_;
 }
