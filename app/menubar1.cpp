@@ -1,6 +1,7 @@
 #include "app/menubar1.h"
 
 #include "texts/sprachmodul.h"
+#include "ui/commands/encodecheckcommand.h"
 #include "ui/commands/fitcommands.h"
 #include "ui/commands/mediarows.h"
 #include "ui/commands/menuitem.h"
@@ -106,6 +107,7 @@ void MenuBar1::buildFileMenu() {
     // window as its view.
     Document& document = window_->document();
     fileMenu_->addAction(window_->mediaRows()->menuItem());
+    fileMenu_->addAction(window_->encodeCheck()->menuItem());
     auto* targets = new TargetExport(document, *window_->openSave(), window_);
     connect(item(fileMenu_, "fileExportTargets", kMenuExportTargets()), &QAction::triggered,
             targets, &TargetExport::exportTargets);

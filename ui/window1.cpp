@@ -6,6 +6,7 @@
 #include "print/reportrender.h"
 #include "texts/sprachmodul.h"
 #include "ui/commands/droppedfiles.h"
+#include "ui/commands/encodecheckcommand.h"
 #include "ui/commands/mediarows.h"
 #include "ui/commands/opensave.h"
 #include "ui/controls/widgettext.h"
@@ -57,6 +58,7 @@ Window1::Window1(Options options)
     // Before the menu bar, which offers them.
     openSave_ = new OpenSave(*document_, this);
     mediaRows_ = new MediaRowCommands(*document_, *this, this);
+    encodeCheck_ = new EncodeCheckCommand(*document_, this);
     if (options_.makeMenuBar) setMenuBar(options_.makeMenuBar(this));
     keepSizeLimits();
     // Files dropped anywhere on the window come here: its fields leave them to it.
@@ -426,11 +428,16 @@ void Window1::dragMoveEvent(QDragMoveEvent* event) {
 
 void Window1::dropEvent(QDropEvent* event) {
     if (!takeFileDrag(event)) return;
+    // With Ctrl held the files are encodes to check against the plan, not clips to add.
+    const bool check = event->modifiers() & Qt::ControlModifier;
     // Taken once the drop is over: the drag's source is not kept waiting by dialogs or the probe.
     QMetaObject::invokeMethod(
         this,
-        [this, files = droppedfiles::localFiles(event->mimeData())] {
-            droppedfiles::take(files, *openSave_, *mediaRows_);
+        [this, check, files = droppedfiles::localFiles(event->mimeData())] {
+            if (check)
+                encodeCheck_->checkFiles(files);
+            else
+                droppedfiles::take(files, *openSave_, *mediaRows_);
         },
         Qt::QueuedConnection);
 }

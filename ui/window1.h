@@ -17,6 +17,7 @@
 
 class Document;
 class EditController;
+class EncodeCheckCommand;
 class MediaRowCommands;
 class OpenSave;
 class Panel;
@@ -99,6 +100,7 @@ class Window1 : public QMainWindow, public ProjectView {
     // Opening, saving and closing the document; adding rows from media files.
     OpenSave* openSave() const { return openSave_; }
     MediaRowCommands* mediaRows() const { return mediaRows_; }
+    EncodeCheckCommand* encodeCheck() const { return encodeCheck_; }
     // Whether the window has nothing to lose: no file, no change. A file opened from outside the
     // window (the command line, the desktop) goes into such a window rather than a new one.
     bool holdsNothing() const;
@@ -156,4 +158,5 @@ class Window1 : public QMainWindow, public ProjectView {
     QScrollBar* groupsScrollBar_ = nullptr;
     OpenSave* openSave_ = nullptr;
     MediaRowCommands* mediaRows_ = nullptr;
+    EncodeCheckCommand* encodeCheck_ = nullptr;
 };

@@ -1,8 +1,35 @@
 #include "ui/commands/mediareadjob.h"
 
+#include "media/mediaendings.h"
 #include "media/readpolicy.h"
+#include "texts/sprachmodul.h"
+#include "ui/commands/systemfilename.h"
+#include "ui/controls/widgettext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+namespace {
+
+std::optional<media::HelperCommand>& standIn() {
+    static std::optional<media::HelperCommand> command;
+    return command;
+}
+
+} // namespace
+
+media::HelperCommand MediaReadJob::helperCommand() {
+    if (standIn()) return *standIn();
+    // The helper lies beside the program, in the build and installed alike.
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QLatin1String(media::kHelperProgramName);
+    return {{systemFileName(path).toStdString()}};
+}
+
+std::optional<media::HelperCommand>
+MediaReadJob::setHelperCommand(std::optional<media::HelperCommand> command) {
+    return std::exchange(standIn(), std::move(command));
+}
 
 MediaReadJob::MediaReadJob(media::HelperCommand command, media::HelperBatch batch, QObject* parent)
     : QObject(parent), command_(std::move(command)), batch_(std::move(batch)) {
@@ -113,4 +140,12 @@ void MediaReadJob::endHelper() {
     process->kill();
     process->waitForFinished(1000);
     delete process;
+}
+
+QString mediaFilesFilter() {
+    QStringList patterns;
+    for (const std::string_view ending : media::mediaFileEndings())
+        patterns << QStringLiteral("*.") + QLatin1String(ending.data(), qsizetype(ending.size()));
+    return qs(MediaTexts::kFilterMedia()) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+           QStringLiteral(");;") + qs(MediaTexts::kFilterAll()) + QStringLiteral(" (*)");
 }

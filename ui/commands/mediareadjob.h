@@ -11,7 +11,10 @@
 #include <QByteArray>
 #include <QObject>
 #include <QProcess>
+#include <QString>
 #include <QTimer>
+
+#include <optional>
 
 class MediaReadJob : public QObject {
     Q_OBJECT
@@ -25,6 +28,12 @@ class MediaReadJob : public QObject {
     void cancel();
 
     const media::HelperBatch& batch() const { return batch_; }
+
+    // The helper the window runs and its deadline: the program's own, beside this program,
+    // unless a test put a stand-in here (setHelperCommand returns the previous one).
+    static media::HelperCommand helperCommand();
+    static std::optional<media::HelperCommand>
+    setHelperCommand(std::optional<media::HelperCommand> command);
 
   signals:
     // A file has its outcome (batch().position() files have).
@@ -50,3 +59,6 @@ class MediaReadJob : public QObject {
     QByteArray buffer_;
     QTimer deadline_;
 };
+
+// The file dialogs' filter for media files (media/mediaendings.h), then all files.
+QString mediaFilesFilter();

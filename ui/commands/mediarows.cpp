@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -29,14 +28,8 @@ namespace {
 
 QStringList platformDialog(QWidget* parent) {
     using namespace MediaTexts;
-    return QFileDialog::getOpenFileNames(
-        parent, qs(kDialogTitle()), RecentFiles::lastFolder(),
-        qs(kFilterMedia()) +
-            QStringLiteral(" (*.mpg *.mpeg *.m1v *.m2v *.vob *.ts *.m2ts *.mts *.mp4 *.m4v *.mkv "
-                           "*.mov *.avi *.webm *.264 *.h264 *.265 *.hevc *.vc1 *.ac3 *.eac3 "
-                           "*.dts *.dtshd *.thd *.mlp *.mp2 *.mp3 *.aac *.flac *.wav *.w64 "
-                           "*.aif *.aiff *.srt *.ass *.ssa *.idx);;") +
-            qs(kFilterAll()) + QStringLiteral(" (*)"));
+    return QFileDialog::getOpenFileNames(parent, qs(kDialogTitle()), RecentFiles::lastFolder(),
+                                         mediaFilesFilter());
 }
 
 void platformMessage(QWidget* parent, const QString& text, bool problem) {
@@ -55,18 +48,6 @@ MediaRowCommands::Message& currentMessage() {
     static MediaRowCommands::Message message = platformMessage;
     return message;
 }
-std::optional<media::HelperCommand>& helperCommand() {
-    static std::optional<media::HelperCommand> command;
-    return command;
-}
-
-// The helper lies beside the program, in the build and installed alike.
-media::HelperCommand programHelper() {
-    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                         QLatin1String(media::kHelperProgramName);
-    return {{systemFileName(path).toStdString()}};
-}
-
 } // namespace
 
 MediaRowCommands::MediaRowCommands(Document& document, ProjectView& view, QWidget* window)
@@ -92,7 +73,7 @@ MediaRowCommands::Message MediaRowCommands::setMessage(Message message) {
 
 std::optional<media::HelperCommand>
 MediaRowCommands::setHelperCommand(std::optional<media::HelperCommand> command) {
-    return std::exchange(helperCommand(), std::move(command));
+    return MediaReadJob::setHelperCommand(std::move(command));
 }
 
 QString MediaRowCommands::notesFor(const Row& row) {
@@ -125,7 +106,7 @@ bool MediaRowCommands::addFiles(const QStringList& paths) {
     std::vector<std::string> files;
     for (const QString& p : paths) files.push_back(systemFileName(p).toStdString());
     paths_ = paths;
-    job_ = new MediaReadJob(helperCommand().value_or(programHelper()),
+    job_ = new MediaReadJob(MediaReadJob::helperCommand(),
                             media::HelperBatch(media::Operation::Probe, std::move(files)), this);
     connect(job_, &MediaReadJob::progressed, this, &MediaRowCommands::batchProgressed);
     connect(job_, &MediaReadJob::finished, this, &MediaRowCommands::batchRead);
