@@ -119,7 +119,8 @@ inline bool openThroughMenu(Window1& w, const QString& path) {
 // Files dragged from outside and dropped over the middle of `over` as the desktop delivers them:
 // to the shown window, which finds the widget under the pointer. Whether the window took them;
 // what a drop does happens once it is over (the caller lets the event loop run).
-inline bool dropFiles(Window1& w, const QWidget* over, const QStringList& files) {
+inline bool dropFiles(Window1& w, const QWidget* over, const QStringList& files,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QMimeData data;
     QList<QUrl> urls;
     for (const QString& f : files) urls << QUrl::fromLocalFile(f);
@@ -128,11 +129,11 @@ inline bool dropFiles(Window1& w, const QWidget* over, const QStringList& files)
     data.setText(files.join(QLatin1Char('\n')));
     const QPoint at = over->mapTo(&w, over->rect().center());
     QWindow* window = w.windowHandle();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, modifiers);
     QCoreApplication::sendEvent(window, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, modifiers);
     QCoreApplication::sendEvent(window, &move);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, modifiers);
     QCoreApplication::sendEvent(window, &drop);
     return enter.isAccepted() && drop.isAccepted();
 }

@@ -56,6 +56,9 @@ QSet<QString> foreignTexts(bool german) {
 #define QVX_READER_TEXT(name, en, de) {en, de},
 #include "texts/reader_texts_table.inc"
 #undef QVX_READER_TEXT
+#define QVX_CHECK_TEXT(name, en, de) {en, de},
+#include "texts/check_texts_table.inc"
+#undef QVX_CHECK_TEXT
     };
     QSet<QString> english, germanTexts;
     for (const Pair& p : all) {

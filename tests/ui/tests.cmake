@@ -28,20 +28,22 @@ if(QUORVEX_GUI)
   endforeach()
 endif()
 
-# Rows from the test clips that the media_files fixture makes; the window runs the media helper
-# from beside the test.
+# Rows from the test clips that the media_files fixture makes, and the check of the clips against
+# a plan; the window runs the media helper from beside the test.
 if(QUORVEX_GUI AND TARGET quorvex-media-helper)
-  add_executable(test_mediarows ui/test_mediarows.cpp)
-  set_target_properties(test_mediarows PROPERTIES AUTOMOC ON)
-  target_link_libraries(test_mediarows PRIVATE quorvex_shell quorvex_ui Qt6::Test)
-  target_compile_definitions(test_mediarows PRIVATE
-    QUORVEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    QUORVEX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
-    QUORVEX_TEST_MEDIA="${CMAKE_BINARY_DIR}/testmedia")
-  add_dependencies(test_mediarows quorvex-media-helper)
-  target_include_directories(test_mediarows PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  add_test(NAME test_mediarows COMMAND test_mediarows)
-  set_tests_properties(test_mediarows PROPERTIES
-    ENVIRONMENT "LANGUAGE=en;LC_ALL=C;QT_QPA_PLATFORM=offscreen"
-    FIXTURES_REQUIRED media_files)
+  foreach(name test_mediarows test_encodecheck)
+    add_executable(${name} ui/${name}.cpp)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE quorvex_shell quorvex_ui Qt6::Test)
+    target_compile_definitions(${name} PRIVATE
+      QUORVEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      QUORVEX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      QUORVEX_TEST_MEDIA="${CMAKE_BINARY_DIR}/testmedia")
+    add_dependencies(${name} quorvex-media-helper)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "LANGUAGE=en;LC_ALL=C;QT_QPA_PLATFORM=offscreen"
+      FIXTURES_REQUIRED media_files)
+  endforeach()
 endif()

@@ -260,8 +260,12 @@ void EncodeCheckWindow::showDisc(const ProjectModel& m, const DiscCheck& disc) {
 
 void EncodeCheckWindow::showFileChoices(const ProjectModel& m, const EncodeCheck& check,
                                         const std::vector<FileAssignment>& assigned) {
+    // The pop-up whose choice brought this check may still be sending its signals.
     while (QLayoutItem* item = choicesGrid_->takeAt(0)) {
-        delete item->widget();
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
         delete item;
     }
     int line = 0;
