@@ -35,4 +35,5 @@ run_one() {
 
 run_one fuzz_projectreader fuzz/project.dict tests/data/projectfile resources/examples
 run_one fuzz_prefsreader fuzz/prefs.dict tests/data/prefs
+run_one fuzz_transportscan fuzz/transport.dict
 exit $status
