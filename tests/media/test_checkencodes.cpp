@@ -189,8 +189,8 @@ TEST_F(CheckEncodes, ActualSizesAreFfprobesAndTheDiscIsThePlanWithThemPutIn) {
 }
 
 // A row encoded at twice its rate is over its plan; on a disc the plan leaves 3 megabits of,
-// the disc no longer fits and the exit status is 4. A track left out is missing, by its name.
-TEST_F(CheckEncodes, TwiceTheRateIsOverAndAMissingTrackIsMissing) {
+// the disc no longer fits and the exit status is 4. An item left out is missing, by its name.
+TEST_F(CheckEncodes, TwiceTheRateIsOverAndAMissingItemIsMissing) {
     std::vector<std::string> outputs = encode(smallProject());
     ProjectModel full = smallProject((smallProject().summary.free - 3) / 8);
     OpenSaveProject::prepareForSaving(full);
@@ -211,11 +211,11 @@ TEST_F(CheckEncodes, TwiceTheRateIsOverAndAMissingTrackIsMissing) {
     EXPECT_GT(rowOf(over.report, 0)["ratio"].get<double>(), 1.5);
     EXPECT_EQ(over.report["disc"]["fits"], false);
 
-    std::erase(outputs, "Extras_2_audio1.mp2");
+    std::erase(outputs, "Extras_2.m1v");
     const CheckRun missing = check(outputs);
     const json& extras = rowOf(missing.report, 1);
     EXPECT_EQ(extras["status"], "missing");
-    EXPECT_EQ(extras["missing"], json::array({"Extras_2_audio1"}));
+    EXPECT_EQ(extras["missing"], json::array({"Extras_2"}));
 }
 
 // A row's video and audio muxed into one file, as a transport stream and as Matroska: the file

@@ -93,10 +93,10 @@ class TestShell : public QObject {
         QStringList file;
         for (QAction* a : m.file->actions())
             file << (a->isSeparator() ? "-" : withoutMnemonic(a->text()));
-        QCOMPARE(file,
-                 QStringList({"Quit", "New", "Open...", "Open Recent", "Window Close", "-", "Save",
-                              "Save As...", "Add Rows from Media Files...",
-                              "Export Encoder Targets...", "-", "Printer Setup...", "Print..."}));
+        QCOMPARE(file, QStringList({"Quit", "New", "Open...", "Open Recent", "Window Close", "-",
+                                    "Save", "Save As...", "Add Rows from Media Files...",
+                                    "Check Encoded Files...", "Export Encoder Targets...", "-",
+                                    "Printer Setup...", "Print..."}));
     }
 
     void enablingRulesFollowTheProject() {

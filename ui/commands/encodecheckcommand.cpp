@@ -79,7 +79,7 @@ EncodeCheckCommand::EncodeCheckCommand(Document& document, QWidget* window)
     // The check follows the plan: an edit, an undo or another project changes what it compares.
     connect(&document_, &Document::changed, this, &EncodeCheckCommand::recheck);
     connect(&document_, &Document::projectReplaced, this, &EncodeCheckCommand::recheck);
-    recheck();
+    connect(&document_, &Document::nameChanged, this, &EncodeCheckCommand::recheck);
 }
 
 // The helper of a batch still being read ends with the window.
@@ -106,10 +106,10 @@ void EncodeCheckCommand::showResults() {
         connect(results_, &EncodeCheckWindow::useRealRatesRequested, this,
                 &EncodeCheckCommand::useRealRates);
         connect(results_, &EncodeCheckWindow::clearRequested, this, &EncodeCheckCommand::clear);
-        recheck();
     }
     results_->setReading(reading());
     results_->show();
+    recheck();
     results_->raise();
     results_->activateWindow();
 }
@@ -229,6 +229,9 @@ void EncodeCheckCommand::clear() {
 }
 
 void EncodeCheckCommand::recheck() {
+    // Edits come one a keystroke: without the result window in sight there is nothing to show,
+    // and showing it checks again.
+    if (!results_ || (!results_->isVisible() && !reading())) return;
     const ProjectModel& m = document_.project();
     // A row a file was put on that the project no longer has leaves the file to its name.
     std::erase_if(assignments_, [&m](const FileAssignment& a) { return a.row >= m.rowCount(); });

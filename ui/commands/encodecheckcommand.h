@@ -57,6 +57,7 @@ class EncodeCheckCommand : public QObject {
     // One undo step; false (and a beep) when no checked row has all its video files.
     bool useRealRates();
 
+    // The check as the result window shows it (while the window is closed, as it last showed it).
     const EncodeCheck& check() const { return check_; }
     // The result window, once shown.
     EncodeCheckWindow* resultWindow() const;
