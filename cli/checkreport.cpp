@@ -13,41 +13,13 @@ namespace {
 
 using namespace CheckTexts;
 using nlohmann::ordered_json;
+using textutil::padLeft;
+using textutil::padRight;
 using textutil::shown;
 using textutil::widthOf;
 
 std::string fixed2(double v) {
     return numfmt::format(v, "-########0.00");
-}
-
-std::string padRight(std::string s, std::size_t width) {
-    const std::size_t w = widthOf(s);
-    if (w < width) s.append(width - w, ' ');
-    return s;
-}
-
-std::string padLeft(const std::string& s, std::size_t width) {
-    const std::size_t w = widthOf(s);
-    return w < width ? std::string(width - w, ' ') + s : s;
-}
-
-std::string joined(const std::vector<std::string>& parts, std::string_view between) {
-    std::string s;
-    for (const std::string& p : parts) s += (s.empty() ? "" : std::string(between)) + p;
-    return s;
-}
-
-std::string difference(const RowCheck& c) {
-    if (!c.ratio) return "-";
-    const double percent = (*c.ratio - 1) * 100;
-    return (percent >= 0 ? "+" : "") + fixed2(percent) + " %";
-}
-
-std::string statusText(const RowCheck& c) {
-    std::string s = checkStatusText(c.status);
-    if (!c.missing.empty())
-        s += " (" + textutil::filled(kMissingOutputs(), {joined(c.missing, ", ")}) + ")";
-    return s;
 }
 
 std::string rowsTable(const EncodeCheck& check) {
@@ -56,14 +28,10 @@ std::string rowsTable(const EncodeCheck& check) {
     };
     std::vector<Line> lines{{{kColumnRow(), kColumnName(), kColumnPlanned(), kColumnActual(),
                               kColumnDifference(), kColumnStatus()}}};
-    for (const RowCheck& c : check.rows) {
-        const double planned =
-            c.checked() ? c.comparedPlannedMbit
-                        : c.plannedVideoMbit + c.plannedAudioMbit + c.plannedSubpictureMbit;
-        lines.push_back(
-            {{std::to_string(c.row), shown(c.name), fixed2(planned),
-              c.checked() ? fixed2(c.comparedActualMbit) : "-", difference(c), statusText(c)}});
-    }
+    for (const RowCheck& c : check.rows)
+        lines.push_back({{std::to_string(c.row), shown(c.name), fixed2(c.comparedPlannedMbit),
+                          c.checked() ? fixed2(c.comparedActualMbit) : "-", differenceText(c, '.'),
+                          shown(rowStatusText(c))}});
     std::size_t width[6] = {};
     for (const Line& l : lines)
         for (int k = 0; k < 6; ++k) width[k] = std::max(width[k], widthOf(l.cells[k]));

@@ -22,19 +22,10 @@ using namespace ReportTexts;
 
 // Texts from the file reach a terminal: a control character in them is shown, never sent.
 using textutil::collapseBlanks;
+using textutil::padLeft;
+using textutil::padRight;
 using textutil::shown;
 using textutil::widthOf;
-
-std::string padRight(std::string s, std::size_t width) {
-    const std::size_t w = widthOf(s);
-    if (w < width) s.append(width - w, ' ');
-    return s;
-}
-
-std::string padLeft(const std::string& s, std::size_t width) {
-    const std::size_t w = widthOf(s);
-    return w < width ? std::string(width - w, ' ') + s : s;
-}
 
 // The widest of some texts.
 std::size_t widest(std::initializer_list<std::string_view> texts) {

@@ -25,4 +25,15 @@ std::size_t widthOf(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+std::string padRight(std::string text, std::size_t width) {
+    const std::size_t w = widthOf(text);
+    if (w < width) text.append(width - w, ' ');
+    return text;
+}
+
+std::string padLeft(const std::string& text, std::size_t width) {
+    const std::size_t w = widthOf(text);
+    return w < width ? std::string(width - w, ' ') + text : text;
+}
+
 } // namespace textutil

@@ -18,5 +18,8 @@ std::string collapseBlanks(std::string_view text);
 
 // Columns count characters, not bytes: names and German texts carry letters of several bytes.
 std::size_t widthOf(std::string_view text);
+// The text with blanks after it (padRight) or before it (padLeft) up to `width` characters.
+std::string padRight(std::string text, std::size_t width);
+std::string padLeft(const std::string& text, std::size_t width);
 
 } // namespace textutil

@@ -5,6 +5,7 @@
 #include "engine/calculation.h"
 #include "engine/catalogues.h"
 #include "engine/encodertargets.h"
+#include "engine/numberformat.h"
 #include "engine/projectmodel.h"
 #include "engine/summary.h"
 #include "texts/sprachmodul.h"
@@ -152,8 +153,9 @@ RowCheck rowCheck(const ProjectModel& m, int row, RowPlan& plan) {
         planned += k.planned;
         checked += *k.checked;
     }
-    c.comparedPlannedMbit = planned;
-    c.comparedActualMbit = checked;
+    c.comparedPlannedMbit =
+        c.checked() ? planned : c.plannedVideoMbit + c.plannedAudioMbit + c.plannedSubpictureMbit;
+    c.comparedActualMbit = c.checked() ? checked : 0;
     const bool compared = actual.video || actual.audio || actual.subpictures;
     if (compared && planned > 0) c.ratio = checked / planned;
 
@@ -250,6 +252,21 @@ const std::string& streamKindText(StreamKind kind) {
         break;
     }
     return CheckTexts::kKindOther();
+}
+
+std::string rowStatusText(const RowCheck& row) {
+    std::string s = checkStatusText(row.status);
+    if (row.missing.empty()) return s;
+    std::string names;
+    for (const std::string& m : row.missing) names += (names.empty() ? "" : ", ") + m;
+    return s + " (" + textutil::filled(CheckTexts::kMissingOutputs(), {names}) + ")";
+}
+
+std::string differenceText(const RowCheck& row, char decimalSeparator) {
+    if (!row.ratio) return "-";
+    const double percent = (*row.ratio - 1) * 100;
+    return (percent >= 0 ? "+" : "") + numfmt::format(percent, "-########0.00", decimalSeparator) +
+           " %";
 }
 
 std::optional<double> RowCheck::realRate() const {

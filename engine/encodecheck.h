@@ -58,7 +58,7 @@ struct RowCheck {
     std::optional<double> actualAudioMbit;
     std::optional<double> actualSubpictureMbit;
     // The kinds the files hold, as planned and as encoded (planned for the outputs without a
-    // file); 0 without a file.
+    // file). Without a file: everything the row plans, and 0.
     double comparedPlannedMbit = 0;
     double comparedActualMbit = 0;
     // comparedActualMbit ÷ comparedPlannedMbit; none without a file or a plan.
@@ -81,6 +81,12 @@ struct RowCheck {
     // The rate its video files really have (MBit/s), where they are all there.
     std::optional<double> realRate() const;
 };
+
+// A row's status with the outputs it misses: "missing (no file for Feature_2, Feature_audio1)".
+std::string rowStatusText(const RowCheck& row);
+// A row's difference from its plan, "+2.94 %" with the decimal separator given; "-" without
+// one.
+std::string differenceText(const RowCheck& row, char decimalSeparator);
 
 struct DiscCheck {
     std::string type; // the catalogue name, blanks collapsed

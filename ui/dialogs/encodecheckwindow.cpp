@@ -195,30 +195,14 @@ void EncodeCheckWindow::showRows(const EncodeCheck& check) {
     table_->setRowCount(int(check.rows.size()));
     for (int i = 0; i < int(check.rows.size()); ++i) {
         const RowCheck& r = check.rows[std::size_t(i)];
-        const double planned =
-            r.checked() ? r.comparedPlannedMbit
-                        : r.plannedVideoMbit + r.plannedAudioMbit + r.plannedSubpictureMbit;
-        QString status = qs(checkStatusText(r.status));
-        QStringList missing;
-        for (const std::string& name : r.missing) missing << qs(name);
-        if (!missing.isEmpty())
-            status += QStringLiteral(" (") +
-                      qs(kMissingOutputs()).arg(missing.join(QStringLiteral(", "))) +
-                      QLatin1Char(')');
-        QString difference = QStringLiteral("-");
-        if (r.ratio) {
-            const double percent = (*r.ratio - 1) * 100;
-            difference = (percent >= 0 ? QStringLiteral("+") : QString()) + number(percent) +
-                         QStringLiteral(" %");
-        }
-        const QString cells[ColumnCount] = {QString::number(r.row),
-                                            qs(r.name),
-                                            number(planned),
-                                            r.checked() ? number(r.comparedActualMbit)
-                                                        : QStringLiteral("-"),
-                                            difference,
-                                            status,
-                                            joinedNames(r.files)};
+        const QString cells[ColumnCount] = {
+            QString::number(r.row),
+            qs(r.name),
+            number(r.comparedPlannedMbit),
+            r.checked() ? number(r.comparedActualMbit) : QStringLiteral("-"),
+            qs(differenceText(r, sep_)),
+            qs(rowStatusText(r)),
+            joinedNames(r.files)};
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c != Name && c != Status && c != Files)
