@@ -163,7 +163,11 @@ TEST_F(HostileFiles, AreRefusedWithTheirKindOpeningNothingElse) {
     if (!traced) std::cerr << "strace is missing: the files opened are not checked\n";
     const fs::path log = dir_ / "trace.log";
     const fs::path err = dir_ / "stderr.txt";
-    std::string command = "cd " + quoted(dir_.string()) + " && env LANGUAGE=en timeout 60 ";
+    std::string command = "cd " + quoted(dir_.string()) + " && env LANGUAGE=en ";
+    // The leak check of a sanitizer build cannot run under a tracer; the runs without one (the
+    // probe tests) keep it.
+    if (traced) command += "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
+    command += "timeout 60 ";
     if (traced)
         command += "strace -f -qq -e trace=open,openat,creat,socket,connect,bind -o " +
                    quoted(log.string()) + " ";
