@@ -84,10 +84,23 @@ bool isHiddenCharacter(char32_t c) {
 }
 
 std::string displayable(std::string_view text, ShownIn where) {
+    // Whole documents pass here (the JSON report): runs of bytes that stand for themselves are
+    // copied in one go, and only the bytes around them are decoded. Printable ASCII stands for
+    // itself everywhere, and so does a C0 control in JSON; DEL and every non-ASCII byte need a
+    // look.
+    const unsigned char lowest = where == ShownIn::Json ? 0 : 0x20;
+    const auto asIs = [lowest](char c) {
+        return static_cast<unsigned char>(static_cast<unsigned char>(c) - lowest) < 0x7F - lowest;
+    };
     std::string out;
     out.reserve(text.size());
     char buf[16];
     for (std::size_t i = 0; i < text.size();) {
+        std::size_t run = i;
+        while (run < text.size() && asIs(text[run])) ++run;
+        out.append(text.data() + i, run - i);
+        i = run;
+        if (i == text.size()) break;
         std::size_t length;
         bool valid;
         const char32_t c = decodeAt(text, i, length, valid);
@@ -104,7 +117,7 @@ std::string displayable(std::string_view text, ShownIn where) {
             }
             continue;
         }
-        if (!isHiddenCharacter(c) || (where == ShownIn::Json && c < 0x20)) {
+        if (!isHiddenCharacter(c)) {
             out += raw;
             continue;
         }
