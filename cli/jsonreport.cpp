@@ -7,6 +7,9 @@
 #include "engine/summary.h"
 #include "layerbreak/layerbreakreport.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace report {
 
 using nlohmann::ordered_json;
@@ -66,7 +69,10 @@ const char* contentKind(int contentTypeIndex) {
 
 ordered_json rowJson(const ProjectModel& m, int i) {
     const Row& r = m.row(i);
-    ordered_json j;
+    // Room for every key and "limitedBy": a hundred rows growing key by key cost more than
+    // printing them.
+    ordered_json j = ordered_json::object();
+    j.get_ref<ordered_json::object_t&>().reserve(30);
     j["index"] = i;
     j["ContentName"] = r.ContentName;
     j["ContentTypeIndex"] = r.ContentTypeIndex;
@@ -206,8 +212,104 @@ ordered_json discsJson(const ProjectModel& m, const std::vector<DiscComparison>&
     return j;
 }
 
+namespace {
+
+// Writes a value as dump(2) does, byte for byte, with the strings shown as displayable shows them
+// in JSON: only strings can hold a character to escape, so they are escaped on the way and the
+// document needs no second pass.
+void writeJson(std::string& out, const ordered_json& j, std::size_t indent) {
+    using Kind = ordered_json::value_t;
+    char number[64];
+    switch (j.type()) {
+    case Kind::object: {
+        const auto& members = j.get_ref<const ordered_json::object_t&>();
+        if (members.empty()) {
+            out += "{}";
+            return;
+        }
+        out += "{\n";
+        const char* separator = "";
+        for (const auto& [key, value] : members) {
+            out += separator;
+            out.append(indent + 2, ' ');
+            out += '"';
+            textutil::appendJsonString(out, key);
+            out += "\": ";
+            writeJson(out, value, indent + 2);
+            separator = ",\n";
+        }
+        out += '\n';
+        out.append(indent, ' ');
+        out += '}';
+        return;
+    }
+    case Kind::array: {
+        const auto& items = j.get_ref<const ordered_json::array_t&>();
+        if (items.empty()) {
+            out += "[]";
+            return;
+        }
+        out += "[\n";
+        const char* separator = "";
+        for (const ordered_json& item : items) {
+            out += separator;
+            out.append(indent + 2, ' ');
+            writeJson(out, item, indent + 2);
+            separator = ",\n";
+        }
+        out += '\n';
+        out.append(indent, ' ');
+        out += ']';
+        return;
+    }
+    case Kind::string:
+        out += '"';
+        textutil::appendJsonString(out, j.get_ref<const std::string&>());
+        out += '"';
+        return;
+    case Kind::boolean:
+        out += j.get<bool>() ? "true" : "false";
+        return;
+    case Kind::number_integer:
+        out.append(number, std::to_chars(number, number + sizeof number,
+                                         j.get<ordered_json::number_integer_t>())
+                               .ptr);
+        return;
+    case Kind::number_unsigned:
+        out.append(number, std::to_chars(number, number + sizeof number,
+                                         j.get<ordered_json::number_unsigned_t>())
+                               .ptr);
+        return;
+    case Kind::number_float: {
+        // dump's own shortest form ("1.0", "1e+21"); no number for NaN and the infinities.
+        const double x = j.get<double>();
+        if (std::isfinite(x))
+            out.append(number, nlohmann::detail::to_chars(number, number + sizeof number, x));
+        else
+            out += "null";
+        return;
+    }
+    case Kind::null:
+        out += "null";
+        return;
+    case Kind::binary:
+    case Kind::discarded: {
+        // Never part of a report: dump's own text (no strings in it), indented as it stands here.
+        for (const char c : j.dump(2)) {
+            out += c;
+            if (c == '\n') out.append(indent, ' ');
+        }
+        return;
+    }
+    }
+}
+
+} // namespace
+
 std::string jsonText(const ordered_json& j) {
-    return textutil::displayable(j.dump(2), textutil::ShownIn::Json);
+    std::string out;
+    writeJson(out, j, 0);
+    return out;
 }
 
 } // namespace report

@@ -102,3 +102,22 @@ TEST(DisplayText, HundredRowDocumentShowsAsItsParts) {
         EXPECT_EQ(displayable(document, where), shown);
     }
 }
+
+// A string written for a JSON document reads as the serialiser's string shown for JSON; bytes
+// that are not UTF-8, which the serialiser refuses, become U+FFFD escapes.
+TEST(DisplayText, JsonStringIsTheSerialisersStringShown) {
+    std::vector<Case> cases = misleadingCases();
+    std::string controls;
+    for (char c = 0; c < 0x20; ++c) controls += c;
+    cases.push_back({"quote, backslash and every C0 control", "\"a\\b\"" + controls, "", "", ""});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string written;
+        textutil::appendJsonString(written, c.text);
+        if (c.text == "a\x9b\xC3")
+            EXPECT_EQ(written, c.json);
+        else
+            EXPECT_EQ('"' + written + '"',
+                      displayable(nlohmann::json(c.text).dump(), ShownIn::Json));
+    }
+}
