@@ -167,7 +167,9 @@ const char* repeatedAttribute(const pugi::xml_node& n) {
 // public accessors costs as much as the parse); the texts to drop are removed after it.
 class TreeDecoder : public pugi::xml_tree_walker {
   public:
-    explicit TreeDecoder(std::string_view text) : text_(text) {}
+    // A text without "&" holds no reference: then only the attributes are looked at.
+    explicit TreeDecoder(std::string_view text)
+        : text_(text), references_(text.find('&') != std::string_view::npos) {}
 
     std::optional<Failure> decode(pugi::xml_node root) {
         if (visit(root) && root.traverse(*this))
@@ -187,6 +189,7 @@ class TreeDecoder : public pugi::xml_tree_walker {
                             textutil::filled(ReaderTexts::kAttributeTwice(), {twice}), n.name()};
                 return false;
             }
+            if (!references_) return true;
             for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
                 if (!std::strchr(a.value(), '&')) continue;
                 if (!decodeReferences(a.value(), decoded_, bad_)) {
@@ -195,7 +198,7 @@ class TreeDecoder : public pugi::xml_tree_walker {
                 }
                 a.set_value(decoded_.c_str());
             }
-        } else if (type == pugi::node_pcdata && std::strchr(n.value(), '&')) {
+        } else if (references_ && type == pugi::node_pcdata && std::strchr(n.value(), '&')) {
             if (!decodeReferences(n.value(), decoded_, bad_)) {
                 // The value's line ends are normalised; find the reference in the text itself.
                 const std::size_t at = text_.find(bad_, nodeOffset(n));
@@ -212,6 +215,7 @@ class TreeDecoder : public pugi::xml_tree_walker {
     }
 
     std::string_view text_;
+    bool references_;
     std::string decoded_, bad_;
     std::vector<pugi::xml_node> blanks_;
     std::optional<Failure> failure_;
