@@ -9,10 +9,10 @@
 #
 # bench_kill watches each run until it holds its temporary file open, which is when the write
 # begins, stops it at its moment of the write and looks at what it holds open before killing it:
-# so every kill is known to have landed inside the write or after it. Watched runs first measure
-# how long the write of each target takes on this machine now; the moments of the kills are then
-# spread evenly over that length. At least half of the kills must land inside the write, or the
-# test proved little and fails.
+# so every kill is known to have landed inside the write or after it. Watched saves measure how
+# long the write of each target takes on this machine now; the moments of the kills are spread
+# evenly over that length. At least half of the kills must land inside the write, or the test
+# proved little and fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -55,28 +55,46 @@ kill_at() {
 # A random whole number from 0 to n - 1.
 random_below() { echo $(((RANDOM * 32768 + RANDOM) % $1)); }
 
-# How long the write of `target` lasts, in microseconds: the median of 11 watched saves.
-declare -A write_us
-for target in "${targets[@]}"; do
-  lengths=()
-  for _ in $(seq 11); do
-    watched=$("$killer" --watch "$target" -- "$report" --save "$target" "$source")
-    lengths+=("${watched##* }")
-  done
-  write_us[$target]=$(printf '%s\n' "${lengths[@]}" | sort -n | sed -n 6p)
-  if [ "${write_us[$target]}" -le 0 ]; then
-    echo "the write of ${target##*/} was not seen: cannot aim at it" >&2
+# How long the writes of each target lasted lately, in microseconds: the last 11 watched saves.
+# The machine's load changes how long a write takes, so every kill is preceded by a watched save
+# that brings the lengths up to date.
+declare -A lengths
+watch_write() { # TARGET
+  local watched recent
+  watched=$("$killer" --watch "$1" -- "$report" --save "$1" "$source")
+  read -ra recent <<<"${lengths[$1]:-} ${watched##* }"
+  lengths[$1]=${recent[*]:$((${#recent[@]} > 11 ? ${#recent[@]} - 11 : 0))}
+}
+median_length() { # TARGET
+  tr ' ' '\n' <<<"${lengths[$1]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+# The median length, which must be a write that was seen.
+aim_length() { # TARGET
+  local length
+  length=$(median_length "$1")
+  if ! [[ $length =~ ^[0-9]+$ ]] || [ "$length" -eq 0 ]; then
+    echo "the write of ${1##*/} was not seen: cannot aim at it" >&2
     exit 1
   fi
-  echo "${target##*/}: the write lasts about ${write_us[$target]} us" \
-    "($(printf '%s\n' "${lengths[@]}" | sort -n | sed -n '1p;$p' | paste -sd- -) us in 11 saves)"
+  echo "$length"
+}
+for target in "${targets[@]}"; do
+  for _ in $(seq 11); do watch_write "$target"; done
+  aim_length "$target" >/dev/null
+  echo "${target##*/}: the write lasts about $(median_length "$target") us now" \
+    "($(tr ' ' '\n' <<<"${lengths[$target]}" | sort -n | sed -n '1p;$p' | paste -sd- -) us in 11 saves)"
 done
 
+# Each kill lands at a random moment between the start of the write and the median length of the
+# latest writes: over the whole of a write that is not longer than most.
 declare -A landed=([inside]=0 [after]=0 [finished]=0)
 seen_leftovers=0
 for ((i = 0; i < kills; i++)); do
   target=${targets[i % 2]}
-  kill_at "$target" "$(random_below "${write_us[$target]}")"
+  watch_write "$target"
+  length=$(aim_length "$target")
+  delay=$(random_below "$length")
+  kill_at "$target" "$delay"
   landed[$landed_as]=$((landed[$landed_as] + 1))
   seen_leftovers=$((seen_leftovers + $(leftovers)))
 done
