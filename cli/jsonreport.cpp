@@ -7,9 +7,13 @@
 #include "engine/summary.h"
 #include "layerbreak/layerbreakreport.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace report {
 
 using nlohmann::ordered_json;
+using namespace std::string_view_literals;
 
 ordered_json discJson(const ProjectModel& m) {
     ordered_json j;
@@ -66,36 +70,40 @@ const char* contentKind(int contentTypeIndex) {
 
 ordered_json rowJson(const ProjectModel& m, int i) {
     const Row& r = m.row(i);
-    ordered_json j;
-    j["index"] = i;
-    j["ContentName"] = r.ContentName;
-    j["ContentTypeIndex"] = r.ContentTypeIndex;
-    j["ContentTypeBez"] = r.ContentTypeBez();
-    j["kind"] = contentKind(r.ContentTypeIndex);
-    j["VideoTypeIndex"] = r.VideoTypeIndex;
-    j["ContentBerechne"] = r.ContentBerechne;
-    j["ContentOpen"] = r.ContentOpen;
-    j["AnzahlVideo"] = r.AnzahlVideo;
-    j["SekundeVideo"] = r.SekundeVideo;
-    j["SekundeMixedAngle2"] = r.SekundeMixedAngle2();
-    j["Angles"] = r.Angles;
-    j["MixedAngle"] = r.MixedAngle;
-    j["Subpictures"] = r.Subpictures;
-    j["MinDataRate"] = r.MinDataRate;
-    j["MaxDataRate"] = r.MaxDataRate;
-    j["MaxDataRateDVDPlusR"] = r.MaxDataRateDVDPlusR;
-    j["MaxAvarageDataRate"] = r.MaxAvarageDataRate;
-    j["AvarageDataRate"] = r.AvarageDataRate;
-    j["myContentMBitVideo"] = r.myContentMBitVideo;
-    j["myContentMBitVideoAngle"] = r.myContentMBitVideoAngle;
-    j["myContentMBitAudio"] = r.myContentMBitAudio;
-    j["myContentMBitSubs"] = r.myContentMBitSubs;
-    j["myContentMBitTotal"] = r.myContentMBitTotal;
-    j["AchtungMinDataRate"] = r.AchtungMinDataRate;
-    j["Achtung4zu3Menu"] = r.Achtung4zu3Menu;
-    j["Achtung16zu9Menu"] = r.Achtung16zu9Menu;
-    j["subpictureWarning"] = r.display.CanvasAchtungSubs;
-    return j;
+    // The members in their order, each key once: a hundred rows looked up and grown key by key
+    // cost more than printing them. Room is left for "limitedBy".
+    ordered_json::object_t j;
+    j.reserve(30);
+    const auto add = [&j](const char* key, auto value) { j.emplace_back(key, std::move(value)); };
+    add("index", i);
+    add("ContentName", r.ContentName);
+    add("ContentTypeIndex", r.ContentTypeIndex);
+    add("ContentTypeBez", r.ContentTypeBez());
+    add("kind", contentKind(r.ContentTypeIndex));
+    add("VideoTypeIndex", r.VideoTypeIndex);
+    add("ContentBerechne", r.ContentBerechne);
+    add("ContentOpen", r.ContentOpen);
+    add("AnzahlVideo", r.AnzahlVideo);
+    add("SekundeVideo", r.SekundeVideo);
+    add("SekundeMixedAngle2", r.SekundeMixedAngle2());
+    add("Angles", r.Angles);
+    add("MixedAngle", r.MixedAngle);
+    add("Subpictures", r.Subpictures);
+    add("MinDataRate", r.MinDataRate);
+    add("MaxDataRate", r.MaxDataRate);
+    add("MaxDataRateDVDPlusR", r.MaxDataRateDVDPlusR);
+    add("MaxAvarageDataRate", r.MaxAvarageDataRate);
+    add("AvarageDataRate", r.AvarageDataRate);
+    add("myContentMBitVideo", r.myContentMBitVideo);
+    add("myContentMBitVideoAngle", r.myContentMBitVideoAngle);
+    add("myContentMBitAudio", r.myContentMBitAudio);
+    add("myContentMBitSubs", r.myContentMBitSubs);
+    add("myContentMBitTotal", r.myContentMBitTotal);
+    add("AchtungMinDataRate", r.AchtungMinDataRate);
+    add("Achtung4zu3Menu", r.Achtung4zu3Menu);
+    add("Achtung16zu9Menu", r.Achtung16zu9Menu);
+    add("subpictureWarning", r.display.CanvasAchtungSubs);
+    return ordered_json(std::move(j));
 }
 
 ordered_json layerbreakJson(const ProjectModel& m) {
@@ -206,8 +214,104 @@ ordered_json discsJson(const ProjectModel& m, const std::vector<DiscComparison>&
     return j;
 }
 
+namespace {
+
+// Writes a value as dump(2) does, byte for byte, with the strings shown as displayable shows them
+// in JSON: only strings can hold a character to escape, so they are escaped on the way and the
+// document needs no second pass.
+void writeJson(std::string& out, const ordered_json& j, std::size_t indent) {
+    using Kind = ordered_json::value_t;
+    char number[64];
+    switch (j.type()) {
+    case Kind::object: {
+        const auto& members = j.get_ref<const ordered_json::object_t&>();
+        if (members.empty()) {
+            out += "{}"sv;
+            return;
+        }
+        out += "{\n"sv;
+        std::string_view separator;
+        for (const auto& [key, value] : members) {
+            out += separator;
+            out.append(indent + 2, ' ');
+            out += '"';
+            textutil::appendJsonString(out, key);
+            out += "\": "sv;
+            writeJson(out, value, indent + 2);
+            separator = ",\n"sv;
+        }
+        out += '\n';
+        out.append(indent, ' ');
+        out += '}';
+        return;
+    }
+    case Kind::array: {
+        const auto& items = j.get_ref<const ordered_json::array_t&>();
+        if (items.empty()) {
+            out += "[]"sv;
+            return;
+        }
+        out += "[\n"sv;
+        std::string_view separator;
+        for (const ordered_json& item : items) {
+            out += separator;
+            out.append(indent + 2, ' ');
+            writeJson(out, item, indent + 2);
+            separator = ",\n"sv;
+        }
+        out += '\n';
+        out.append(indent, ' ');
+        out += ']';
+        return;
+    }
+    case Kind::string:
+        out += '"';
+        textutil::appendJsonString(out, j.get_ref<const std::string&>());
+        out += '"';
+        return;
+    case Kind::boolean:
+        out += j.get<bool>() ? "true"sv : "false"sv;
+        return;
+    case Kind::number_integer:
+        out.append(number, std::to_chars(number, number + sizeof number,
+                                         j.get<ordered_json::number_integer_t>())
+                               .ptr);
+        return;
+    case Kind::number_unsigned:
+        out.append(number, std::to_chars(number, number + sizeof number,
+                                         j.get<ordered_json::number_unsigned_t>())
+                               .ptr);
+        return;
+    case Kind::number_float: {
+        // dump's own shortest form ("1.0", "1e+21"); no number for NaN and the infinities.
+        const double x = j.get<double>();
+        if (std::isfinite(x))
+            out.append(number, nlohmann::detail::to_chars(number, number + sizeof number, x));
+        else
+            out += "null"sv;
+        return;
+    }
+    case Kind::null:
+        out += "null"sv;
+        return;
+    case Kind::binary:
+    case Kind::discarded: {
+        // Never part of a report: dump's own text (no strings in it), indented as it stands here.
+        for (const char c : j.dump(2)) {
+            out += c;
+            if (c == '\n') out.append(indent, ' ');
+        }
+        return;
+    }
+    }
+}
+
+} // namespace
+
 std::string jsonText(const ordered_json& j) {
-    return textutil::displayable(j.dump(2), textutil::ShownIn::Json);
+    std::string out;
+    writeJson(out, j, 0);
+    return out;
 }
 
 } // namespace report

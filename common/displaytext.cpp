@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace textutil {
 namespace {
 
@@ -62,6 +66,29 @@ char32_t decodeAt(std::string_view text, std::size_t i, std::size_t& length, boo
     return cp;
 }
 
+// The end of the run of bytes from `from` on that stand for themselves: those from `lowest` to
+// 0x7E. Sixteen at a time where the processor allows.
+std::size_t endOfPlainRun(std::string_view text, std::size_t from, unsigned char lowest) {
+    const auto plain = [lowest](char c) {
+        return static_cast<unsigned char>(static_cast<unsigned char>(c) - lowest) < 0x7F - lowest;
+    };
+    std::size_t i = from;
+#ifdef __SSE2__
+    const __m128i shift = _mm_set1_epi8(static_cast<char>(lowest));
+    const __m128i limit = _mm_set1_epi8(static_cast<char>(0x7F - lowest));
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i v =
+            _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i)), shift);
+        // v - lowest >= 0x7F - lowest, unsigned: the byte needs a look.
+        const int look = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, limit), v));
+        if (look != 0)
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(look)));
+    }
+#endif
+    while (i < text.size() && plain(text[i])) ++i;
+    return i;
+}
+
 void appendJsonEscape(std::string& out, char32_t c) {
     char buf[16];
     if (c < 0x10000) {
@@ -74,6 +101,43 @@ void appendJsonEscape(std::string& out, char32_t c) {
     out += buf;
 }
 
+// Shows the character that starts at text[i], one that does not stand for itself; the index
+// after it.
+std::size_t showCharacterAt(std::string& out, std::string_view text, std::size_t i, ShownIn where) {
+    char buf[16];
+    std::size_t length;
+    bool valid;
+    const char32_t c = decodeAt(text, i, length, valid);
+    if (!valid) {
+        if (where == ShownIn::Terminal) {
+            std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned>(c));
+            out += buf;
+        } else if (where == ShownIn::Json) {
+            out += "\\ufffd";
+        } else {
+            out += kReplacementCharacter;
+        }
+        return i + length;
+    }
+    if (!isHiddenCharacter(c)) {
+        out += text.substr(i, length);
+        return i + length;
+    }
+    switch (where) {
+    case ShownIn::Terminal:
+        std::snprintf(buf, sizeof buf, "\\u{%x}", static_cast<unsigned>(c));
+        out += buf;
+        break;
+    case ShownIn::Json:
+        appendJsonEscape(out, c);
+        break;
+    case ShownIn::Pdf:
+        if (isControl(c)) out += kReplacementCharacter;
+        break;
+    }
+    return i + length;
+}
+
 } // namespace
 
 bool isHiddenCharacter(char32_t c) {
@@ -84,44 +148,64 @@ bool isHiddenCharacter(char32_t c) {
 }
 
 std::string displayable(std::string_view text, ShownIn where) {
+    // Whole documents pass here: runs of bytes that stand for themselves are copied in one go,
+    // and only the bytes around them are decoded. Printable ASCII stands for itself everywhere,
+    // and so does a C0 control in JSON; DEL and every non-ASCII byte need a look.
+    const unsigned char lowest = where == ShownIn::Json ? 0 : 0x20;
     std::string out;
     out.reserve(text.size());
-    char buf[16];
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t length;
-        bool valid;
-        const char32_t c = decodeAt(text, i, length, valid);
-        const std::string_view raw = text.substr(i, length);
-        i += length;
-        if (!valid) {
-            if (where == ShownIn::Terminal) {
-                std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned>(c));
-                out += buf;
-            } else if (where == ShownIn::Json) {
-                out += "\\ufffd";
-            } else {
-                out += kReplacementCharacter;
-            }
+        const std::size_t run = endOfPlainRun(text, i, lowest);
+        out.append(text.data() + i, run - i);
+        i = run < text.size() ? showCharacterAt(out, text, run, where) : run;
+    }
+    return out;
+}
+
+void appendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto plain = [](char c) {
+        return static_cast<unsigned char>(c - 0x20) < 0x5F && c != '"' && c != '\\';
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t run = i;
+        while (run < text.size() && plain(text[run])) ++run;
+        out.append(text.data() + i, run - i);
+        if (run == text.size()) break;
+        const auto c = static_cast<unsigned char>(text[run]);
+        if (c >= 0x7F) {
+            i = showCharacterAt(out, text, run, ShownIn::Json);
             continue;
         }
-        if (!isHiddenCharacter(c) || (where == ShownIn::Json && c < 0x20)) {
-            out += raw;
-            continue;
-        }
-        switch (where) {
-        case ShownIn::Terminal:
-            std::snprintf(buf, sizeof buf, "\\u{%x}", static_cast<unsigned>(c));
-            out += buf;
+        i = run + 1;
+        out += '\\';
+        switch (c) {
+        case '\b':
+            out += 'b';
             break;
-        case ShownIn::Json:
-            appendJsonEscape(out, c);
+        case '\t':
+            out += 't';
             break;
-        case ShownIn::Pdf:
-            if (isControl(c)) out += kReplacementCharacter;
+        case '\n':
+            out += 'n';
+            break;
+        case '\f':
+            out += 'f';
+            break;
+        case '\r':
+            out += 'r';
+            break;
+        case '"':
+        case '\\':
+            out += static_cast<char>(c);
+            break;
+        default:
+            out += "u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
             break;
         }
     }
-    return out;
 }
 
 } // namespace textutil

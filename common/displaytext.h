@@ -25,6 +25,11 @@ enum class ShownIn {
 
 std::string displayable(std::string_view text, ShownIn where);
 
+// Appends the text as the inside of a JSON string: quote, backslash and C0 controls escaped as
+// nlohmann::json's dump escapes them, and the rest as displayable shows it in JSON. So a document
+// whose strings are written with it reads as displayable(document.dump(), Json).
+void appendJsonString(std::string& out, std::string_view text);
+
 // Whether a character is one that displayable never lets through as it is.
 bool isHiddenCharacter(char32_t c);
 

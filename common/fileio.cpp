@@ -74,21 +74,27 @@ ReadResult readRegularFile(const std::string& path, std::size_t maxBytes, PathUs
     text.resize(static_cast<std::size_t>(st.st_size));
     std::size_t have = 0;
     // Read until the end, even past the size seen: the file may grow meanwhile, within the bound.
+    // Once the size seen is read, the end is looked for with a small read first, so that a file
+    // that did not grow costs no larger buffer.
+    char probe[512];
     while (true) {
-        if (have == text.size()) {
-            if (text.size() > maxBytes) {
-                r.reason = tooLargeReason(maxBytes);
-                return r;
-            }
-            text.resize(std::min(maxBytes + 1, std::max<std::size_t>(text.size() * 2, 4096)));
-        }
-        const ssize_t n = ::read(fd.get(), text.data() + have, text.size() - have);
+        const bool full = have == text.size();
+        const ssize_t n = full ? ::read(fd.get(), probe, sizeof probe)
+                               : ::read(fd.get(), text.data() + have, text.size() - have);
         if (n < 0) {
             if (errno == EINTR) continue;
             r.reason = systemReason(errno);
             return r;
         }
         if (n == 0) break;
+        if (full) {
+            if (have + static_cast<std::size_t>(n) > maxBytes) {
+                r.reason = tooLargeReason(maxBytes);
+                return r;
+            }
+            text.resize(std::min(maxBytes + 1, std::max<std::size_t>(text.size() * 2, 4096)));
+            std::memcpy(text.data() + have, probe, static_cast<std::size_t>(n));
+        }
         have += static_cast<std::size_t>(n);
     }
     if (have > maxBytes) {

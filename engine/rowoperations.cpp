@@ -44,7 +44,12 @@ void applyMaxDataRate(Row& r) {
 
 void SetContentTypePopUp(ProjectModel& m, int row, int contentTypeIndex) {
     if (!isContentTypeIndex(contentTypeIndex)) return;
-    Row& r = m.row(row);
+    applyContentType(m.row(row), contentTypeIndex);
+    SetDVDPlusR(m);
+}
+
+void applyContentType(Row& r, int contentTypeIndex) {
+    if (!isContentTypeIndex(contentTypeIndex)) return;
     const int previous = r.ContentTypeIndex;
     r.ContentTypeIndex = contentTypeIndex;
 
@@ -60,7 +65,6 @@ void SetContentTypePopUp(ProjectModel& m, int row, int contentTypeIndex) {
         if (isMenuOrSlideshow(previous)) r.Subpictures = 0;
     }
     applyMaxDataRate(r);
-    SetDVDPlusR(m);
 }
 
 void SetVideoTypePopUp(ProjectModel& m, int row, int videoTypeIndex) {

@@ -12,6 +12,9 @@ struct Row;
 // The content type. What the row was before is its own type at this moment: a menu or
 // slideshow becoming a video or transition loses its subpicture streams.
 void SetContentTypePopUp(ProjectModel& m, int row, int contentTypeIndex);
+// The same for the row alone, without the DVD+R maxima of the rows: a caller that sets many rows
+// runs SetDVDPlusR once when they are all set.
+void applyContentType(Row& r, int contentTypeIndex);
 // A row leaving the Blu-ray types loses its Blu-ray audio tracks.
 void SetVideoTypePopUp(ProjectModel& m, int row, int videoTypeIndex);
 void SetAnglePopUp(ProjectModel& m, int row, int angles);

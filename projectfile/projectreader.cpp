@@ -260,21 +260,21 @@ class ProjectReader {
     }
 
     void readRows(pugi::xml_node content) {
-        // While row i is refreshed, the rows after it are not read yet: the DVD+R pass that
-        // SetContentTypePopUp makes over all rows then only needs to cover rows 0 to i.
         const int rows = m_.maxIndex + 1;
+        BlockReader br(
+            [](int pos) { return "WholeProjectContent/ProjectContent " + std::to_string(pos); });
         pugi::xml_node block = content.first_child();
         for (int i = 0; i < rows; ++i, block = block.next_sibling()) {
-            m_.maxIndex = i;
-            BlockReader br([](int pos) {
-                return "WholeProjectContent/ProjectContent " + std::to_string(pos);
-            });
             br.expectName(block, i, "ProjectContent");
             readRow(block, i);
-            refreshRow(i);
-            report(std::min(89, 50 + 2 * (i + 1)),
-                   m_.row(i).ContentTypeBez() + " " + m_.row(i).ContentName);
+            if (progress_)
+                report(std::min(89, 50 + 2 * (i + 1)),
+                       m_.row(i).ContentTypeBez() + " " + m_.row(i).ContentName);
         }
+        // Each row's values once the file is read: a row's DVD+R maximum depends on no other
+        // row, so one pass over all of them gives what a pass after every row gave.
+        for (int i = 0; i < rows; ++i) refreshRow(m_.row(i));
+        SetDVDPlusR(m_);
     }
 
     void readRow(pugi::xml_node block, int i) {
@@ -352,16 +352,15 @@ class ProjectReader {
     }
 
     // What the window shows of a loaded row, then its content type applied with its own loaded
-    // type as the previous one. A locked row keeps the file's rate.
-    void refreshRow(int i) {
-        Row& r = m_.row(i);
+    // type as the previous one (its maximum shown comes with the DVD+R pass). A locked row keeps
+    // the file's rate.
+    static void refreshRow(Row& r) {
         r.EditFieldName = r.ContentName;
         r.EditFieldAnzahl = std::to_string(r.AnzahlVideo);
         r.EditFieldAvarage = numfmt::shortestNumber(r.AvarageDataRate);
         r.display.STMinDataRate = numfmt::generalNumber(r.MinDataRate);
-        r.display.STMaxDataRate = numfmt::generalNumber(r.MaxDataRate);
         r.PopUpAngleSleep = r.Angles <= 1;
-        SetContentTypePopUp(m_, i, r.ContentTypeIndex);
+        applyContentType(r, r.ContentTypeIndex);
     }
 
     ProjectModel& m_;

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstring>
 #include <unordered_set>
+#include <vector>
 
 namespace strictxml {
 namespace {
@@ -149,14 +150,6 @@ bool isBlank(std::string_view t) {
     return t.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// The node after `n` in document order within `root`, depth first, without recursion: a hostile
-// file may nest deeply.
-pugi::xml_node nextInTree(pugi::xml_node n, const pugi::xml_node& root) {
-    if (n.first_child()) return n.first_child();
-    while (n != root && !n.next_sibling()) n = n.parent();
-    return n == root ? pugi::xml_node() : n.next_sibling();
-}
-
 // The name of an attribute that an element carries twice, which XML forbids; nothing when none.
 const char* repeatedAttribute(const pugi::xml_node& n) {
     const pugi::xml_attribute first = n.first_attribute();
@@ -170,35 +163,63 @@ const char* repeatedAttribute(const pugi::xml_node& n) {
 
 // Decodes every text and attribute value of the tree in place. A text that is only whitespace
 // once decoded ("&#32;") is dropped like raw whitespace, as either form of a file must read alike.
-std::optional<Failure> decodeTree(std::string_view text, pugi::xml_node root) {
-    std::string decoded, bad;
-    for (pugi::xml_node n = root, next; n; n = next) {
-        next = nextInTree(n, root);
-        if (n.type() == pugi::node_element) {
-            if (const char* twice = repeatedAttribute(n))
-                return Failure{nodeOffset(n),
-                               textutil::filled(ReaderTexts::kAttributeTwice(), {twice}), n.name()};
+// The library's own walk visits the nodes (a hostile file may nest deeply, and a walk through the
+// public accessors costs as much as the parse); the texts to drop are removed after it.
+class TreeDecoder : public pugi::xml_tree_walker {
+  public:
+    // A text without "&" holds no reference: then only the attributes are looked at.
+    explicit TreeDecoder(std::string_view text)
+        : text_(text), references_(text.find('&') != std::string_view::npos) {}
+
+    std::optional<Failure> decode(pugi::xml_node root) {
+        if (visit(root) && root.traverse(*this))
+            for (pugi::xml_node blank : blanks_) blank.parent().remove_child(blank);
+        return std::move(failure_);
+    }
+
+    bool for_each(pugi::xml_node& n) override { return visit(n); }
+
+  private:
+    bool visit(pugi::xml_node n) {
+        const pugi::xml_node_type type = n.type();
+        if (type == pugi::node_element) {
+            if (const char* twice = repeatedAttribute(n)) {
+                failure_ =
+                    Failure{nodeOffset(n),
+                            textutil::filled(ReaderTexts::kAttributeTwice(), {twice}), n.name()};
+                return false;
+            }
+            if (!references_) return true;
             for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
                 if (!std::strchr(a.value(), '&')) continue;
-                if (!decodeReferences(a.value(), decoded, bad))
-                    return Failure{nodeOffset(n), badReferenceDetail(bad), n.name()};
-                a.set_value(decoded.c_str());
+                if (!decodeReferences(a.value(), decoded_, bad_)) {
+                    failure_ = Failure{nodeOffset(n), badReferenceDetail(bad_), n.name()};
+                    return false;
+                }
+                a.set_value(decoded_.c_str());
             }
-        } else if (n.type() == pugi::node_pcdata && std::strchr(n.value(), '&')) {
-            if (!decodeReferences(n.value(), decoded, bad)) {
+        } else if (references_ && type == pugi::node_pcdata && std::strchr(n.value(), '&')) {
+            if (!decodeReferences(n.value(), decoded_, bad_)) {
                 // The value's line ends are normalised; find the reference in the text itself.
-                const std::size_t at = text.find(bad, nodeOffset(n));
-                return Failure{at == std::string_view::npos ? nodeOffset(n) : at,
-                               badReferenceDetail(bad)};
+                const std::size_t at = text_.find(bad_, nodeOffset(n));
+                failure_ = Failure{at == std::string_view::npos ? nodeOffset(n) : at,
+                                   badReferenceDetail(bad_)};
+                return false;
             }
-            if (isBlank(decoded))
-                n.parent().remove_child(n);
+            if (isBlank(decoded_))
+                blanks_.push_back(n);
             else
-                n.set_value(decoded.c_str());
+                n.set_value(decoded_.c_str());
         }
+        return true;
     }
-    return std::nullopt;
-}
+
+    std::string_view text_;
+    bool references_;
+    std::string decoded_, bad_;
+    std::vector<pugi::xml_node> blanks_;
+    std::optional<Failure> failure_;
+};
 
 // One root element, a declaration only at the very start, nothing else outside the root.
 std::optional<Failure> checkTopLevel(std::string_view text, const pugi::xml_document& doc,
@@ -251,7 +272,7 @@ std::optional<ParseFailure> parse(std::string_view text, pugi::xml_document& doc
                        {r.offset < 0 ? 0 : static_cast<std::size_t>(r.offset), parserReason(r)});
     pugi::xml_node root;
     if (auto f = checkTopLevel(text, doc, root)) return failure(text, *f);
-    if (auto f = decodeTree(text, root)) return failure(text, *f);
+    if (auto f = TreeDecoder(text).decode(root)) return failure(text, *f);
     return std::nullopt;
 }
 

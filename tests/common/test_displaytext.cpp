@@ -17,12 +17,10 @@ struct Case {
     std::string terminal, json, pdf;
 };
 
-} // namespace
-
 // Each kind of character that can mislead, as each output shows it.
-TEST(DisplayText, EachOutputShowsWhatWouldMislead) {
+std::vector<Case> misleadingCases() {
     const std::string ffffd = kFffd;
-    const std::vector<Case> cases = {
+    return {
         {"plain text and letters of several bytes", "Titel \xC3\xA4 100% \xE2\x82\xAC",
          "Titel \xC3\xA4 100% \xE2\x82\xAC", "Titel \xC3\xA4 100% \xE2\x82\xAC",
          "Titel \xC3\xA4 100% \xE2\x82\xAC"},
@@ -56,7 +54,12 @@ TEST(DisplayText, EachOutputShowsWhatWouldMislead) {
         {"bytes that are not UTF-8", "a\x9b\xC3", "a\\x9b\\xc3", "a\\ufffd\\ufffd",
          "a" + ffffd + ffffd},
     };
-    for (const Case& c : cases) {
+}
+
+} // namespace
+
+TEST(DisplayText, EachOutputShowsWhatWouldMislead) {
+    for (const Case& c : misleadingCases()) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(displayable(c.text, ShownIn::Terminal), c.terminal);
         EXPECT_EQ(displayable(c.text, ShownIn::Json), c.json);
@@ -73,4 +76,48 @@ TEST(DisplayText, JsonDocumentReadsBackAsStored) {
     const std::string shown = displayable(j.dump(2), ShownIn::Json);
     for (unsigned char c : shown) EXPECT_TRUE(c < 0x80) << "raw byte " << int(c);
     EXPECT_EQ(nlohmann::json::parse(shown)["ContentName"], name);
+}
+
+// The report passes a whole document of 100 rows at once: long runs that stand for themselves
+// with each misleading text between them, at the very start and at the very end, show as each
+// part would alone.
+TEST(DisplayText, HundredRowDocumentShowsAsItsParts) {
+    const std::vector<Case> cases = misleadingCases();
+    const std::string row =
+        "{ \"index\": 17, \"ContentTypeBez\": \"Video\", \"myContentMBitTotal\": "
+        "23791.604, \"AchtungMinDataRate\": \"\", \"ContentName\": \"";
+    using Output = std::string Case::*;
+    for (const auto& [where, output] :
+         {std::pair<ShownIn, Output>{ShownIn::Terminal, &Case::terminal},
+          {ShownIn::Json, &Case::json},
+          {ShownIn::Pdf, &Case::pdf}}) {
+        std::string document, shown;
+        for (std::size_t i = 0; i < 100; ++i) {
+            const Case& c = cases[i % cases.size()];
+            const std::string filler = i == 0 ? "" : row;
+            document += filler + c.text;
+            shown += filler + c.*output;
+        }
+        SCOPED_TRACE(static_cast<int>(where));
+        EXPECT_EQ(displayable(document, where), shown);
+    }
+}
+
+// A string written for a JSON document reads as the serialiser's string shown for JSON; bytes
+// that are not UTF-8, which the serialiser refuses, become U+FFFD escapes.
+TEST(DisplayText, JsonStringIsTheSerialisersStringShown) {
+    std::vector<Case> cases = misleadingCases();
+    std::string controls;
+    for (char c = 0; c < 0x20; ++c) controls += c;
+    cases.push_back({"quote, backslash and every C0 control", "\"a\\b\"" + controls, "", "", ""});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string written;
+        textutil::appendJsonString(written, c.text);
+        if (c.text == "a\x9b\xC3")
+            EXPECT_EQ(written, c.json);
+        else
+            EXPECT_EQ('"' + written + '"',
+                      displayable(nlohmann::json(c.text).dump(), ShownIn::Json));
+    }
 }

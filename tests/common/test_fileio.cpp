@@ -139,6 +139,14 @@ TEST_F(FileIo, ReadGivesTheTextOrWhyNot) {
     EXPECT_FALSE(big.text);
     EXPECT_EQ(big.reason, "the file is larger than 10 bytes");
     EXPECT_EQ(fileio::tooLargeReason(16u << 20), "the file is larger than 16 MB");
+    // A file that holds more than its size said (here a size of 0) is read to its end, within
+    // the bound.
+    const fileio::ReadResult grown = fileio::readRegularFile("/proc/self/status", 1 << 20);
+    ASSERT_TRUE(grown.text);
+    EXPECT_EQ(grown.text->rfind("Name:", 0), 0u);
+    EXPECT_EQ(grown.text->back(), '\n');
+    EXPECT_EQ(fileio::readRegularFile("/proc/self/status", 10).reason,
+              "the file is larger than 10 bytes");
 
     for (const char* name : {"missing.xml", "dangling.xml"}) {
         const fileio::ReadResult r = fileio::readRegularFile(at(name), 100);

@@ -9,10 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -115,21 +116,44 @@ struct Traced {
     std::vector<std::string> sockets;
 };
 
+// The first argument of a call named `name` on a strace line, when it is a quoted path.
+std::optional<std::string> quotedPathOfCall(const std::string& line, const std::string& name) {
+    const auto at = line.find(name + "(");
+    if (at == std::string::npos ||
+        (at > 0 && std::isalnum(static_cast<unsigned char>(line[at - 1]))))
+        return std::nullopt;
+    std::size_t start = at + name.size() + 1;
+    if (line.compare(start, 10, "AT_FDCWD, ") == 0) start += 10;
+    if (start >= line.size() || line[start] != '"') return std::nullopt;
+    const auto end = line.find('"', start + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return line.substr(start + 1, end - start - 1);
+}
+
+// Whether the line holds a call named `name`, not a longer word that ends in it.
+bool callsTo(const std::string& line, const std::string& name) {
+    for (auto at = line.find(name + "("); at != std::string::npos;
+         at = line.find(name + "(", at + 1))
+        if (at == 0 ||
+            !(std::isalnum(static_cast<unsigned char>(line[at - 1])) || line[at - 1] == '_'))
+            return true;
+    return false;
+}
+
 Traced readTrace(const fs::path& log, const fs::path& dir) {
     Traced t;
     std::istringstream in(testfiles::readFile(log));
-    static const std::regex open(R"re((?:open|openat|creat)\((?:AT_FDCWD, )?"([^"]*)")re");
-    static const std::regex socket(R"re(\b(socket|connect|bind)\()re");
     for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, socket)) t.sockets.push_back(line);
-        if (!std::regex_search(line, m, open)) continue;
-        const std::string path = m[1];
-        if (path.empty()) continue;
-        if (path[0] != '/')
-            t.opened.insert(path);
-        else if (path.starts_with(dir.string() + "/"))
-            t.opened.insert(path.substr(dir.string().size() + 1));
+        if (callsTo(line, "socket") || callsTo(line, "connect") || callsTo(line, "bind"))
+            t.sockets.push_back(line);
+        std::optional<std::string> path;
+        for (const char* call : {"openat", "open", "creat"})
+            if (!path && callsTo(line, call)) path = quotedPathOfCall(line, call);
+        if (!path || path->empty()) continue;
+        if ((*path)[0] != '/')
+            t.opened.insert(*path);
+        else if (path->starts_with(dir.string() + "/"))
+            t.opened.insert(path->substr(dir.string().size() + 1));
     }
     return t;
 }
@@ -139,7 +163,11 @@ TEST_F(HostileFiles, AreRefusedWithTheirKindOpeningNothingElse) {
     if (!traced) std::cerr << "strace is missing: the files opened are not checked\n";
     const fs::path log = dir_ / "trace.log";
     const fs::path err = dir_ / "stderr.txt";
-    std::string command = "cd " + quoted(dir_.string()) + " && env LANGUAGE=en timeout 60 ";
+    std::string command = "cd " + quoted(dir_.string()) + " && env LANGUAGE=en ";
+    // The leak check of a sanitizer build cannot run under a tracer; the runs without one (the
+    // probe tests) keep it.
+    if (traced) command += "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
+    command += "timeout 60 ";
     if (traced)
         command += "strace -f -qq -e trace=open,openat,creat,socket,connect,bind -o " +
                    quoted(log.string()) + " ";
